@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file reading and atomic writing. Paths are Windows-1252 texts like
+// every text of the program; they are handed to the system as UTF-8.
+// Reasons are short French texts in Windows-1252 ("accès refusé", ...).
+
+#include <string>
+#include <string_view>
+
+inline constexpr char separateur_chemin = '/';
+
+enum class etat_lecture { absent, illisible, lu };
+
+struct resultat_lecture {
+    etat_lecture etat = etat_lecture::absent;
+    std::string raison;  // set when illisible
+};
+
+struct contenu_fichier {
+    etat_lecture etat = etat_lecture::absent;
+    std::string octets;
+    std::string raison;  // set when illisible
+};
+
+struct resultat_ecriture {
+    bool reussi = false;
+    std::string raison;  // set when the write failed
+};
+
+bool fichier_existe(const std::string& chemin);  // a regular file
+contenu_fichier lire_fichier(const std::string& chemin);
+// Writes beside the target, then renames over it: the old file stays whole
+// whenever the write fails.
+resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);

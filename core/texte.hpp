@@ -1,0 +1,30 @@
+#pragma once
+// Helpers over Windows-1252 texts. Case folding touches ASCII letters only.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::size_t compter_caractere(char c, std::string_view s);
+
+// Field n (from 1) of s, trimmed of spaces; a leading separator opens no
+// empty first field. Field 0, or a field past the last separator, is empty.
+std::string extraire_champ(std::string_view s, unsigned n, char sep);
+
+void remplacer_premier(std::string_view motif, std::string_view remplacement, std::string& s);
+
+// Repairs the common French letters of UTF-8 text read as Windows-1252.
+void reparer_utf8(std::string& s);
+
+// Empty text gives d; a text that is not a whole number gives nullopt.
+std::optional<std::int32_t> entier_ou_defaut(std::string_view s, std::int32_t d);
+
+std::string sans_accents(std::string_view s);
+std::string completer_a_droite(std::string_view s, std::size_t w, char c);
+
+std::string majuscules(std::string_view s);
+std::string minuscules(std::string_view s);
+// Drops bytes up to 32 at both ends.
+std::string_view sans_blancs(std::string_view s);

@@ -1,0 +1,27 @@
+#pragma once
+// Word list files: reading with the length filter, count text, draw, extracts.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/etat.hpp"
+#include "core/fichier.hpp"
+
+// Minimum length for the selected index of the length option.
+std::size_t longueur_minimale(int index_longueur);
+
+// absent: nothing changes. illisible: nothing changes, raison says why.
+// lu: the lists are refilled, extract mode ends.
+resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min);
+// The reading of lire_liste on bytes already in memory.
+void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min);
+
+std::string texte_nombre_mots(const etat_programme& etat);
+std::string tirer_mot(etat_programme& etat);
+// A list is lower-case when its drawn word differs from its upper-casing.
+bool mot_en_minuscules(std::string_view mot);
+
+// Fills liste_travail with the words of liste_mots that begin with debut,
+// or, when debut is empty, that contain contenu. Returns their count.
+std::size_t extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu);

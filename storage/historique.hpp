@@ -1,0 +1,13 @@
+#pragma once
+// The results history file, "mem_1.txt".
+
+#include <string>
+
+#include "core/fichier.hpp"
+#include "core/liste_textes.hpp"
+
+inline constexpr const char* nom_fichier_historique = "mem_1.txt";
+
+// absent leaves lignes empty; illisible leaves them empty with the reason.
+resultat_lecture charger_historique(const std::string& chemin, liste_textes& lignes);
+resultat_ecriture sauver_historique(const std::string& chemin, const liste_textes& lignes);
