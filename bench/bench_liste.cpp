@@ -1,10 +1,17 @@
 // Reading a large word list against the floor of reading the same file and
-// cutting it into lines. Run on a Release build:
-//   bench_liste [file]   (default: Debian's French word list)
+// cutting it into lines (the raw lines that reading keeps anyway). Run on a
+// Release build:
+//   bench_liste [--neuf] [file]   (default file: Debian's French word list)
+//
+// By default the lists already hold the list, as when it is read again:
+// mostly the work itself. With --neuf, every reading gets fresh lists and
+// fresh memory from the system, as at start-up: page faults weigh in.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,39 +23,36 @@ namespace {
 
 std::string chemin_liste = "/usr/share/dict/french";
 
-void plancher_lignes(benchmark::State& state) {
-    liste_textes lignes;
-    for (auto _ : state) {
-        const contenu_fichier c = lire_fichier(chemin_liste);
-        lignes.charger_texte(c.octets);
-        benchmark::DoNotOptimize(lignes.entrees.data());
-    }
-    state.counters["lignes"] = static_cast<double>(lignes.count());
+void decouper(liste_textes& lignes) {
+    const contenu_fichier c = lire_fichier(chemin_liste);
+    lignes.charger_texte(c.octets);
+    benchmark::DoNotOptimize(lignes.entrees.data());
 }
 
-void plancher_vues(benchmark::State& state) {
-    std::vector<std::string_view> vues;
+void lire(etat_programme& etat) {
+    lire_liste(etat, chemin_liste, longueur_minimale(0));
+    benchmark::DoNotOptimize(etat.liste_mots.entrees.data());
+}
+
+// The lists are made and freed outside the timing.
+template <class Liste, void (*lecture)(Liste&)>
+void neuf(benchmark::State& state) {
     for (auto _ : state) {
-        const contenu_fichier c = lire_fichier(chemin_liste);
-        vues.clear();
-        std::string_view reste = c.octets;
-        while (!reste.empty()) {
-            const auto fin = reste.find_first_of("\r\n");
-            vues.push_back(reste.substr(0, fin));
-            if (fin == std::string_view::npos) break;
-            reste.remove_prefix(fin + (reste.substr(fin, 2) == "\r\n" ? 2 : 1));
-        }
-        benchmark::DoNotOptimize(vues.data());
+        state.PauseTiming();
+        auto liste = std::make_unique<Liste>();
+        state.ResumeTiming();
+        lecture(*liste);
+        state.PauseTiming();
+        liste.reset();
+        state.ResumeTiming();
     }
 }
 
-void lecture_liste(benchmark::State& state) {
-    etat_programme etat;
-    for (auto _ : state) {
-        lire_liste(etat, chemin_liste, longueur_minimale(static_cast<int>(state.range(0))));
-        benchmark::DoNotOptimize(etat.liste_mots.entrees.data());
-    }
-    state.counters["mots"] = static_cast<double>(etat.liste_mots.count());
+template <class Liste, void (*lecture)(Liste&)>
+void reutilise(benchmark::State& state) {
+    Liste liste;
+    lecture(liste);  // untimed: the lists get their memory once
+    for (auto _ : state) lecture(liste);
 }
 
 // Keeps each benchmark's CPU time per iteration (the median when repeated)
@@ -67,27 +71,49 @@ public:
     }
 };
 
+void ratio(const rapport& r, const std::string& cas) {
+    const auto plancher = r.temps.find("plancher_" + cas);
+    const auto liste = r.temps.find("lire_liste_" + cas);
+    if (plancher == r.temps.end() || liste == r.temps.end() || plancher->second <= 0) return;
+    std::printf("lire_liste_%s / plancher_%s = %.2f\n", cas.c_str(), cas.c_str(), liste->second / plancher->second);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (argc > 1) chemin_liste = argv[1];
+    bool premiere_lecture = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--neuf") {
+            premiere_lecture = true;
+        } else {
+            chemin_liste = argv[i];
+        }
+    }
     if (lire_fichier(chemin_liste).etat != etat_lecture::lu) {
         std::printf("%s is missing (Debian package wfrench): nothing measured.\n", chemin_liste.c_str());
         return 0;
     }
-    benchmark::RegisterBenchmark("plancher_lignes", plancher_lignes)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("plancher_vues", plancher_vues)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("lire_liste", lecture_liste)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+    const char* cas = premiere_lecture ? "neuf" : "reutilise";
+    if (premiere_lecture) {
+        // Large blocks come from the system and go back to it every time;
+        // otherwise glibc's adaptive thresholds decide, run by run, which
+        // side reuses pages already mapped.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 20);
+        benchmark::RegisterBenchmark("plancher_neuf", neuf<liste_textes, decouper>)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("lire_liste_neuf", neuf<etat_programme, lire>)->Unit(benchmark::kMillisecond);
+    } else {
+        benchmark::RegisterBenchmark("plancher_reutilise", reutilise<liste_textes, decouper>)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<etat_programme, lire>)
+            ->Unit(benchmark::kMillisecond);
+    }
 
     rapport r;
     benchmark::RunSpecifiedBenchmarks(&r);
     benchmark::Shutdown();
-
-    const auto plancher = r.temps.find("plancher_lignes");
-    if (plancher == r.temps.end() || plancher->second <= 0) return 0;
-    for (const auto& [nom, t] : r.temps) {
-        std::printf("%-20s %6.2f x plancher_lignes (CPU)\n", nom.c_str(), t / plancher->second);
-    }
+    ratio(r, cas);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "liste_mots.hpp"
 
+#include <array>
 #include <chrono>
 #include <random>
 
@@ -24,25 +25,23 @@ struct repere {
     bool a_reparer = false;
 };
 
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4;
+
+constexpr std::array<unsigned char, 256> classes = [] {
+    std::array<unsigned char, 256> t{};
+    t[','] = virgule;
+    t[';'] = point_virgule;
+    t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
+    return t;
+}();
+
 repere reperer(std::string_view ligne) {
+    unsigned char vus = 0;
+    for (char c : ligne) vus |= classes[static_cast<unsigned char>(c)];
     repere r;
-    for (std::size_t i = 0; i < ligne.size(); ++i) {
-        switch (ligne[i]) {
-            case ',':
-                if (r.virgule == std::string_view::npos) r.virgule = i;
-                break;
-            case ';':
-                r.point_virgule = true;
-                break;
-            case '\xC2':
-            case '\xC3':
-            case '\xE2':
-                r.a_reparer = true;
-                break;
-            default:
-                break;
-        }
-    }
+    if (vus & virgule) r.virgule = ligne.find(',');
+    r.point_virgule = (vus & point_virgule) != 0;
+    r.a_reparer = (vus & octet_utf8) != 0;
     return r;
 }
 
