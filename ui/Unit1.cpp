@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -43,6 +44,9 @@ std::string joindre_lignes(const liste_textes& l)
     }
     return texte;
 }
+
+// A path as a message shows it, without the doubled separators.
+QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(en_qt(chemin))); }
 
 QChar majuscule_ascii(QChar c)
 {
@@ -384,7 +388,7 @@ int TForm1::parametre_numerique(int ligne, int defaut)
     if (const auto valeur = entier_ou_defaut(texte, defaut)) return *valeur;
     avertir(this, QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
                                  "La valeur par défaut %4 est utilisée.")
-                      .arg(en_qt(etat.fichier_parametres))
+                      .arg(chemin_affiche(etat.fichier_parametres))
                       .arg(ligne)
                       .arg(en_qt(texte))
                       .arg(defaut));
@@ -400,7 +404,7 @@ void TForm1::charger_historique_au_demarrage()
         raison_historique_ = r.raison;
         avertir(this, QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu : %2.\n\n"
                                      "L'historique commence vide ; ce fichier ne sera pas remplacé sans votre accord.")
-                          .arg(en_qt(fichier_historique_), en_qt(r.raison)));
+                          .arg(chemin_affiche(fichier_historique_), en_qt(r.raison)));
         return;
     }
     if (lignes.count()) Memo1->poserLignes(en_qt(joindre_lignes(lignes)));
@@ -415,7 +419,7 @@ bool TForm1::sauver_historique_a_la_fermeture()
             QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
                            "Le remplacer par l'historique affiché ?\n\n"
                            "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
-                .arg(en_qt(fichier_historique_), en_qt(raison_historique_)),
+                .arg(chemin_affiche(fichier_historique_), en_qt(raison_historique_)),
             icone::avertissement);
         if (r != reponse::oui) return true;
     }
@@ -432,7 +436,7 @@ bool TForm1::sauver_historique_a_la_fermeture()
                        "Fermer quand même, sans enregistrer l'historique ?\n\n"
                        "Oui : fermer (les paramètres sont enregistrés).\n"
                        "Non : rester ouvert et réessayer plus tard.")
-            .arg(en_qt(fichier_historique_), en_qt(w.raison)),
+            .arg(chemin_affiche(fichier_historique_), en_qt(w.raison)),
         icone::avertissement);
     return r == reponse::oui;
 }
@@ -468,7 +472,7 @@ void TForm1::charger_liste(const std::string& chemin)
         curseur_fleche();
         Panel1->hide();
         avertir(this, QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.")
-                          .arg(en_qt(chemin), en_qt(r.raison)));
+                          .arg(chemin_affiche(chemin), en_qt(r.raison)));
     }
     etat.mot_tire = tirer_mot(etat);
     etat.liste_minuscule = mot_en_minuscules(etat.mot_tire);

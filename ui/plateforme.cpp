@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -126,7 +127,7 @@ QPushButton* DialogueMessage::ajouterBouton(const QString& libelle, int resultat
 {
     auto* b = new QPushButton(libelle, this);
     b->setDefault(false);
-    b->setAutoDefault(true);
+    b->setAutoDefault(false);
     b->resize(largeur_bouton, hauteur_bouton);
     connect(b, &QPushButton::clicked, this, [this, resultat] { done(resultat); });
     boutons_.append(b);
@@ -265,6 +266,10 @@ std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, co
     d.setFileMode(QFileDialog::AnyFile);
     const QStringList filtres = filtres_qt(filtre);
     d.setNameFilters(filtres);
+    // The dialog trims its filters; the list keeps them as written.
+    if (auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < types->count() && i < filtres.size(); ++i) types->setItemText(i, filtres[i]);
+    }
     QObject::connect(&d, &QFileDialog::filterSelected, &d,
                      [&d](const QString& choisi) { appliquer_filtre(d, choisi); });
     appliquer_filtre(d, d.selectedNameFilter());
