@@ -196,16 +196,15 @@ void GroupeRadio::resizeEvent(QResizeEvent* evenement)
     disposer();
 }
 
-// The items share the height below the caption evenly, the remainder split
+// The items share the height inside the frame evenly, the remainder split
 // above and below them.
 void GroupeRadio::disposer()
 {
     const int n = count();
     if (n == 0) return;
-    const int hauteur_texte = QFontMetrics(font()).height();
-    const int reste = height() - hauteur_texte - 5;
-    const int hauteur_item = reste / n;
-    const int haut = hauteur_texte + 1 + (reste % n) / 2;
+    const QRect zone = contentsRect();
+    const int hauteur_item = zone.height() / n;
+    const int haut = zone.top() + (zone.height() % n) / 2;
     for (int i = 0; i < n; ++i)
         groupe_.button(i)->setGeometry(8, haut + i * hauteur_item, width() - 10, hauteur_item);
 }
@@ -219,6 +218,8 @@ Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defil
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(defilement_horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setGeometry(place);
+    // Tab stops every eight characters, as in the system's edit controls.
+    setTabStopDistance(8 * QFontMetrics(font()).averageCharWidth());
 }
 
 QStringList Memo::lignes() const
