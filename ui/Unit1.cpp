@@ -23,8 +23,8 @@ namespace {
 const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
 const QString arial = QStringLiteral("Arial");
 
-constexpr couleur_t couleur_fond_defaut = 11597567;  // RGB(255, 246, 176)
-constexpr couleur_t couleur_tuile_jouee = RGB(253, 137, 88);
+constexpr couleur_t couleur_fond_defaut = 11597567;  // couleur_rgb(255, 246, 176)
+constexpr couleur_t couleur_tuile_jouee = couleur_rgb(253, 137, 88);
 // Below this the mask, banner and definition stop shrinking.
 constexpr int taille_police_minimale = 8;
 
@@ -331,12 +331,12 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
 void TForm1::FormCreate(QObject* Sender)
 {
     creer_alphabet();
-    Label_masque->setFontColor(couleur_qt(RGB(254, 0, 91)));
-    Label11->setFontColor(couleur_qt(RGB(254, 0, 91)));
-    Label5->setFontColor(couleur_qt(RGB(254, 0, 91)));
+    Label_masque->setFontColor(couleur_qt(couleur_rgb(254, 0, 91)));
+    Label11->setFontColor(couleur_qt(couleur_rgb(254, 0, 91)));
+    Label5->setFontColor(couleur_qt(couleur_rgb(254, 0, 91)));
     Label_definition->setFontColor(couleur_qt(clBlue));
-    Label4->setFontColor(couleur_qt(RGB(253, 102, 102)));
-    setColor(RGB(255, 246, 176));
+    Label4->setFontColor(couleur_qt(couleur_rgb(253, 102, 102)));
+    setColor(couleur_rgb(255, 246, 176));
     Memo1->vider();
     const QSize ecran = taille_ecran();
     move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2 - 100);
@@ -510,7 +510,7 @@ void TForm1::creer_alphabet()
         QFont f = PanelAlphabet->font();
         f.setPointSize(25);
         tuile->setFont(f);
-        tuile->setFontColor(couleur_qt(RGB(50, 50, 50)));
+        tuile->setFontColor(couleur_qt(couleur_rgb(50, 50, 50)));
         connect(tuile, &Panneau::clicked, this, [this, tuile] { PanelClick(tuile); });
         tuile->show();
     }

@@ -75,7 +75,7 @@ private:
     bool appuye_ = false;
 };
 
-// A flat button that never takes the focus.
+// A button that never takes the focus.
 class BoutonRapide : public QToolButton {
     Q_OBJECT
 public:

@@ -39,7 +39,7 @@ QColor couleur_qt(couleur_t bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-couleur_t couleur_bgr(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+couleur_t couleur_bgr(const QColor& c) { return couleur_rgb(c.red(), c.green(), c.blue()); }
 
 QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
 

@@ -39,7 +39,7 @@ inline constexpr couleur_t clNavy = 0x800000;
 inline constexpr couleur_t clPurple = 0x800080;
 inline constexpr couleur_t clYellow = 0x00FFFF;
 
-constexpr couleur_t RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr couleur_t couleur_rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 QColor couleur_qt(couleur_t bgr);
 couleur_t couleur_bgr(const QColor& c);

@@ -540,7 +540,7 @@ void TestFenetre::couleur_du_fond()
     QTest::mouseDClick(f.get(), Qt::LeftButton, {}, QPoint(700, 790));
     QCOMPARE(r.vus.size(), 1);
     QCOMPARE(ouverte, QColor(Qt::black));
-    QCOMPARE(f->Color(), RGB(10, 20, 30));
+    QCOMPARE(f->Color(), couleur_rgb(10, 20, 30));
     QCOMPARE(f->palette().color(QPalette::Window), QColor(10, 20, 30));
     QCOMPARE(f->Label13->color(), QColor(10, 20, 30));
     const QColor personnalisees[] = {{0xE8, 0xE8, 0xD0}, {0xD7, 0xFF, 0xD7}, {0, 0, 0xFF},
@@ -556,7 +556,7 @@ void TestFenetre::couleur_du_fond()
     QTest::mouseDClick(f->Label18, Qt::LeftButton);
     QCOMPARE(r.vus.size(), 2);
     QCOMPARE(ouverte, QColor(10, 20, 30));
-    QCOMPARE(f->Color(), RGB(10, 20, 30));
+    QCOMPARE(f->Color(), couleur_rgb(10, 20, 30));
 
     // A double-click on another label or a control is not one on the background.
     QTest::mouseDClick(f->Label1, Qt::LeftButton);
@@ -564,7 +564,7 @@ void TestFenetre::couleur_du_fond()
     QCOMPARE(r.vus.size(), 2);
 
     f->close();
-    QCOMPARE(d.lignes_parametres()[4], QString::number(RGB(10, 20, 30)));
+    QCOMPARE(d.lignes_parametres()[4], QString::number(couleur_rgb(10, 20, 30)));
 }
 
 void TestFenetre::afficher_les_mots_de_la_liste()
