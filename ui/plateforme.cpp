@@ -162,6 +162,14 @@ void DialogueMessage::keyPressEvent(QKeyEvent* evenement)
         if (resultat_echap_) done(*resultat_echap_);
         return;
     }
+    // Enter presses the focused button, default or not.
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            evenement->accept();
+            b->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(evenement);
 }
 
