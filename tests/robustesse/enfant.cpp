@@ -110,8 +110,9 @@ std::vector<std::string> deballer(std::string_view texte) {
     return r;
 }
 
-void espace_de_montage_prive() {
+void espace_de_montage_prive(bool espace_utilisateur) {
     if (::unshare(CLONE_NEWNS) != 0) {
+        if (!espace_utilisateur) throw impossible(erreur("unshare"));
         // Without the right to mount, a user namespace may still give it.
         const uid_t uid = ::geteuid();
         const gid_t gid = ::getegid();
@@ -163,8 +164,17 @@ void remplir(const fs::path& fichier, std::size_t reste) {
 
 void limiter_taille_des_fichiers(std::size_t octets) {
     std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
-    const rlimit limite{octets, octets};
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = octets;  // the hard limit stays, so that it can be lifted
     if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) throw impossible(erreur("setrlimit"));
+}
+
+void lever_la_limite_de_taille() {
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = limite.rlim_max;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
 }
 
 void retirer_le_droit_d_ecrire(const fs::path& dossier) {

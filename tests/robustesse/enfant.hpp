@@ -35,14 +35,20 @@ private:
 };
 std::vector<std::string> deballer(std::string_view texte);
 
-// In the child only. Each throws impossible when the machine does not allow it.
-void espace_de_montage_prive();
+// Each throws impossible when the machine does not allow it. Call the first
+// while the process has a single thread. A user namespace, the fallback
+// without the right to mount, also makes the process look like root to the
+// files it owns: tests that need a real root ask for none.
+void espace_de_montage_prive(bool espace_utilisateur = true);
 void monter_tmpfs(const std::filesystem::path& dossier, const std::string& taille);
 void monter_en_lecture_seule(const std::filesystem::path& dossier);
 // Leaves about `reste` bytes free on the file system of the folder.
 void remplir(const std::filesystem::path& fichier, std::size_t reste);
+// Writes past `octets` bytes then fail with EFBIG, until the limit is lifted.
 void limiter_taille_des_fichiers(std::size_t octets);
-// The folder stays readable but can no longer be written into by this process.
+void lever_la_limite_de_taille();
+// The folder stays readable but can no longer be written into by this
+// process (root becomes nobody for good: in a child only).
 void retirer_le_droit_d_ecrire(const std::filesystem::path& dossier);
 
 // A fresh folder, removed with its content at the end.
