@@ -12,6 +12,8 @@ std::size_t compter_caractere(char c, std::string_view s);
 // Field n (from 1) of s, trimmed of spaces; a leading separator opens no
 // empty first field. Field 0, or a field past the last separator, is empty.
 std::string extraire_champ(std::string_view s, unsigned n, char sep);
+// The same field as a view into s.
+std::string_view champ_vue(std::string_view s, unsigned n, char sep);
 
 void remplacer_premier(std::string_view motif, std::string_view remplacement, std::string& s);
 

@@ -1,0 +1,200 @@
+#include "fichier.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+#include "codage.hpp"
+
+namespace {
+
+constexpr std::int64_t taille_maximale = std::int64_t{1} << 30;  // 1 GiB
+
+std::string raison_erreur(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM:
+            return "acc\xE8s refus\xE9";
+        case EISDIR:
+            return "c'est un dossier";
+        case EFBIG:
+            return "fichier trop volumineux";
+        case ENOSPC:
+        case EDQUOT:
+            return "disque plein";
+        case EROFS:
+            return "syst\xE8me de fichiers en lecture seule";
+        default:
+            return "erreur d'entr\xE9" "e-sortie (code " + std::to_string(code) + ")";
+    }
+}
+
+// The system cannot name a file with a NUL byte in it.
+bool chemin_valide(std::string_view chemin) {
+    return !chemin.empty() && chemin.find('\0') == std::string_view::npos;
+}
+
+class descripteur {
+public:
+    explicit descripteur(int fd) noexcept : fd_(fd) {}
+    descripteur(const descripteur&) = delete;
+    descripteur& operator=(const descripteur&) = delete;
+    ~descripteur() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const noexcept { return fd_; }
+    // Closes now and reports the error that close may carry (NFS, quotas).
+    int fermer() noexcept {
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+contenu_fichier illisible(std::string raison) {
+    contenu_fichier c;
+    c.etat = etat_lecture::illisible;
+    c.raison = std::move(raison);
+    return c;
+}
+
+// Reads to the end; the size that fstat gave is only a hint (files of
+// /proc say 0, a file may grow meanwhile).
+int lire_tout(int fd, std::int64_t taille_annoncee, std::string& octets, bool& trop_gros) {
+    octets.resize(static_cast<std::size_t>(taille_annoncee) + 1);
+    std::size_t lus = 0;
+    for (;;) {
+        if (lus == octets.size()) {
+            if (static_cast<std::int64_t>(lus) > taille_maximale) {
+                trop_gros = true;
+                return 0;
+            }
+            octets.resize(std::max<std::size_t>(octets.size() * 2, 4096));
+        }
+        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) break;
+        lus += static_cast<std::size_t>(n);
+    }
+    if (static_cast<std::int64_t>(lus) > taille_maximale) {
+        trop_gros = true;
+        return 0;
+    }
+    octets.resize(lus);
+    return 0;
+}
+
+int ecrire_tout(int fd, std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t n = ::write(fd, octets.data(), octets.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        octets.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+std::string dossier_de(const std::string& chemin) {
+    const auto p = chemin.rfind('/');
+    if (p == std::string::npos) return ".";
+    if (p == 0) return "/";
+    return chemin.substr(0, p);
+}
+
+// A fresh file beside the target, created with the usual mode (umask applies).
+int creer_temporaire(const std::string& dossier, std::string& nom) {
+    std::mt19937_64 alea(static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()) ^ static_cast<std::uint64_t>(::getpid()));
+    static constexpr char chiffres[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int essai = 0; essai < 100; ++essai) {
+        nom = dossier + "/.trilvane-";
+        for (int k = 0; k < 10; ++k) nom += chiffres[alea() % 36];
+        const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+void synchroniser_dossier(const std::string& dossier) {
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // best effort: the rename itself is already done
+    ::close(fd);
+}
+
+resultat_ecriture echec(int code) { return {false, raison_erreur(code)}; }
+
+}  // namespace
+
+bool fichier_existe(const std::string& chemin) {
+    if (!chemin_valide(chemin)) return false;
+    struct stat st {};
+    return ::stat(cp1252_vers_utf8(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+contenu_fichier lire_fichier(const std::string& chemin) {
+    if (!chemin_valide(chemin)) return {};
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(cp1252_vers_utf8(chemin).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return illisible(raison_erreur(errno));
+    }
+    descripteur d(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return illisible(raison_erreur(errno));
+    if (S_ISDIR(st.st_mode)) return illisible(raison_erreur(EISDIR));
+    // A device or a pipe could stream without end.
+    if (!S_ISREG(st.st_mode)) return illisible("ce n'est pas un fichier ordinaire");
+    if (st.st_size > taille_maximale) return illisible(raison_erreur(EFBIG));
+
+    contenu_fichier c;
+    bool trop_gros = false;
+    if (const int code = lire_tout(fd, st.st_size, c.octets, trop_gros); code != 0) {
+        return illisible(raison_erreur(code));
+    }
+    if (trop_gros) return illisible(raison_erreur(EFBIG));
+    c.etat = etat_lecture::lu;
+    return c;
+}
+
+resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets) {
+    if (!chemin_valide(chemin)) return echec(ENOENT);
+    const std::string cible = cp1252_vers_utf8(chemin);
+    const std::string dossier = dossier_de(cible);
+
+    std::string temporaire;
+    const int fd = creer_temporaire(dossier, temporaire);
+    if (fd < 0) return echec(errno);
+    descripteur d(fd);
+
+    auto abandonner = [&](int code) {
+        ::unlink(temporaire.c_str());
+        return echec(code);
+    };
+
+    // Keep the mode of the file being replaced.
+    struct stat st {};
+    if (::stat(cible.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        ::fchmod(fd, st.st_mode & 07777);
+    }
+    if (const int code = ecrire_tout(fd, octets); code != 0) return abandonner(code);
+    if (::fsync(fd) != 0) return abandonner(errno);
+    if (const int code = d.fermer(); code != 0) return abandonner(code);
+    if (::rename(temporaire.c_str(), cible.c_str()) != 0) return abandonner(errno);
+    synchroniser_dossier(dossier);
+    return {true, {}};
+}

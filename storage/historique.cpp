@@ -1,0 +1,12 @@
+#include "historique.hpp"
+
+resultat_lecture charger_historique(const std::string& chemin, liste_textes& lignes) {
+    lignes.vider();
+    const contenu_fichier contenu = lire_fichier(chemin);
+    if (contenu.etat == etat_lecture::lu) lignes.charger_texte(contenu.octets);
+    return {contenu.etat, contenu.raison};
+}
+
+resultat_ecriture sauver_historique(const std::string& chemin, const liste_textes& lignes) {
+    return ecrire_fichier_atomique(chemin, lignes.texte());
+}
