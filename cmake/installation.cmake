@@ -10,7 +10,8 @@ if(TARGET trilvane)
 endif()
 if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/dictionnaires)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/dictionnaires/
-          DESTINATION ${TRILVANE_DONNEES_INSTALLEES}/dictionnaires)
+          DESTINATION ${TRILVANE_DONNEES_INSTALLEES}/dictionnaires
+          PATTERN ".*" EXCLUDE)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRILVANE_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

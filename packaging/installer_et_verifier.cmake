@@ -27,9 +27,11 @@ foreach(chemin IN LISTS ATTENDUS)
   endif()
 endforeach()
 
-# Every shipped list, byte for byte, whatever the folder holds.
+# Every shipped list, byte for byte, whatever the folder holds (Git's dot files
+# stay out).
 if(LISTES AND IS_DIRECTORY "${LISTES}")
   file(GLOB_RECURSE sources RELATIVE "${LISTES}" "${LISTES}/*")
+  list(FILTER sources EXCLUDE REGEX "(^|/)\\.")
   foreach(f IN LISTS sources)
     set(installe "${racine}/${DOSSIER_LISTES}/${f}")
     if(NOT EXISTS "${installe}")

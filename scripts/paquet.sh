@@ -42,7 +42,7 @@ listes=0
 while IFS= read -r -d '' f; do
   attendu "share/trilvane/dictionnaires/${f#dictionnaires/}"
   listes=$((listes + 1))
-done < <(find dictionnaires -type f -print0 2>/dev/null)
+done < <(find dictionnaires -type f ! -name '.*' -print0 2>/dev/null)
 [ "$listes" -gt 0 ] || echec "aucune liste dans dictionnaires/"
 
 if [ "$erreurs" -ne 0 ]; then
