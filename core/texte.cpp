@@ -1,6 +1,7 @@
 #include "texte.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <functional>
 #include <queue>
@@ -171,12 +172,6 @@ bool cascade_possible(std::string_view s, std::size_t p, int l) {
     return l == ligne_degre && p > 0 && s[p - 1] == '\xC2';
 }
 
-std::size_t compter_c2_c3_e2(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s) n += (c == '\xC2') | (c == '\xC3') | (c == '\xE2');
-    return n;
-}
-
 struct remplacement {
     std::size_t debut;
     std::size_t longueur;  // bytes of the original text it covers
@@ -197,39 +192,70 @@ void appliquer(std::string& s, const std::vector<remplacement>& r) {
     s.resize(ecrit + (s.size() - lu));
 }
 
-// The usual case: no replacement creates an occurrence, so pass k replaces
-// the k-th occurrence of every row (the 2k-1-th and 2k-th for C3 B4), and
-// only the number of passes has to be found. No allocation.
-void reparer_sans_cascade(std::string& s, std::size_t compte) {
-    std::array<std::size_t, nb_lignes> presentes{};
-    pour_chaque_occurrence(s, [&](std::size_t, int l) { ++presentes[static_cast<std::size_t>(file_de(l))]; });
+// The usual case: no replacement creates an occurrence, so the k-th
+// occurrence of a row is replaced in pass k (C3 B4, taken by two rows, two
+// per pass), and only the number of passes the loop runs has to be found.
+struct trouvee {
+    std::size_t position;
+    int ligne;
+    std::size_t passe;
+};
 
-    std::array<std::size_t, nb_lignes> prises{};
-    std::size_t longueur = s.size();
-    for (std::size_t i = 0; compte > 0 && i < longueur; ++i) {
-        bool change = false;
-        for (int l = 0; l < nb_lignes; ++l) {
-            auto f = static_cast<std::size_t>(file_de(l));
-            if (prises[f] == presentes[f]) continue;
-            ++prises[f];
-            compte -= lignes[static_cast<std::size_t>(l)].retires;
-            longueur -= lignes[static_cast<std::size_t>(l)].longueur - 1u;
-            change = true;
-        }
-        if (!change) break;
+struct effet_passe {
+    std::size_t retires;
+    std::size_t raccourci;
+};
+
+template <class Compteur>
+class rangs_par_ligne {
+public:
+    std::size_t passe(int l) {
+        const int f = file_de(l);
+        const std::size_t r = rangs_[static_cast<std::size_t>(f)]++;
+        return f == ligne_c3_b4 ? r / 2 + 1 : r + 1;
     }
 
-    std::array<std::size_t, nb_lignes> rang{};
+private:
+    std::array<Compteur, nb_lignes> rangs_{};
+};
+
+// Replaces in place the occurrences of the first passes.
+void remplacer_toutes(std::string& s, const trouvee* t, std::size_t n, std::size_t passes = 1) {
+    char* const d = s.data();
     std::size_t lu = 0, ecrit = 0;
-    pour_chaque_occurrence(s, [&](std::size_t p, int l) {
-        const auto f = static_cast<std::size_t>(file_de(l));
-        if (rang[f]++ >= prises[f]) return;
-        while (lu < p) s[ecrit++] = s[lu++];
-        s[ecrit++] = lignes[static_cast<std::size_t>(l)].remplacement;
-        lu = p + lignes[static_cast<std::size_t>(l)].longueur;
-    });
-    while (lu < s.size()) s[ecrit++] = s[lu++];
-    s.resize(ecrit);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (t[k].passe > passes) continue;
+        const std::size_t p = t[k].position;
+        if (ecrit != lu) std::memmove(d + ecrit, d + lu, p - lu);
+        ecrit += p - lu;
+        d[ecrit++] = lignes[static_cast<std::size_t>(t[k].ligne)].remplacement;
+        lu = p + lignes[static_cast<std::size_t>(t[k].ligne)].longueur;
+    }
+    std::memmove(d + ecrit, d + lu, s.size() - lu);
+    s.resize(ecrit + (s.size() - lu));
+}
+
+// t: the occurrences in order; effets: room for one entry per pass and one.
+void reparer_trouvees(std::string& s, std::size_t compte, const trouvee* t, std::size_t n, effet_passe* effets) {
+    std::size_t passe_max = 0;
+    for (std::size_t k = 0; k < n; ++k) passe_max = std::max(passe_max, t[k].passe);
+    std::fill(effets, effets + passe_max + 1, effet_passe{0, 0});
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& ligne = lignes[static_cast<std::size_t>(t[k].ligne)];
+        effets[t[k].passe].retires += ligne.retires;
+        effets[t[k].passe].raccourci += ligne.longueur - 1u;
+    }
+
+    // The loop's own test, before each pass.
+    std::size_t longueur = s.size();
+    std::size_t faites = 0;
+    while (faites < passe_max && compte > 0 && faites < longueur) {
+        ++faites;
+        compte -= effets[faites].retires;
+        longueur -= effets[faites].raccourci;
+    }
+
+    remplacer_toutes(s, t, n, faites);
 }
 
 // The general case: one min-queue of positions per row, in the coordinates
@@ -293,14 +319,49 @@ void reparer_avec_cascades(std::string& s, std::size_t compte) {
 }  // namespace
 
 void reparer_utf8(std::string& s) {
-    const std::size_t compte = compter_c2_c3_e2(s);
-    if (compte == 0) return;
+    // One walk counts the bytes C2, C3 and E2 and notes the occurrences; a
+    // word or a definition holds a few, kept on the stack.
+    constexpr std::size_t capacite = 32;
+    std::array<trouvee, capacite> trouvees;
+    std::size_t nb = 0, compte = 0, passe_max = 0;
     bool cascade = false;
-    pour_chaque_occurrence(s, [&](std::size_t p, int l) { cascade = cascade || cascade_possible(s, p, l); });
+    rangs_par_ligne<std::uint8_t> rangs;
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        const auto c = static_cast<unsigned char>(s[p]);
+        if (c < 0xC2) continue;
+        if (c == 0xC2 || c == 0xC3 || c == 0xE2) {
+            ++compte;
+        } else if (c != 0xC5) {
+            continue;
+        }
+        const int l = ligne_en(s, p);
+        if (l < 0) continue;
+        cascade = cascade || cascade_possible(s, p, l);
+        if (nb < capacite) {
+            trouvees[nb] = {p, l, rangs.passe(l)};
+            passe_max = std::max(passe_max, trouvees[nb].passe);
+        }
+        ++nb;
+    }
+    if (compte == 0 || nb == 0) return;
+
     if (cascade) {
         reparer_avec_cascades(s, compte);
+    } else if (nb <= capacite) {
+        // The first pass always runs: with one occurrence per row, it is all.
+        if (passe_max == 1) {
+            remplacer_toutes(s, trouvees.data(), nb);
+        } else {
+            std::array<effet_passe, capacite + 1> effets;
+            reparer_trouvees(s, compte, trouvees.data(), nb, effets.data());
+        }
     } else {
-        reparer_sans_cascade(s, compte);
+        std::vector<trouvee> toutes;
+        toutes.reserve(nb);
+        rangs_par_ligne<std::size_t> rangs_longs;
+        pour_chaque_occurrence(s, [&](std::size_t p, int l) { toutes.push_back({p, l, rangs_longs.passe(l)}); });
+        std::vector<effet_passe> effets(nb + 1);
+        reparer_trouvees(s, compte, toutes.data(), nb, effets.data());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "liste_mots.hpp"
 
+#include <array>
 #include <chrono>
 #include <random>
 
@@ -13,6 +14,38 @@ std::size_t longueur_minimale(int index_longueur) {
         default: return 1;
     }
 }
+
+namespace {
+
+// What one walk over a line tells: where its first comma is, whether it
+// has a ';', and whether the repair can change anything in it.
+struct repere {
+    std::size_t virgule = std::string_view::npos;
+    bool point_virgule = false;
+    bool a_reparer = false;
+};
+
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4;
+
+constexpr std::array<unsigned char, 256> classes = [] {
+    std::array<unsigned char, 256> t{};
+    t[','] = virgule;
+    t[';'] = point_virgule;
+    t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
+    return t;
+}();
+
+repere reperer(std::string_view ligne) {
+    unsigned char vus = 0;
+    for (char c : ligne) vus |= classes[static_cast<unsigned char>(c)];
+    repere r;
+    if (vus & virgule) r.virgule = ligne.find(',');
+    r.point_virgule = (vus & point_virgule) != 0;
+    r.a_reparer = (vus & octet_utf8) != 0;
+    return r;
+}
+
+}  // namespace
 
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
     const contenu_fichier contenu = lire_fichier(chemin);
@@ -28,21 +61,31 @@ void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t l
     etat.liste_mots.entrees.reserve(etat.liste_travail.count());
     etat.liste_definitions.entrees.reserve(etat.liste_travail.count());
 
+    auto& mots = etat.liste_mots.entrees;
+    auto& definitions = etat.liste_definitions.entrees;
     std::string avec_point_virgule;  // reused: a line whose first ',' became ';'
     for (const std::string& brute : etat.liste_travail.entrees) {
         std::string_view ligne = sans_blancs(brute);
-        if (const auto virgule = ligne.find(','); virgule != std::string_view::npos) {
+        const repere r = reperer(ligne);
+        const bool seul = r.virgule == std::string_view::npos && !r.point_virgule;
+        if (r.virgule != std::string_view::npos) {
             avec_point_virgule.assign(ligne);
-            avec_point_virgule[virgule] = ';';
+            avec_point_virgule[r.virgule] = ';';
             ligne = avec_point_virgule;
         }
-        std::string mot(champ_vue(ligne, 1, ';'));
-        reparer_utf8(mot);
-        if (mot.size() < longueur_min) continue;
-        etat.liste_mots.ajouter(std::move(mot));
-        std::string definition(champ_vue(ligne, 2, ';'));
-        reparer_utf8(definition);
-        etat.liste_definitions.ajouter(std::move(definition));
+        // A lone word is the whole trimmed line.
+        std::string& mot = mots.emplace_back(seul ? ligne : champ_vue(ligne, 1, ';'));
+        if (r.a_reparer) reparer_utf8(mot);
+        if (mot.size() < longueur_min) {
+            mots.pop_back();
+            continue;
+        }
+        if (seul) {
+            definitions.emplace_back();
+        } else {
+            std::string& definition = definitions.emplace_back(champ_vue(ligne, 2, ';'));
+            if (r.a_reparer) reparer_utf8(definition);
+        }
     }
 
     etat.mode_extrait = false;
@@ -53,14 +96,18 @@ std::string texte_nombre_mots(const etat_programme& etat) {
     // The picture "# ##0": a space before the last three digits, kept even
     // when there are fewer than four.
     const std::size_t n = etat.liste_mots.count();
-    std::string chiffres;
+    std::string texte;
     if (n < 1000) {
-        chiffres = " " + std::to_string(n);
+        texte = ' ' + std::to_string(n);
     } else {
         const std::string unites = std::to_string(n % 1000);
-        chiffres = std::to_string(n / 1000) + " " + std::string(3 - unites.size(), '0') + unites;
+        texte = std::to_string(n / 1000);
+        texte += ' ';
+        texte.append(3 - unites.size(), '0');
+        texte += unites;
     }
-    return chiffres + " mots ou expressions";
+    texte += " mots ou expressions";
+    return texte;
 }
 
 namespace {

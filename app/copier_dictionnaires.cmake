@@ -1,0 +1,4 @@
+# Copies the shipped word lists beside the program, when there are any.
+if(EXISTS "${SOURCE}")
+  file(COPY "${SOURCE}/" DESTINATION "${DESTINATION}")
+endif()

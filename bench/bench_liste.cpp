@@ -1,0 +1,119 @@
+// Reading a large word list against the floor of reading the same file and
+// cutting it into lines (the raw lines that reading keeps anyway). Run on a
+// Release build:
+//   bench_liste [--neuf] [file]   (default file: Debian's French word list)
+//
+// By default the lists already hold the list, as when it is read again:
+// mostly the work itself. With --neuf, every reading gets fresh lists and
+// fresh memory from the system, as at start-up: page faults weigh in.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/fichier.hpp"
+#include "core/liste_textes.hpp"
+#include "lists/liste_mots.hpp"
+
+namespace {
+
+std::string chemin_liste = "/usr/share/dict/french";
+
+void decouper(liste_textes& lignes) {
+    const contenu_fichier c = lire_fichier(chemin_liste);
+    lignes.charger_texte(c.octets);
+    benchmark::DoNotOptimize(lignes.entrees.data());
+}
+
+void lire(etat_programme& etat) {
+    lire_liste(etat, chemin_liste, longueur_minimale(0));
+    benchmark::DoNotOptimize(etat.liste_mots.entrees.data());
+}
+
+// The lists are made and freed outside the timing.
+template <class Liste, void (*lecture)(Liste&)>
+void neuf(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto liste = std::make_unique<Liste>();
+        state.ResumeTiming();
+        lecture(*liste);
+        state.PauseTiming();
+        liste.reset();
+        state.ResumeTiming();
+    }
+}
+
+template <class Liste, void (*lecture)(Liste&)>
+void reutilise(benchmark::State& state) {
+    Liste liste;
+    lecture(liste);  // untimed: the lists get their memory once
+    for (auto _ : state) lecture(liste);
+}
+
+// Keeps each benchmark's CPU time per iteration (the median when repeated)
+// to print the ratios at the end.
+class rapport : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> temps;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) {
+            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (mediane || (r.run_type == Run::RT_Iteration && r.repetitions <= 1)) {
+                temps[r.run_name.str()] = r.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void ratio(const rapport& r, const std::string& cas) {
+    const auto plancher = r.temps.find("plancher_" + cas);
+    const auto liste = r.temps.find("lire_liste_" + cas);
+    if (plancher == r.temps.end() || liste == r.temps.end() || plancher->second <= 0) return;
+    std::printf("lire_liste_%s / plancher_%s = %.2f\n", cas.c_str(), cas.c_str(), liste->second / plancher->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bool premiere_lecture = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--neuf") {
+            premiere_lecture = true;
+        } else {
+            chemin_liste = argv[i];
+        }
+    }
+    if (lire_fichier(chemin_liste).etat != etat_lecture::lu) {
+        std::printf("%s is missing (Debian package wfrench): nothing measured.\n", chemin_liste.c_str());
+        return 0;
+    }
+
+    const char* cas = premiere_lecture ? "neuf" : "reutilise";
+    if (premiere_lecture) {
+        // Large blocks come from the system and go back to it every time;
+        // otherwise glibc's adaptive thresholds decide, run by run, which
+        // side reuses pages already mapped.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 20);
+        benchmark::RegisterBenchmark("plancher_neuf", neuf<liste_textes, decouper>)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("lire_liste_neuf", neuf<etat_programme, lire>)->Unit(benchmark::kMillisecond);
+    } else {
+        benchmark::RegisterBenchmark("plancher_reutilise", reutilise<liste_textes, decouper>)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<etat_programme, lire>)
+            ->Unit(benchmark::kMillisecond);
+    }
+
+    rapport r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    benchmark::Shutdown();
+    ratio(r, cas);
+    return 0;
+}

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+#include "core/texte.hpp"
+#include "lists/liste_mots.hpp"
+#include "outils.hpp"
+
+namespace {
+
+TEST(LongueurMinimale, SelonLOption) {
+    const std::pair<int, std::size_t> cas[] = {{0, 1}, {1, 5}, {2, 7}, {3, 9}, {4, 1}, {-1, 1}};
+    for (const auto& [index, attendu] : cas) EXPECT_EQ(longueur_minimale(index), attendu) << index;
+}
+
+struct cas_ligne {
+    std::string ligne;
+    std::size_t minimum;
+    bool gardee;
+    std::string mot;
+    std::string definition;
+};
+
+void PrintTo(const cas_ligne& c, std::ostream* o) {
+    *o << testing::PrintToString(c.ligne.substr(0, 40)) << " minimum " << c.minimum;
+}
+
+class LigneDeListe : public testing::TestWithParam<cas_ligne> {};
+
+TEST_P(LigneDeListe, DonneSonMotEtSaDefinition) {
+    const auto& c = GetParam();
+    etat_programme e;
+    analyser_liste(e, c.ligne + "\r\n", c.minimum);
+    ASSERT_EQ(e.liste_travail.entrees, std::vector<std::string>{c.ligne});
+    ASSERT_EQ(e.liste_mots.count(), c.gardee ? 1u : 0u);
+    ASSERT_EQ(e.liste_definitions.count(), e.liste_mots.count());
+    if (c.gardee) {
+        EXPECT_EQ(e.liste_mots[0], c.mot);
+        EXPECT_EQ(e.liste_definitions[0], c.definition);
+    }
+}
+
+const std::string longue_definition(600, 'd');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LigneDeListe,
+    testing::Values(cas_ligne{"chat", 1, true, "chat", ""},
+                    cas_ligne{"  chat ; f\xE9lin  ", 1, true, "chat", "f\xE9lin"},
+                    cas_ligne{"chat, f\xE9lin; carnivore", 1, true, "chat", "f\xE9lin"},
+                    cas_ligne{"chat;f\xE9lin;carnivore", 1, true, "chat", "f\xE9lin"},
+                    cas_ligne{"chat;f\xE9lin, carnivore", 1, true, "chat", "f\xE9lin"},
+                    cas_ligne{"", 1, false, "", ""},
+                    cas_ligne{" \t ", 1, false, "", ""},
+                    cas_ligne{";une d\xE9" "finition", 1, true, "une d\xE9" "finition", ""},
+                    cas_ligne{",une d\xE9" "finition", 1, true, "une d\xE9" "finition", ""},
+                    cas_ligne{"\t chat\t ;x\x01", 1, true, "chat\t", "x"},
+                    cas_ligne{"chat", 5, false, "", ""},
+                    cas_ligne{"chien", 5, true, "chien", ""},
+                    cas_ligne{"la vie", 5, true, "la vie", ""},
+                    cas_ligne{"l'\xE2me", 5, true, "l'\xE2me", ""},
+                    cas_ligne{"\xC3\xA9t\xC3\xA9", 1, true, "\xE9t\xE9", ""},
+                    cas_ligne{"\xC3\xA9t\xC3\xA9", 5, false, "", ""},  // judged once repaired: 3 bytes
+                    // The loop stops once no C2, C3 or E2 is left: the second "œ" stays.
+                    cas_ligne{"c\xC5\x93ur;c\xC5\x93ur \xC3\xA0 c\xC5\x93ur", 1, true, "c\xC5\x93ur",
+                              "c\x9Cur \xE0 c\xC5\x93ur"},
+                    cas_ligne{"\xEF\xBB\xBFmot", 1, true, "\xEF\xBB\xBFmot", ""},  // a BOM stays
+                    cas_ligne{"mot;" + longue_definition, 1, true, "mot", longue_definition},
+                    cas_ligne{"mot," + longue_definition + "\xC3\xA9", 1, true, "mot",
+                              longue_definition + "\xE9"}));
+
+// The steps of reading, one helper after the other, on each line.
+void analyser_litteral(std::string_view texte, std::size_t minimum, liste_textes& mots, liste_textes& definitions) {
+    liste_textes lignes;
+    lignes.charger_texte(texte);
+    for (const auto& brute : lignes.entrees) {
+        std::string ligne(sans_blancs(brute));
+        if (ligne.find(',') != std::string::npos) remplacer_premier(",", ";", ligne);
+        std::string mot = extraire_champ(ligne, 1, ';');
+        reparer_utf8(mot);
+        if (mot.size() < minimum) continue;
+        mots.ajouter(mot);
+        std::string definition = extraire_champ(ligne, 2, ';');
+        reparer_utf8(definition);
+        definitions.ajouter(definition);
+    }
+}
+
+TEST(AnalyserListe, CommeLesEtapesUneAUne) {
+    const std::string octets = " \t\n,;;ab\"\xC3\xA9\xC2\xB0\xE2\x80\x93";
+    std::mt19937 alea(4242);
+    for (int k = 0; k < 3000; ++k) {
+        std::string texte(alea() % 60, ' ');
+        for (char& c : texte) c = octets[alea() % octets.size()];
+        const std::size_t minimum = alea() % 4;
+        etat_programme e;
+        analyser_liste(e, texte, minimum);
+        liste_textes mots, definitions;
+        analyser_litteral(texte, minimum, mots, definitions);
+        ASSERT_EQ(e.liste_mots.entrees, mots.entrees) << testing::PrintToString(texte);
+        ASSERT_EQ(e.liste_definitions.entrees, definitions.entrees) << testing::PrintToString(texte);
+    }
+}
+
+TEST(AnalyserListe, GardeLesLignesBrutesEtFinitLExtrait) {
+    etat_programme e;
+    e.mode_extrait = true;
+    e.motif_extrait = "ch";
+    e.definition = "ancienne";
+    e.liste_mots.ajouter("ancien");
+    analyser_liste(e, "chat;f\xE9lin\n\nrat\r\nchien ; canid\xE9\rl\r\n", 2);
+    EXPECT_EQ(e.liste_travail.entrees,
+              (std::vector<std::string>{"chat;f\xE9lin", "", "rat", "chien ; canid\xE9", "l"}));
+    EXPECT_EQ(e.liste_mots.entrees, (std::vector<std::string>{"chat", "rat", "chien"}));
+    EXPECT_EQ(e.liste_definitions.entrees, (std::vector<std::string>{"f\xE9lin", "", "canid\xE9"}));
+    EXPECT_FALSE(e.mode_extrait);
+    EXPECT_EQ(e.motif_extrait, "");
+    EXPECT_EQ(e.definition, "");
+}
+
+TEST(LireListe, DistingueAbsentIllisibleEtLu) {
+    dossier_temporaire d;
+    ecrire_brut(d.chemin("liste.txt"), "chat\nchien\n");
+    std::filesystem::create_directory(d.chemin("dossier"));
+
+    etat_programme e;
+    e.liste_mots.ajouter("avant");
+    e.liste_definitions.ajouter("def");
+    e.liste_travail.ajouter("brut");
+    e.mode_extrait = true;
+    e.definition = "d";
+    auto inchange = [&e] {
+        EXPECT_EQ(e.liste_mots.entrees, std::vector<std::string>{"avant"});
+        EXPECT_EQ(e.liste_travail.entrees, std::vector<std::string>{"brut"});
+        EXPECT_TRUE(e.mode_extrait);
+        EXPECT_EQ(e.definition, "d");
+    };
+
+    const auto absent = lire_liste(e, d.chemin("manquante.txt"), 1);
+    EXPECT_EQ(absent.etat, etat_lecture::absent);
+    inchange();
+
+    const auto dossier = lire_liste(e, d.chemin("dossier"), 1);
+    EXPECT_EQ(dossier.etat, etat_lecture::illisible);
+    EXPECT_EQ(dossier.raison, "c'est un dossier");
+    inchange();
+
+    const auto lu = lire_liste(e, d.chemin("liste.txt"), 1);
+    EXPECT_EQ(lu.etat, etat_lecture::lu);
+    EXPECT_EQ(e.liste_mots.entrees, (std::vector<std::string>{"chat", "chien"}));
+    EXPECT_FALSE(e.mode_extrait);
+}
+
+TEST(LireListe, EntreeQuelconque) {
+    dossier_temporaire d;
+    struct cas {
+        const char* nom;
+        std::string octets;
+        std::vector<std::string> mots;
+    };
+    std::string binaire;
+    for (int k = 0; k < 4096; ++k) binaire += static_cast<char>((k * 131 + 7) % 255 + 1);  // no NUL
+    std::string longue = "mot";
+    std::string longue_reparee = "mot";
+    for (int k = 0; k < 1'500'000; ++k) {
+        longue += "\xC3\xA9";
+        longue_reparee += '\xE9';
+    }
+
+    const cas tous[] = {
+        {"vide", "", {}},
+        {"nul", std::string("chat\nchi\0en\nloup\n", 17), {"chat", "chi"}},
+        // UTF-16 LE with its BOM: the NUL after "c" ends the text.
+        {"utf16", std::string("\xFF\xFE" "c\0h\0a\0t\0\n\0", 12), {"\xFF\xFE" "c"}},
+        {"longue_ligne", "a\n" + longue + ";" + longue + "\nb", {"a", longue_reparee, "b"}},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.nom);
+        ecrire_brut(d.chemin(c.nom), c.octets);
+        etat_programme e;
+        ASSERT_EQ(lire_liste(e, d.chemin(c.nom), 1).etat, etat_lecture::lu);
+        EXPECT_EQ(e.liste_mots.entrees, c.mots);
+        EXPECT_EQ(e.liste_definitions.count(), e.liste_mots.count());
+    }
+
+    // Any bytes: every line becomes one raw entry, the two lists stay paired.
+    ecrire_brut(d.chemin("binaire"), binaire);
+    etat_programme e;
+    ASSERT_EQ(lire_liste(e, d.chemin("binaire"), 1).etat, etat_lecture::lu);
+    liste_textes attendu;
+    attendu.charger_texte(binaire);
+    EXPECT_EQ(e.liste_travail.entrees, attendu.entrees);
+    EXPECT_EQ(e.liste_definitions.count(), e.liste_mots.count());
+    EXPECT_LE(e.liste_mots.count(), e.liste_travail.count());
+
+    etat_programme l;
+    ASSERT_EQ(lire_liste(l, d.chemin("longue_ligne"), 1).etat, etat_lecture::lu);
+    EXPECT_EQ(l.liste_definitions[1], longue_reparee);
+}
+
+TEST(TexteNombreMots, ImageDiese) {
+    const std::pair<std::size_t, std::string> cas[] = {
+        {0, " 0"},         {1, " 1"},           {128, " 128"},         {999, " 999"},
+        {1000, "1 000"},   {1461, "1 461"},     {12345, "12 345"},     {100001, "100 001"},
+        {1234567, "1234 567"},
+    };
+    for (const auto& [n, chiffres] : cas) {
+        etat_programme e;
+        e.liste_mots.entrees.assign(n, "m");
+        EXPECT_EQ(texte_nombre_mots(e), chiffres + " mots ou expressions");
+    }
+}
+
+TEST(TirerMot, DansLaListeAvecSaDefinition) {
+    etat_programme e;
+    e.definition = "avant";
+    EXPECT_EQ(tirer_mot(e), "");
+    EXPECT_EQ(e.definition, "avant");
+
+    analyser_liste(e, "chat;f\xE9lin\nchien;canid\xE9\nrat\n", 1);
+    std::set<std::string> vus;
+    for (int k = 0; k < 300; ++k) {
+        const std::string mot = tirer_mot(e);
+        vus.insert(mot);
+        if (mot == "chat") EXPECT_EQ(e.definition, "f\xE9lin");
+        else if (mot == "chien") EXPECT_EQ(e.definition, "canid\xE9");
+        else EXPECT_EQ(e.definition, "") << mot;
+    }
+    EXPECT_EQ(vus, (std::set<std::string>{"chat", "chien", "rat"}));
+}
+
+TEST(TirerMot, DansLExtraitSansDefinition) {
+    etat_programme e;
+    analyser_liste(e, "chat;f\xE9lin\n", 1);
+    e.mode_extrait = true;
+    e.liste_travail.vider();
+    e.definition = "avant";
+    EXPECT_EQ(tirer_mot(e), "");
+    EXPECT_EQ(e.definition, "avant");
+
+    e.liste_travail.ajouter("chaton");
+    EXPECT_EQ(tirer_mot(e), "chaton");
+    EXPECT_EQ(e.definition, "");
+}
+
+TEST(TirerMot, ApresLectureLExtraitTireLesLignesBrutes) {
+    etat_programme e;
+    analyser_liste(e, " chat ; f\xE9lin\n", 1);
+    e.mode_extrait = true;
+    EXPECT_EQ(tirer_mot(e), " chat ; f\xE9lin");
+}
+
+TEST(MotEnMinuscules, JugeSurLesLettresAscii) {
+    EXPECT_TRUE(mot_en_minuscules("chat"));
+    EXPECT_TRUE(mot_en_minuscules("CHAt"));
+    EXPECT_FALSE(mot_en_minuscules("CHAT"));
+    EXPECT_FALSE(mot_en_minuscules("\xE9\xE9"));  // no ASCII letter
+    EXPECT_FALSE(mot_en_minuscules(""));
+}
+
+TEST(ExtraireMots, CommencantParOuContenant) {
+    etat_programme e;
+    analyser_liste(e, "chat\nchaton\nach\xE9ter\nCHAT\nniche\n", 1);
+    struct cas {
+        std::string debut, contenu;
+        std::vector<std::string> attendu;
+    };
+    for (const auto& c : {
+             cas{"ch", "", {"chat", "chaton"}},
+             cas{"", "ch", {"chat", "chaton", "ach\xE9ter", "niche"}},
+             cas{"ch", "ni", {"chat", "chaton"}},  // the beginning wins
+             cas{"", "\xE9t", {"ach\xE9ter"}},
+             cas{"CH", "", {"CHAT"}},
+             cas{"x", "", {}},
+         }) {
+        e.liste_travail.ajouter("reste");
+        EXPECT_EQ(extraire_mots(e, c.debut, c.contenu), c.attendu.size());
+        EXPECT_EQ(e.liste_travail.entrees, c.attendu);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,880 @@
+#include "Unit1.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <optional>
+
+#include "core/fichier.hpp"
+#include "core/texte.hpp"
+#include "emplacements.hpp"
+#include "lists/liste_mots.hpp"
+#include "storage/historique.hpp"
+#include "storage/parametres.hpp"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
+const QString arial = QStringLiteral("Arial");
+
+constexpr couleur_t couleur_fond_defaut = 11597567;  // couleur_rgb(255, 246, 176)
+constexpr couleur_t couleur_tuile_jouee = couleur_rgb(253, 137, 88);
+// Below this the mask, banner and definition stop shrinking.
+constexpr int taille_police_minimale = 8;
+
+const char* const nom_liste_defaut = "mini liste 1461 mots.txt";
+
+QString filtre_listes() { return QStringLiteral("Listes de mots (*liste*.*)|*liste*.*| tous (*.*)|*.*"); }
+
+std::string joindre_lignes(const liste_textes& l)
+{
+    std::size_t taille = 0;
+    for (const auto& e : l.entrees) taille += e.size() + 1;
+    std::string texte;
+    texte.reserve(taille);
+    for (std::size_t i = 0; i < l.count(); ++i) {
+        if (i) texte += '\n';
+        texte += l[i];
+    }
+    return texte;
+}
+
+// A path as a message shows it, without the doubled separators.
+QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(en_qt(chemin))); }
+
+QChar majuscule_ascii(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QChar(c.unicode() - 32) : c;
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& chemin_programme, QWidget* parent)
+    : QWidget(parent), chemin_programme_(chemin_programme)
+{
+    Form1 = this;
+    installer_polices();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Trilvane  v1.34"));
+    resize(1394, 802);
+    setFont(police(ms_sans_serif, 11));
+    creer_controles();
+    empiler();
+    relier_evenements();
+    setColor(couleur_bgr(clBtnFace()));
+    // The window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+    FormCreate(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    if (Form1 == this) Form1 = nullptr;
+}
+
+// ------------------------------------------------------------------ layout
+
+void TForm1::creer_controles()
+{
+    auto etiquette = [](QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f,
+                        std::optional<couleur_t> couleur = std::nullopt) {
+        auto* e = new Etiquette(parent, caption, place);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setFont(f);
+        if (couleur) e->setFontColor(couleur_qt(*couleur));
+        return e;
+    };
+    auto bouton = [](QWidget* parent, const char* nom, const QString& caption, QRect place, int pixels) {
+        auto* b = new Bouton(parent, caption, place);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setFont(police(ms_sans_serif, pixels));
+        return b;
+    };
+    auto panneau = [](QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f) {
+        auto* p = new Panneau(parent, caption, place);
+        p->setObjectName(QString::fromLatin1(nom));
+        p->setFont(f);
+        return p;
+    };
+    const QFont fenetre = font();
+
+    Label1 = etiquette(this, "Label1", QStringLiteral("Trilvane"), {24, 12, 173, 32}, police(arial, 27, true, true), clBlue);
+    Label_masque = etiquette(this, "Label_masque", QStringLiteral("--------mot à deviner------------"),
+                             {320, 112, 846, 75}, police(arial, 67), clBlue);
+    Label_mot_a_deviner = etiquette(this, "Label_mot_a_deviner", QStringLiteral("Label_mot_a_deviner"),
+                                    {32, 225, 102, 13}, fenetre);
+    Label_mot_a_deviner->hide();
+    Label2 = etiquette(this, "Label2", QStringLiteral("Label2"), {32, 209, 32, 13}, fenetre);
+    Label2->hide();
+    Label3 = etiquette(this, "Label3", QStringLiteral("n0"), {628, 262, 30, 32}, police(arial, 27), clBlue);
+    Label4 = etiquette(this, "Label4", QStringLiteral("Lettres incorrectes : "), {400, 216, 250, 32}, police(arial, 27), clBlue);
+    Label5 = etiquette(this, "Label5", QStringLiteral("......"), {568, 15, 66, 45}, police(arial, 40), clBlue);
+    Label6 = etiquette(this, "Label6", QStringLiteral("n1"), {628, 292, 30, 32}, police(arial, 27), clGreen);
+    Label7 = etiquette(this, "Label7", QStringLiteral("n2"), {629, 321, 30, 32}, police(arial, 27), clRed);
+    Label8 = etiquette(this, "Label8", QStringLiteral("réussis : "), {513, 293, 111, 32}, police(arial, 27), clGreen);
+    Label9 = etiquette(this, "Label9", QStringLiteral("ratés : "), {538, 322, 85, 32}, police(arial, 27), clRed);
+    Label10 = etiquette(this, "Label10", QStringLiteral("essais restants : "), {416, 264, 208, 32}, police(arial, 27), clBlue);
+
+    SpeedButton1 = new BoutonRapide(this, QStringLiteral("Sélectionner une liste de mots"), {40, 655, 239, 30});
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFont(police(ms_sans_serif, 16));
+    SpeedButton1->setToolTip(QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  "));
+
+    Label13 = etiquette(this, "Label13", QStringLiteral("jeu du pendu libre"), {1258, 736, 104, 13},
+                        police(ms_sans_serif, 11), clTeal);
+    marge_droite_label13_ = width() - (Label13->x() + Label13->width());
+    Label14 = etiquette(this, "Label14", QStringLiteral(".. mots"), {291, 695, 47, 20}, police(ms_sans_serif, 16));
+    Label11 = etiquette(this, "Label11", QStringLiteral("--- lettres"), {568, 191, 61, 18}, police(arial, 16), clBlue);
+    Label15 = etiquette(this, "Label15", QStringLiteral("Liste courante"), {179, 624, 124, 23}, police(arial, 20), clGreen);
+    Label_definition = etiquette(this, "Label_definition", QStringLiteral("definition"), {580, 79, 128, 38},
+                                 police(arial, 33), clBlue);
+    Label_definition->hide();
+    Label16 = etiquette(this, "Label16", QStringLiteral("liste de mots =>"), {23, 624, 142, 23}, police(arial, 20), clMaroon);
+    Label17 = etiquette(this, "Label17", QStringLiteral("un double click sur le mot => recherche Web du mot  "),
+                        {1047, 604, 253, 13}, fenetre);
+    Label18 = etiquette(this, "Label18", QStringLiteral("un double click sur ce fond pour changer la couleur du fond"),
+                        {816, 736, 282, 13}, police(ms_sans_serif, 11), clMaroon);
+
+    Panel_tirage_new_mot = panneau(this, "Panel_tirage_new_mot", QStringLiteral("changer de mot"), {40, 320, 170, 41},
+                                   police(ms_sans_serif, 16));
+    PanelAlphabet = panneau(this, "PanelAlphabet", QString(), {328, 376, 641, 225}, police(arial, 11));
+
+    Memo1 = new Memo(this, QStringLiteral("Memo1"), {1008, 320, 345, 281}, true);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setToolTip(QStringLiteral("un double click => recherche Web du mot  "));
+
+    RadioGroup_longueur_mot = new GroupeRadio(this, QStringLiteral(" longueur des mots "), {40, 371, 170, 105},
+                                              {QStringLiteral("tous"), QStringLiteral(">= 5 lettres"),
+                                               QStringLiteral(">= 7 lettres"), QStringLiteral(">= 9 lettres")});
+    RadioGroup_longueur_mot->setObjectName(QStringLiteral("RadioGroup_longueur_mot"));
+    RadioGroup_longueur_mot->setItemIndex(0);
+    RadioGroup_nb_essais = new GroupeRadio(this, QStringLiteral(" nombre de tentatives "), {40, 488, 170, 116},
+                                           {QStringLiteral("5 vies"), QStringLiteral("7 vies"),
+                                            QStringLiteral("nombres de lettres"),
+                                            QStringLiteral("nombres de lettres x 1,5"), QStringLiteral("sans limite")});
+    RadioGroup_nb_essais->setObjectName(QStringLiteral("RadioGroup_nb_essais"));
+    RadioGroup_nb_essais->setItemIndex(3);
+
+    Button1 = bouton(this, "Button1", QStringLiteral("effacer les résultats"), {1008, 289, 345, 33}, 16);
+    Button2 = bouton(this, "Button2", QStringLiteral("Afficher les mots de la liste"), {40, 690, 239, 30}, 16);
+    Button2->setToolTip(QStringLiteral(" pour visualiser tous les mots de la liste  "));
+    Button_quitter = bouton(this, "Button_quitter", QStringLiteral("Quitter"), {552, 722, 113, 30}, 16);
+    Button_web_mot = bouton(this, "Button_web_mot", QStringLiteral("recherche web : définition "), {1008, 248, 345, 33}, 13);
+    Button_web_mot->hide();
+    Panel1 = panneau(this, "Panel1", QStringLiteral("patienter, lecture de la liste ..."), {232, 64, 65, 49},
+                     police(arial, 27));
+    Panel1->hide();
+    Button3 = bouton(this, "Button3", QStringLiteral("création d'extraits"), {42, 725, 239, 30}, 16);
+    Button3->setToolTip(QStringLiteral(" extraites de mots contenant  ou commençant par ****  "));
+    Panel2 = panneau(this, "Panel2", QString(), {552, 160, 761, 393}, fenetre);
+    Panel2->setColor(couleur_qt(clAqua));
+    Panel2->hide();
+    creer_panneau_extraits();
+}
+
+void TForm1::creer_panneau_extraits()
+{
+    auto etiquette = [this](const char* nom, const QString& caption, QRect place, const QFont& f,
+                            std::optional<couleur_t> couleur = std::nullopt) {
+        auto* e = new Etiquette(Panel2, caption, place);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setFont(f);
+        if (couleur) e->setFontColor(couleur_qt(*couleur));
+        return e;
+    };
+    auto bouton = [this](const char* nom, const QString& caption, QRect place) {
+        auto* b = new Bouton(Panel2, caption, place);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setFont(police(ms_sans_serif, 16));
+        return b;
+    };
+    auto saisie = [this](const char* nom, QRect place) {
+        auto* z = new ZoneSaisie(Panel2, place);
+        z->setObjectName(QString::fromLatin1(nom));
+        z->setFont(police(ms_sans_serif, 20));
+        z->setToolTip(QStringLiteral("Entrée pour valider ou cliquer Extraire "));
+        return z;
+    };
+    const QFont ms20 = police(ms_sans_serif, 20);
+
+    Label19 = etiquette("Label19", QStringLiteral("Création de listes d'extraits de la liste courante"), {24, 16, 383, 24},
+                        ms20, clBlue);
+    Label21 = etiquette("Label21", QStringLiteral("ou"), {88, 160, 22, 24}, ms20);
+    Label20 = etiquette("Label20", QStringLiteral("mots commençant par :"), {34, 128, 197, 24}, ms20);
+    Label22 = etiquette("Label22", QStringLiteral("contenant :"), {128, 184, 93, 24}, ms20);
+    Label23 = etiquette("Label23", QStringLiteral("Liste courante"), {21, 44, 124, 23}, police(arial, 20), clGreen);
+    Label24 = etiquette("Label24", QStringLiteral("n = "), {525, 15, 32, 24}, ms20);
+    Label25 = etiquette("Label25", QStringLiteral("patientez..."), {560, 184, 90, 24}, ms20);
+    Label26 = etiquette("Label26", QStringLiteral("---------"), {368, 221, 81, 32}, police(arial, 27));
+    Label12 = etiquette("Label12", QStringLiteral(">"), {449, 224, 16, 32}, police(arial, 27));
+    Label27 = etiquette("Label27", QStringLiteral("un double click sur le mot => recherche Web du mot  "),
+                        {477, 373, 253, 13}, font());
+    Edit_commencant_par = saisie("Edit_commencant_par", {248, 125, 121, 32});
+    Edit_contenant = saisie("Edit_contenant", {248, 181, 121, 32});
+    Panel3 = new Panneau(Panel2, QStringLiteral("X"), {712, 8, 33, 33});
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFont(ms20);
+    Button_extrait = bouton("Button_extrait", QStringLiteral("1- Extraction"), {249, 227, 112, 30});
+    Button_extrait->setToolTip(QStringLiteral(" Création de l'extrait "));
+    Memo2 = new Memo(Panel2, QStringLiteral("Memo2"), {488, 64, 249, 305}, false);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Button_jouer_avec_extrait = bouton("Button_jouer_avec_extrait", QStringLiteral("2- jouer avec"), {250, 280, 113, 30});
+    Button_annuler = bouton("Button_annuler", QStringLiteral("annuler"), {250, 338, 113, 30});
+}
+
+// Labels and the speed button lie beneath the other controls of their
+// parent, which lie in the order of their creation.
+void TForm1::empiler()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel_tirage_new_mot, PanelAlphabet, Memo1, RadioGroup_longueur_mot,
+                                                      RadioGroup_nb_essais, Button1, Button2, Button_quitter,
+                                                      Button_web_mot, Panel1, Button3, Panel2})
+        w->raise();
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit_commencant_par, Edit_contenant, Panel3, Button_extrait, Memo2,
+                                                      Button_jouer_avec_extrait, Button_annuler})
+        w->raise();
+}
+
+void TForm1::relier_evenements()
+{
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(Label18, &Etiquette::doubleClicked, this, [this] { Label18DblClick(Label18); });
+    connect(Panel_tirage_new_mot, &Panneau::clicked, this, [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); });
+    connect(Memo1, &Memo::doubleClicked, this, [this] { Memo1DblClick(Memo1); });
+    connect(RadioGroup_longueur_mot, &GroupeRadio::selectionChanged, this,
+            [this] { RadioGroup_longueur_motClick(RadioGroup_longueur_mot); });
+    connect(RadioGroup_nb_essais, &GroupeRadio::selectionChanged, this,
+            [this] { RadioGroup_nb_essaisClick(RadioGroup_nb_essais); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(Button_quitter, &QPushButton::clicked, this, [this] { Button_quitterClick(Button_quitter); });
+    connect(Button_web_mot, &QPushButton::clicked, this, [this] { Button_web_motClick(Button_web_mot); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+    connect(Panel3, &Panneau::clicked, this, [this] { Panel3Click(Panel3); });
+    connect(Edit_commencant_par, &ZoneSaisie::entree, this, [this] { Edit_commencant_parEnter(Edit_commencant_par); });
+    connect(Edit_contenant, &ZoneSaisie::entree, this, [this] { Edit_contenantEnter(Edit_contenant); });
+    Edit_commencant_par->surTouche = [this](QChar& k) { Edit_commencant_parKeyPress(Edit_commencant_par, k); };
+    Edit_contenant->surTouche = [this](QChar& k) { Edit_contenantKeyPress(Edit_contenant, k); };
+    connect(Button_extrait, &QPushButton::clicked, this, [this] { Button_extraitClick(Button_extrait); });
+    connect(Memo2, &Memo::doubleClicked, this, [this] { Memo2DblClick(Memo2); });
+    connect(Button_jouer_avec_extrait, &QPushButton::clicked, this,
+            [this] { Button_jouer_avec_extraitClick(Button_jouer_avec_extrait); });
+    connect(Button_annuler, &QPushButton::clicked, this, [this] { Button_annulerClick(Button_annuler); });
+}
+
+void TForm1::setColor(couleur_t couleur)
+{
+    couleur_ = couleur;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur_qt(couleur));
+    setPalette(p);
+    setAutoFillBackground(true);
+    Label13->setColor(couleur_qt(couleur));
+}
+
+QList<Panneau*> TForm1::tuiles() const { return PanelAlphabet->findChildren<Panneau*>(QString(), Qt::FindDirectChildrenOnly); }
+
+// --------------------------------------------------------------- window events
+
+void TForm1::closeEvent(QCloseEvent* evenement)
+{
+    bool fermer = true;
+    FormClose(this, fermer);
+    evenement->setAccepted(fermer);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* evenement) { evenement->accept(); }
+
+void TForm1::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() == Qt::LeftButton && !childAt(evenement->position().toPoint())) FormClick(this);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    // Only the bare background: a double-click that a control let through
+    // is not one on the window.
+    if (evenement->button() == Qt::LeftButton && !childAt(evenement->position().toPoint())) FormDblClick(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    Label13->move(width() - marge_droite_label13_ - Label13->width(), Label13->y());
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const auto type = evenement->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* w = qobject_cast<QWidget*>(objet);
+        if (w && w->window() == this) {
+            auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (type == QEvent::KeyPress)
+                FormKeyDown(this, touche->key(), touche->modifiers());
+            else if (!touche->isAutoRepeat())  // a held key repeats presses only
+                FormKeyUp(this, touche->key(), touche->modifiers());
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// ---------------------------------------------------- start-up and shut-down
+
+void TForm1::FormCreate(QObject* Sender)
+{
+    creer_alphabet();
+    Label_masque->setFontColor(couleur_qt(couleur_rgb(254, 0, 91)));
+    Label11->setFontColor(couleur_qt(couleur_rgb(254, 0, 91)));
+    Label5->setFontColor(couleur_qt(couleur_rgb(254, 0, 91)));
+    Label_definition->setFontColor(couleur_qt(clBlue));
+    Label4->setFontColor(couleur_qt(couleur_rgb(253, 102, 102)));
+    setColor(couleur_rgb(255, 246, 176));
+    Memo1->vider();
+    const QSize ecran = taille_ecran();
+    move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2 - 100);
+
+    const emplacements lieux = emplacements_pour(chemin_programme_);
+    etat.fichier_parametres = lieux.fichier_parametres;
+    etat.dossier_programme = lieux.dossier_programme;
+    fichier_historique_ = lieux.fichier_historique;
+    dossier_listes_ = lieux.dossier_listes;
+    charger_historique_au_demarrage();
+
+    etat.liste_mots.vider();
+    etat.liste_travail.vider();
+    etat.liste_definitions.vider();
+
+    if (fichier_existe(etat.fichier_parametres)) {
+        etat.dossier_liste = lire_parametre(etat.fichier_parametres, 1);
+        etat.nom_liste = lire_parametre(etat.fichier_parametres, 2);
+        etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+        if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
+        Label15->setCaption(en_qt(etat.nom_liste));
+        RadioGroup_longueur_mot->setItemIndex(parametre_numerique(3, 0));
+        RadioGroup_nb_essais->setItemIndex(parametre_numerique(4, 0));
+    } else {
+        etat.dossier_liste = dossier_listes_;
+        etat.nom_liste = nom_liste_defaut;
+        etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+        sauver_parametres();
+    }
+
+    Panel1->setGeometry(230, 64, 1130, 600);
+    Panel1->hide();
+    ColorDialog1.CustomColors = {QStringLiteral("ColorA=D0E8E8"), QStringLiteral("ColorB=D7FFD7"),
+                                 QStringLiteral("ColorC=FF0000"), QStringLiteral("ColorD=00FF00"),
+                                 QStringLiteral("ColorE=B0F6FF"), QStringLiteral("ColorF=E8D0E8"),
+                                 QStringLiteral("ColorG=E8E8D0"), QStringLiteral("ColorH=FFD7D7"),
+                                 QStringLiteral("ColorI=D7D7FF")};
+    setColor(parametre_numerique(5, couleur_fond_defaut));
+    charger_liste(etat.chemin_liste);
+    Panel_tirage_new_motClick(Sender);
+    Memo2->vider();
+}
+
+// A settings line that is not a number is reported and replaced by its
+// default; the close writes the window's value over it.
+int TForm1::parametre_numerique(int ligne, int defaut)
+{
+    const std::string texte = lire_parametre(etat.fichier_parametres, ligne);
+    if (const auto valeur = entier_ou_defaut(texte, defaut)) return *valeur;
+    avertir(this, QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
+                                 "La valeur par défaut %4 est utilisée.")
+                      .arg(chemin_affiche(etat.fichier_parametres))
+                      .arg(ligne)
+                      .arg(en_qt(texte))
+                      .arg(defaut));
+    return defaut;
+}
+
+void TForm1::charger_historique_au_demarrage()
+{
+    liste_textes lignes;
+    const resultat_lecture r = charger_historique(fichier_historique_, lignes);
+    if (r.etat == etat_lecture::illisible) {
+        historique_illisible_ = true;
+        raison_historique_ = r.raison;
+        avertir(this, QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu : %2.\n\n"
+                                     "L'historique commence vide ; ce fichier ne sera pas remplacé sans votre accord.")
+                          .arg(chemin_affiche(fichier_historique_), en_qt(r.raison)));
+        return;
+    }
+    if (lignes.count()) Memo1->poserLignes(en_qt(joindre_lignes(lignes)));
+}
+
+// True when the window may close.
+bool TForm1::sauver_historique_a_la_fermeture()
+{
+    if (historique_illisible_) {
+        const reponse r = question_oui_non(
+            this,
+            QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
+                           "Le remplacer par l'historique affiché ?\n\n"
+                           "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
+                .arg(chemin_affiche(fichier_historique_), en_qt(raison_historique_)),
+            icone::avertissement);
+        if (r != reponse::oui) return true;
+    }
+    liste_textes lignes;
+    for (const QString& l : Memo1->lignes()) lignes.ajouter(en_cp1252(l));
+    const resultat_ecriture w = sauver_historique(fichier_historique_, lignes);
+    if (w.reussi) {
+        historique_illisible_ = false;
+        return true;
+    }
+    const reponse r = question_oui_non(
+        this,
+        QStringLiteral("L'historique des parties n'a pas pu être enregistré dans\n<%1>\n: %2.\n\n"
+                       "Fermer quand même, sans enregistrer l'historique ?\n\n"
+                       "Oui : fermer (les paramètres sont enregistrés).\n"
+                       "Non : rester ouvert et réessayer plus tard.")
+            .arg(chemin_affiche(fichier_historique_), en_qt(w.raison)),
+        icone::avertissement);
+    return r == reponse::oui;
+}
+
+void TForm1::FormClose(QObject*, bool& fermer)
+{
+    if (!sauver_historique_a_la_fermeture()) {
+        fermer = false;
+        return;
+    }
+    sauver_parametres();
+}
+
+void TForm1::sauver_parametres()
+{
+    const std::string valeurs[] = {etat.dossier_liste, etat.nom_liste,
+                                   std::to_string(RadioGroup_longueur_mot->itemIndex()),
+                                   std::to_string(RadioGroup_nb_essais->itemIndex()), std::to_string(Color())};
+    for (int n = 1; n <= 5; ++n) {
+        if (const auto message = ecrire_parametre(valeurs[n - 1], etat.fichier_parametres, n))
+            message_simple(this, en_qt(*message));
+    }
+}
+
+void TForm1::charger_liste(const std::string& chemin)
+{
+    curseur_sablier();
+    Panel1->show();
+    peindre_aussitot(Panel1);
+    const resultat_lecture r = lire_liste(etat, chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()));
+    if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(etat)));
+    if (r.etat == etat_lecture::illisible) {
+        curseur_fleche();
+        Panel1->hide();
+        avertir(this, QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.")
+                          .arg(chemin_affiche(chemin), en_qt(r.raison)));
+    }
+    etat.mot_tire = tirer_mot(etat);
+    etat.liste_minuscule = mot_en_minuscules(etat.mot_tire);
+    casse_alphabet();
+    casse_titre();
+    curseur_fleche();
+    Panel1->hide();
+}
+
+void TForm1::SpeedButton1Click(QObject* Sender)
+{
+    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), en_qt(etat.dossier_liste),
+                                        filtre_listes());
+    if (!choisi) return;
+    const QFileInfo fichier(*choisi);
+    etat.dossier_liste = en_cp1252(fichier.absolutePath()) + separateur_chemin;
+    etat.nom_liste = en_cp1252(fichier.fileName());
+    etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+    charger_liste(etat.chemin_liste);
+    ecrire_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
+    ecrire_parametre(etat.nom_liste, etat.fichier_parametres, 2);
+    Label15->setCaption(en_qt(etat.nom_liste));
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+}
+
+// ------------------------------------------------------- tiles and display
+
+void TForm1::creer_alphabet()
+{
+    for (int i = 0; i < 26; ++i) {
+        auto* tuile = new Panneau(PanelAlphabet, QString(QChar('A' + i)),
+                                  QRect((i % 9) * 70 + 10, (i / 9) * 70 + 10, 60, 60));
+        tuile->setObjectName(QStringLiteral("tuile_") + QChar('A' + i));
+        QFont f = PanelAlphabet->font();
+        f.setPointSize(25);
+        tuile->setFont(f);
+        tuile->setFontColor(couleur_qt(couleur_rgb(50, 50, 50)));
+        connect(tuile, &Panneau::clicked, this, [this, tuile] { PanelClick(tuile); });
+        tuile->show();
+    }
+    PanelAlphabet->resize(640, 220);
+}
+
+void TForm1::ReinitialiserPanels()
+{
+    for (Panneau* tuile : tuiles()) {
+        tuile->setEnabled(true);
+        tuile->setColor(clBtnFace());
+    }
+}
+
+void TForm1::casse_alphabet()
+{
+    for (Panneau* tuile : tuiles()) {
+        QFont f = tuile->font();
+        f.setPointSize(25);
+        tuile->setFont(f);
+        const std::string lettre = en_cp1252(tuile->caption());
+        tuile->setCaption(en_qt(etat.liste_minuscule ? minuscules(lettre) : majuscules(lettre)));
+    }
+}
+
+void TForm1::casse_titre()
+{
+    Label1->setCaption(etat.liste_minuscule ? QStringLiteral("trilvane") : QStringLiteral("TRILVANE"));
+}
+
+void TForm1::af_resultat_tirage()
+{
+    Label3->setCaption(etat.essais_restants <= 1000 ? QString::number(etat.essais_restants) : QStringLiteral("---"));
+    Label6->setCaption(QString::number(etat.nb_reussis));
+    Label7->setCaption(QString::number(etat.nb_rates));
+    const QString s = etat.lettres_fausses.size() >= 2 ? QStringLiteral("s") : QString();
+    Label4->setCaption(QStringLiteral(" lettre") + s + QStringLiteral(" incorrecte") + s + QStringLiteral(" : ")
+                       + en_qt(etat.lettres_fausses));
+    Label_masque->setCaption(en_qt(etat.masque));
+    const QString s2 = etat.mot_cible.size() >= 2 ? QStringLiteral("s") : QString();
+    const std::size_t n = etat.mot_cible.size() - compter_caractere(' ', etat.mot_cible)
+                          - compter_caractere('\'', etat.mot_cible) - compter_caractere('-', etat.mot_cible);
+    Label11->setCaption(QString::number(n) + QStringLiteral(" lettre") + s2);
+    centrer_label(Label4);
+    centrer_label(Label_masque);
+    centrer_label(Label11);
+}
+
+void TForm1::centrer_label(Etiquette* label)
+{
+    const int largeur = label->parentWidget()->width();
+    auto gauche = [&] { return (largeur - label->largeurTexte()) / 2; };
+    int depart = 0;
+    int pas = 0;
+    if (label == Label_masque) {
+        depart = 50;
+        pas = 5;
+    } else if (label == Label5) {
+        depart = 30;
+        pas = 5;
+    } else if (label == Label_definition) {
+        depart = 20;
+        pas = 2;
+    }
+    if (pas == 0) {
+        label->move(gauche(), label->y());
+        return;
+    }
+    QFont f = label->font();
+    f.setPointSize(depart);
+    label->setFont(f);
+    int x = gauche();
+    if (x < 40) {
+        do {
+            if (f.pointSize() - pas < taille_police_minimale) break;
+            f.setPointSize(f.pointSize() - pas);
+            label->setFont(f);
+            x = gauche();
+        } while (x <= 40);
+    }
+    label->move(x, label->y());
+}
+
+// -------------------------------------------------------------------- play
+
+void TForm1::PanelClick(QObject* Sender)
+{
+    auto* tuile = qobject_cast<Panneau*>(Sender);
+    if (!tuile) return;
+    tuile->setColor(couleur_qt(couleur_tuile_jouee));
+    tuile->setEnabled(false);
+    const std::string lettre = en_cp1252(tuile->caption());
+    if (lettre.empty()) return;
+    const resultat_coup r = jouer_coup(etat, lettre[0], RadioGroup_nb_essais->itemIndex());
+    if (r == resultat_coup::refuse_liste_majuscule || r == resultat_coup::refuse_liste_minuscule) {
+        const bool majuscule = r == resultat_coup::refuse_liste_majuscule;
+        erreur_oui(this, QStringLiteral("  Il semble que le dictionnaire ") + en_qt(etat.nom_liste) + QStringLiteral("\n\n")
+                             + (majuscule ? QStringLiteral("  soit en MAJUSCULE ") : QStringLiteral("  soit en MINUSCULE "))
+                             + QStringLiteral("\n\n")
+                             + (majuscule ? QStringLiteral("  Veuillez passer en majuscule ...\n")
+                                          : QStringLiteral("   Veuillez passer en minuscule ...\n")));
+        return;
+    }
+    af_resultat_tirage();
+    if (r == resultat_coup::continue_partie) return;
+    const QString mot = en_qt(etat.mot_tire);
+    if (r == resultat_coup::gagne) {
+        Label5->setColor(couleur_qt(clLime));
+        Label5->setFontColor(couleur_qt(clNavy));
+        Label5->setCaption(QStringLiteral(" Partie gagnée avec <") + mot + QStringLiteral("> "));
+    } else {
+        Label5->setColor(couleur_qt(clPurple));
+        Label5->setFontColor(couleur_qt(clYellow));
+        Label5->setCaption(QStringLiteral(" Partie perdue avec <") + mot + QStringLiteral("> "));
+    }
+    centrer_label(Label5);
+    Label_definition->show();
+    Memo1->ajouterLigne(en_qt(ligne_historique(etat)));
+    Panel_tirage_new_motClick(tuile);
+}
+
+void TForm1::jouer_lettre(char c)
+{
+    const std::string cherchee = majuscules(std::string(1, c));
+    for (Panneau* tuile : tuiles()) {
+        if (majuscules(en_cp1252(tuile->caption())) == cherchee) {
+            PanelClick(tuile);
+            return;
+        }
+    }
+}
+
+void TForm1::Panel_tirage_new_motClick(QObject* Sender)
+{
+    if (etat.liste_mots.count() == 0) return;
+    if (Sender == Panel_tirage_new_mot) {
+        curseur_sablier();
+        Panel_tirage_new_mot->setColor(couleur_qt(clAqua));
+        peindre_aussitot(Panel_tirage_new_mot);
+        attendre(250);
+        Panel_tirage_new_mot->setColor(clBtnFace());
+        curseur_fleche();
+        etat.resultat_partie.clear();
+    }
+    ReinitialiserPanels();
+    if (!etat.resultat_partie.empty()) {
+        const QString message = QStringLiteral("\n  Partie ") + en_qt(etat.resultat_partie)
+                                + QStringLiteral("e __________________\n\navec : <") + en_qt(etat.mot_tire)
+                                + QStringLiteral(">\n\n") + en_qt(etat.definition) + QStringLiteral("\n");
+        switch (dialogue_fin_partie(message)) {
+        case 2: Button_web_motClick(Sender); break;
+        case 3: Button_quitterClick(Sender); break;
+        default: break;
+        }
+    }
+    etat.mot_tire = tirer_mot(etat);
+    etat.mot_recherche = etat.mot_tire;
+    Label_definition->hide();
+    Label_definition->setCaption(en_qt(etat.definition));
+    centrer_label(Label_definition);
+    if (etat.mot_tire.empty())
+        message_simple(this, QStringLiteral("Erreur :\n\npas de mots ou fichier inexistant \n\n<") + en_qt(etat.chemin_liste)
+                                 + QStringLiteral(">\n\n nb mots = ") + QString::number(etat.liste_mots.count()));
+    preparer_partie(etat, RadioGroup_nb_essais->itemIndex());
+    Label_mot_a_deviner->setCaption(en_qt(etat.mot_tire));
+    Label2->setCaption(en_qt(etat.mot_cible));
+    Label5->setColor(couleur_qt(Color()));
+    Label5->setCaption(QString());
+    if (etat.mode_extrait) {
+        const std::string motif = etat.motif_extrait;
+        for (char c : motif) jouer_lettre(c);
+    }
+    af_resultat_tirage();
+}
+
+int TForm1::dialogue_fin_partie(const QString& message)
+{
+    // The message wraps within the dialog's width rather than being cut.
+    DialogueMessage d(this, QStringLiteral("Trilvane "), message, icone::information, 400);
+    const int haut = d.height() - 50;
+    const struct {
+        QString libelle;
+        int resultat;
+        int gauche;
+    } boutons[] = {{QStringLiteral("Continuer"), 1, 20},
+                   {QStringLiteral("Recherche WEB du mot"), 2, 170},
+                   {QStringLiteral("Quitter"), 3, 320}};
+    for (const auto& b : boutons) {
+        QPushButton* p = d.ajouterBouton(b.libelle, b.resultat);
+        p->setGeometry(b.gauche, haut, 140, p->height());
+    }
+    d.resize(490, d.height());
+    d.setHauteurExterieure(d.height() + 20);
+    d.setResultatEchap(std::nullopt);
+    d.setResultatFermeture(mrCancel);
+    return d.executer();
+}
+
+void TForm1::Button_quitterClick(QObject*)
+{
+    const QSize ecran = taille_ecran();
+    deplacer_pointeur(ecran.width() / 2 - 50, ecran.height() / 2 + 40);
+    if (question_oui_non(this, QStringLiteral("  Quitter ?\n")) == reponse::oui) close();
+}
+
+// -------------------------------------------------------- history and web
+
+void TForm1::Button1Click(QObject*)
+{
+    if (question_oui_non(this, QStringLiteral("  Effacer le contenu du mémo ?\n")) == reponse::oui) Memo1->vider();
+}
+
+void TForm1::Memo1DblClick(QObject*)
+{
+    const int i = Memo1->ligneCaret();
+    if (i < 0 || i >= Memo1->nombreLignes()) return;
+    const std::string ligne = en_cp1252(Memo1->ligne(i));
+    const std::string sans_premier = ligne.size() > 1 ? ligne.substr(1, 255) : std::string();
+    etat.mot_recherche = extraire_champ(sans_premier, 1, '>');
+    Button_web_motClick(Memo1);
+}
+
+void TForm1::Button_web_motClick(QObject* Sender)
+{
+    if (Sender == Memo1
+        && question_oui_non(this, QStringLiteral("  recherche web : définition de <") + en_qt(etat.mot_recherche)
+                                      + QStringLiteral(">"))
+               == reponse::non)
+        return;
+    ouvrir_adresse(adresse_recherche_web(en_qt(etat.mot_recherche)));
+}
+
+// ---------------------------------------------------- commands and options
+
+void TForm1::RadioGroup_longueur_motClick(QObject* Sender)
+{
+    charger_liste(etat.chemin_liste);
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+}
+
+void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
+{
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+}
+
+void TForm1::Button2Click(QObject*) { ouvrir_avec_editeur(en_qt(etat.chemin_liste)); }
+
+void TForm1::FormClick(QObject*) {}
+
+void TForm1::FormDblClick(QObject*)
+{
+    if (const auto choisie = ColorDialog1.executer(this)) setColor(couleur_bgr(*choisie));
+}
+
+void TForm1::Label18DblClick(QObject* Sender) { FormDblClick(Sender); }
+
+void TForm1::FormKeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift)
+{
+    if ((Shift & Qt::ControlModifier) && Key == Qt::Key_F12) {
+        Label2->show();
+        Label_mot_a_deviner->show();
+    }
+}
+
+void TForm1::FormKeyUp(QObject*, int, Qt::KeyboardModifiers)
+{
+    Label2->hide();
+    Label_mot_a_deviner->hide();
+}
+
+// ---------------------------------------------------------------- extracts
+
+void TForm1::Button3Click(QObject*)
+{
+    Panel2->move((width() - Panel2->width()) / 2, 208);
+    Panel2->show();
+    Label23->setCaption(Label15->caption());
+    Button_extrait->setEnabled(true);
+}
+
+void TForm1::Panel3Click(QObject*) { Panel2->hide(); }
+
+void TForm1::Edit_commencant_parEnter(QObject*)
+{
+    Edit_contenant->clear();
+    Button_extrait->setEnabled(true);
+}
+
+void TForm1::Edit_contenantEnter(QObject*)
+{
+    Edit_commencant_par->clear();
+    Button_extrait->setEnabled(true);
+}
+
+void TForm1::Edit_commencant_parKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Key == QChar(13)) {
+        Button_extraitClick(Sender);
+        Button_extrait->setEnabled(false);
+    }
+    if (!etat.liste_minuscule) Key = majuscule_ascii(Key);
+}
+
+void TForm1::Edit_contenantKeyPress(QObject* Sender, QChar& Key) { Edit_commencant_parKeyPress(Sender, Key); }
+
+void TForm1::Button_extraitClick(QObject*)
+{
+    const std::string debut(sans_blancs(en_cp1252(Edit_commencant_par->text())));
+    const std::string contenu(sans_blancs(en_cp1252(Edit_contenant->text())));
+    if (debut.empty() && contenu.empty()) return;
+    curseur_sablier();
+    Label24->setCaption(QStringLiteral("n = 0"));
+    Memo2->vider();
+    etat.liste_travail.vider();
+    Memo2->hide();
+    extraire_mots_dans_memo2(debut, contenu);
+    Memo2->show();
+    curseur_fleche();
+}
+
+// The memo takes the whole extract at once: a line at a time would take
+// minutes for a large list.
+void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu)
+{
+    const std::size_t n = extraire_mots(etat, debut, contenu);
+    Label24->setCaption(QStringLiteral("n = ") + QString::number(n));
+    peindre_aussitot(Label24);
+    peindre_aussitot(Label25);
+    Memo2->poserLignes(en_qt(joindre_lignes(etat.liste_travail)));
+}
+
+void TForm1::Memo2DblClick(QObject*)
+{
+    const int i = Memo2->ligneCaret();
+    if (i < 0 || i >= Memo2->nombreLignes()) return;
+    etat.mot_recherche = en_cp1252(Memo2->ligne(i));
+    Button_web_motClick(Memo2);
+}
+
+void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
+{
+    etat.mode_extrait = true;
+    Panel2->hide();
+    const bool contenant = !Edit_contenant->text().isEmpty();
+    const QString texte = contenant ? Edit_contenant->text() : Edit_commencant_par->text();
+    Label15->setCaption(en_qt(etat.nom_liste)
+                        + (contenant ? QStringLiteral(" extrait contenant <") : QStringLiteral(" extrait commençant par <"))
+                        + texte + QStringLiteral(">   ") + Label24->caption() + QStringLiteral("  mots"));
+    etat.motif_extrait = std::string(sans_blancs(en_cp1252(texte)));
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+    // The first game plays the extract's letters once more.
+    etat.nb_reussis = 0;
+    const std::string motif = etat.motif_extrait;
+    for (char c : motif) jouer_lettre(c);
+}
+
+void TForm1::Button_annulerClick(QObject* Sender)
+{
+    etat.mode_extrait = false;
+    Panel2->hide();
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+    Label15->setCaption(en_qt(etat.nom_liste));
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The game's one window: its controls as designed and the handlers that
+// play, record, load and extract. The rules live in the core; the handlers
+// call it and show what it did.
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <string>
+
+#include "controles.hpp"
+#include "core/etat.hpp"
+#include "core/regles.hpp"
+#include "plateforme.hpp"
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The program file's path decides where the settings, the history and
+    // the default lists are.
+    explicit TForm1(const QString& chemin_programme = QCoreApplication::applicationFilePath(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    etat_programme etat;
+
+    // Controls on the window, in creation order.
+    Etiquette* Label1;
+    Etiquette* Label_masque;
+    Etiquette* Label_mot_a_deviner;
+    Etiquette* Label2;
+    Etiquette* Label3;
+    Etiquette* Label4;
+    Etiquette* Label5;
+    Etiquette* Label6;
+    Etiquette* Label7;
+    Etiquette* Label8;
+    Etiquette* Label9;
+    Etiquette* Label10;
+    BoutonRapide* SpeedButton1;
+    Etiquette* Label13;
+    Etiquette* Label14;
+    Etiquette* Label11;
+    Etiquette* Label15;
+    Etiquette* Label_definition;
+    Etiquette* Label16;
+    Etiquette* Label17;
+    Etiquette* Label18;
+    Panneau* Panel_tirage_new_mot;
+    Panneau* PanelAlphabet;
+    Memo* Memo1;
+    GroupeRadio* RadioGroup_longueur_mot;
+    GroupeRadio* RadioGroup_nb_essais;
+    Bouton* Button1;
+    Bouton* Button2;
+    Bouton* Button_quitter;
+    Bouton* Button_web_mot;
+    Panneau* Panel1;
+    Bouton* Button3;
+    Panneau* Panel2;
+    // On the extract panel.
+    Etiquette* Label19;
+    Etiquette* Label21;
+    Etiquette* Label20;
+    Etiquette* Label22;
+    Etiquette* Label23;
+    Etiquette* Label24;
+    Etiquette* Label25;
+    Etiquette* Label26;
+    Etiquette* Label12;
+    Etiquette* Label27;
+    ZoneSaisie* Edit_commencant_par;
+    ZoneSaisie* Edit_contenant;
+    Panneau* Panel3;
+    Bouton* Button_extrait;
+    Memo* Memo2;
+    Bouton* Button_jouer_avec_extrait;
+    Bouton* Button_annuler;
+    DialogueCouleur ColorDialog1;
+
+    // The letter tiles, in the order of their creation.
+    QList<Panneau*> tuiles() const;
+    couleur_t Color() const { return couleur_; }
+    void setColor(couleur_t couleur);
+    const std::string& fichier_historique() const { return fichier_historique_; }
+
+    // Start-up and shut-down
+    void FormCreate(QObject* Sender);
+    // fermer becomes false when the window must stay open.
+    void FormClose(QObject* Sender, bool& fermer);
+    void charger_liste(const std::string& chemin);
+    void SpeedButton1Click(QObject* Sender);
+    void sauver_parametres();
+
+    // Tiles and display
+    void creer_alphabet();
+    void ReinitialiserPanels();
+    void casse_alphabet();
+    void casse_titre();
+    void af_resultat_tirage();
+    void centrer_label(Etiquette* label);
+
+    // Play
+    void PanelClick(QObject* Sender);
+    void jouer_lettre(char c);
+    void Panel_tirage_new_motClick(QObject* Sender);
+    int dialogue_fin_partie(const QString& message);
+    void Button_quitterClick(QObject* Sender);
+
+    // History and web
+    void Button1Click(QObject* Sender);
+    void Memo1DblClick(QObject* Sender);
+    void Button_web_motClick(QObject* Sender);
+
+    // Commands and options
+    void RadioGroup_longueur_motClick(QObject* Sender);
+    void RadioGroup_nb_essaisClick(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void FormClick(QObject* Sender);
+    void FormDblClick(QObject* Sender);
+    void Label18DblClick(QObject* Sender);
+    void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
+    void FormKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
+
+    // Extracts
+    void Button3Click(QObject* Sender);
+    void Panel3Click(QObject* Sender);
+    void Edit_commencant_parEnter(QObject* Sender);
+    void Edit_contenantEnter(QObject* Sender);
+    void Edit_commencant_parKeyPress(QObject* Sender, QChar& Key);
+    void Edit_contenantKeyPress(QObject* Sender, QChar& Key);
+    void Button_extraitClick(QObject* Sender);
+    void Memo2DblClick(QObject* Sender);
+    void Button_jouer_avec_extraitClick(QObject* Sender);
+    void Button_annulerClick(QObject* Sender);
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void creer_controles();
+    void creer_panneau_extraits();
+    void relier_evenements();
+    void empiler();
+    void charger_historique_au_demarrage();
+    bool sauver_historique_a_la_fermeture();
+    int parametre_numerique(int ligne, int defaut);
+    void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
+
+    QString chemin_programme_;
+    std::string fichier_historique_;
+    std::string dossier_listes_;
+    couleur_t couleur_ = 0;
+    // The history file could not be read at start-up: not written over
+    // without asking.
+    bool historique_illisible_ = false;
+    std::string raison_historique_;
+    int marge_droite_label13_ = 0;
+};
+
+extern TForm1* Form1;

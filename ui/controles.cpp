@@ -1,0 +1,291 @@
+#include "controles.hpp"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+
+QFont police(const QString& famille, int pixels, bool gras, bool italique)
+{
+    QFont f(famille);
+    f.setPixelSize(pixels);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+// ---------------------------------------------------------------- Etiquette
+
+Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    setGeometry(place);
+    setCaption(caption);
+}
+
+void Etiquette::setCaption(const QString& caption)
+{
+    setText(caption);
+    ajuster();
+}
+
+void Etiquette::setColor(const QColor& fond)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, fond);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QColor Etiquette::color() const { return palette().color(QPalette::Window); }
+
+void Etiquette::setFontColor(const QColor& couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleur);
+    setPalette(p);
+}
+
+QColor Etiquette::fontColor() const { return palette().color(QPalette::WindowText); }
+
+void Etiquette::setFont(const QFont& f)
+{
+    QLabel::setFont(f);
+    ajuster();
+}
+
+int Etiquette::largeurTexte() const { return QFontMetrics(font()).horizontalAdvance(text()); }
+
+void Etiquette::ajuster()
+{
+    resize(largeurTexte(), QFontMetrics(font()).height());
+}
+
+// A label takes its own clicks: they never reach the window's background.
+void Etiquette::mousePressEvent(QMouseEvent* evenement) { evenement->accept(); }
+
+void Etiquette::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    evenement->accept();
+    emit doubleClicked();
+}
+
+// ------------------------------------------------------------------ Panneau
+
+Panneau::Panneau(QWidget* parent, const QString& caption, const QRect& place)
+    : QFrame(parent), caption_(caption)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    fond_ = palette().color(QPalette::Button);
+    couleur_texte_ = palette().color(QPalette::ButtonText);
+    setGeometry(place);
+}
+
+void Panneau::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Panneau::setColor(const QColor& fond)
+{
+    fond_ = fond;
+    update();
+}
+
+void Panneau::setFontColor(const QColor& couleur)
+{
+    couleur_texte_ = couleur;
+    update();
+}
+
+void Panneau::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fond_);
+    drawFrame(&p);
+    p.setFont(font());
+    p.setPen(couleur_texte_);
+    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+void Panneau::mousePressEvent(QMouseEvent* evenement)
+{
+    appuye_ = evenement->button() == Qt::LeftButton;
+    evenement->accept();
+}
+
+void Panneau::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    const bool clic = appuye_ && evenement->button() == Qt::LeftButton
+                      && rect().contains(evenement->position().toPoint());
+    appuye_ = false;
+    evenement->accept();
+    if (clic) emit clicked();
+}
+
+// The second press of a double-click is a click of its own.
+void Panneau::mouseDoubleClickEvent(QMouseEvent* evenement) { mousePressEvent(evenement); }
+
+// ------------------------------------------------------------ BoutonRapide
+
+BoutonRapide::BoutonRapide(QWidget* parent, const QString& caption, const QRect& place)
+    : QToolButton(parent)
+{
+    setText(caption);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setGeometry(place);
+}
+
+Bouton::Bouton(QWidget* parent, const QString& caption, const QRect& place)
+    : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setGeometry(place);
+}
+
+// -------------------------------------------------------------- GroupeRadio
+
+GroupeRadio::GroupeRadio(QWidget* parent, const QString& caption, const QRect& place,
+                         const QStringList& items)
+    : QGroupBox(caption, parent)
+{
+    for (int i = 0; i < items.size(); ++i) groupe_.addButton(new QRadioButton(items[i], this), i);
+    connect(&groupe_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id == index_) return;
+        index_ = id;
+        emit selectionChanged();
+    });
+    setGeometry(place);
+}
+
+int GroupeRadio::itemIndex() const { return index_; }
+
+int GroupeRadio::count() const { return static_cast<int>(groupe_.buttons().size()); }
+
+QAbstractButton* GroupeRadio::bouton(int index) const { return groupe_.button(index); }
+
+void GroupeRadio::setItemIndex(int index)
+{
+    if (index >= count()) index = count() - 1;
+    if (index < 0) {
+        index_ = -1;
+        groupe_.setExclusive(false);
+        for (auto* b : groupe_.buttons()) b->setChecked(false);
+        groupe_.setExclusive(true);
+        return;
+    }
+    index_ = index;
+    groupe_.button(index)->setChecked(true);
+}
+
+void GroupeRadio::resizeEvent(QResizeEvent* evenement)
+{
+    QGroupBox::resizeEvent(evenement);
+    disposer();
+}
+
+// The items share the height inside the frame evenly, the remainder split
+// above and below them.
+void GroupeRadio::disposer()
+{
+    const int n = count();
+    if (n == 0) return;
+    const QRect zone = contentsRect();
+    const int hauteur_item = zone.height() / n;
+    const int haut = zone.top() + (zone.height() % n) / 2;
+    for (int i = 0; i < n; ++i)
+        groupe_.button(i)->setGeometry(8, haut + i * hauteur_item, width() - 10, hauteur_item);
+}
+
+// --------------------------------------------------------------------- Memo
+
+Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defilement_horizontal)
+    : QPlainTextEdit(texte, parent)
+{
+    setLineWrapMode(defilement_horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(defilement_horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setGeometry(place);
+    // Tab stops every eight characters, as in the system's edit controls.
+    setTabStopDistance(8 * QFontMetrics(font()).averageCharWidth());
+}
+
+QStringList Memo::lignes() const
+{
+    const QString texte = toPlainText();
+    if (texte.isEmpty()) return {};
+    QStringList l = texte.split(QLatin1Char('\n'));
+    if (l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+int Memo::nombreLignes() const
+{
+    const QTextDocument* d = document();
+    if (d->isEmpty()) return 0;
+    const int n = d->blockCount();
+    return d->lastBlock().text().isEmpty() ? n - 1 : n;
+}
+
+QString Memo::ligne(int index) const { return document()->findBlockByNumber(index).text(); }
+
+void Memo::vider() { clear(); }
+
+void Memo::ajouterLigne(const QString& ligne) { appendPlainText(ligne); }
+
+void Memo::poserLignes(const QString& texte_entier) { setPlainText(texte_entier); }
+
+int Memo::ligneCaret() const { return textCursor().blockNumber(); }
+
+void Memo::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(evenement);
+    evenement->accept();
+    emit doubleClicked();
+}
+
+// --------------------------------------------------------------- ZoneSaisie
+
+ZoneSaisie::ZoneSaisie(QWidget* parent, const QRect& place) : QLineEdit(parent)
+{
+    setGeometry(place);
+}
+
+void ZoneSaisie::focusInEvent(QFocusEvent* evenement)
+{
+    QLineEdit::focusInEvent(evenement);
+    // Coming back to the window is not entering the edit.
+    if (evenement->reason() != Qt::ActiveWindowFocusReason && evenement->reason() != Qt::PopupFocusReason)
+        emit entree();
+}
+
+void ZoneSaisie::keyPressEvent(QKeyEvent* evenement)
+{
+    const QString texte = evenement->text();
+    if (!surTouche || texte.size() != 1) {
+        QLineEdit::keyPressEvent(evenement);
+        return;
+    }
+    QChar c = texte[0];
+    surTouche(c);
+    if (c == texte[0]) {
+        QLineEdit::keyPressEvent(evenement);
+        return;
+    }
+    if (c.isNull()) return;
+    QKeyEvent change(evenement->type(), evenement->key(), evenement->modifiers(), QString(c),
+                     evenement->isAutoRepeat(), evenement->count());
+    QLineEdit::keyPressEvent(&change);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// What the window asks of the system: the dialogs, the cursor, the pointer,
+// the launches, and the one crossing between the core's Windows-1252 texts
+// and Qt's strings.
+
+#include <QColor>
+#include <QDialog>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+
+// ------------------------------------------------------------------ texts
+
+QString en_qt(std::string_view cp1252);
+std::string en_cp1252(const QString& texte);
+
+// ---------------------------------------------------------------- colours
+
+// A colour as the settings file stores it: 0x00BBGGRR.
+using couleur_t = std::int32_t;
+
+inline constexpr couleur_t clBlue = 0xFF0000;
+inline constexpr couleur_t clGreen = 0x008000;
+inline constexpr couleur_t clRed = 0x0000FF;
+inline constexpr couleur_t clTeal = 0x808000;
+inline constexpr couleur_t clMaroon = 0x000080;
+inline constexpr couleur_t clAqua = 0xFFFF00;
+inline constexpr couleur_t clLime = 0x00FF00;
+inline constexpr couleur_t clNavy = 0x800000;
+inline constexpr couleur_t clPurple = 0x800080;
+inline constexpr couleur_t clYellow = 0x00FFFF;
+
+constexpr couleur_t couleur_rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+QColor couleur_qt(couleur_t bgr);
+couleur_t couleur_bgr(const QColor& c);
+// The system's button face.
+QColor clBtnFace();
+
+// ------------------------------------------------------------------ fonts
+
+// Gives the design's Windows font names metric-compatible faces here.
+void installer_polices();
+
+// ---------------------------------------------------------------- dialogs
+
+enum class icone { aucune, information, confirmation, erreur, avertissement };
+
+// The dialogs' own results, as the handlers compare them.
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
+
+// A message with an icon; the caller adds the buttons. Escape and the title
+// bar's close give the results set for them (Escape does nothing unless set).
+class DialogueMessage : public QDialog {
+    Q_OBJECT
+public:
+    // Lines longer than largeur_texte wrap (half the screen when not given).
+    DialogueMessage(QWidget* parent, const QString& titre, const QString& message, icone ic,
+                    int largeur_texte = -1);
+
+    QPushButton* ajouterBouton(const QString& libelle, int resultat);
+    // The buttons in one centred row below the message.
+    void disposerBoutons();
+    void setResultatEchap(std::optional<int> resultat) { resultat_echap_ = resultat; }
+    void setResultatFermeture(int resultat) { resultat_fermeture_ = resultat; }
+    // The outer height: the client area less a usual title bar and border.
+    void setHauteurExterieure(int hauteur);
+    // Shown at the centre of the screen; returns the result.
+    int executer();
+
+    QString message() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    QLabel* texte_ = nullptr;
+    QList<QPushButton*> boutons_;
+    std::optional<int> resultat_echap_;
+    int resultat_fermeture_ = mrCancel;
+    int haut_boutons_ = 0;
+};
+
+enum class reponse { oui, non, fermee };
+
+// Yes and No; Escape answers No, the title bar gives fermee.
+reponse question_oui_non(QWidget* parent, const QString& texte, icone ic = icone::confirmation);
+// The error box with a single Yes button.
+void erreur_oui(QWidget* parent, const QString& texte);
+// The plain message box: the text and OK.
+void message_simple(QWidget* parent, const QString& texte);
+// A warning with OK.
+void avertir(QWidget* parent, const QString& texte);
+
+// The open-file dialog. filtre is "description|motifs|description|motifs";
+// a pattern "x.*" also takes names without a dot. Any name is accepted,
+// also that of a file that does not exist.
+std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, const QString& dossier,
+                                       const QString& filtre);
+
+// The colour dialog. It opens on the colour last confirmed in it, black the
+// first time.
+class DialogueCouleur {
+public:
+    // "ColorA=BBGGRR" ... "ColorP=BBGGRR", in hexadecimal.
+    QStringList CustomColors;
+    std::optional<QColor> executer(QWidget* parent);
+    QColor derniere() const { return derniere_; }
+
+private:
+    QColor derniere_ = Qt::black;
+};
+
+// ------------------------------------------------------- screen and system
+
+QSize taille_ecran();
+void curseur_sablier();
+void curseur_fleche();
+void deplacer_pointeur(int x, int y);
+void peindre_aussitot(QWidget* w);
+void attendre(int millisecondes);
+
+// The web search for a word's definition.
+QUrl adresse_recherche_web(const QString& mot);
+void ouvrir_adresse(const QUrl& adresse);
+// A text file in an editor: on Windows the usual ones, elsewhere the
+// desktop's application for the file.
+void ouvrir_avec_editeur(const QString& chemin);
