@@ -20,6 +20,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/trilvane.svg
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRILVANE_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# An installed window finds its lists from its own folder, whatever the prefix.
+if(TARGET trilvane_fenetre)
+  file(RELATIVE_PATH listes_depuis_programme ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_FULL_DATADIR}/trilvane/dictionnaires)
+  target_compile_definitions(trilvane_fenetre PRIVATE
+    TRILVANE_LISTES_INSTALLEES="${listes_depuis_programme}" TRILVANE_ID="${TRILVANE_ID}")
+endif()
+
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
 
 set(TRILVANE_MAINTENEUR "Équipe Trilvane <trilvane@example.org>"
@@ -45,6 +53,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRILVANE_MAINTENEUR}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The web look-up and the list editor go through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The web look-up and the list editor go through xdg-open; the file and
+# colour dialogs speak French with Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 include(CPack)
