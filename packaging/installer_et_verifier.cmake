@@ -10,11 +10,25 @@ foreach(v ARBRE DESTINATION PREFIXE ATTENDUS DOSSIER_LISTES)
   endif()
 endforeach()
 
+# The install writes its manifest into the build tree, without the DESTDIR:
+# left there, it would send an uninstall from the manifest after the prefix
+# itself. The player's own manifest is put back.
+set(manifeste "${ARBRE}/install_manifest.txt")
+set(manifeste_du_joueur OFF)
+if(EXISTS "${manifeste}")
+  set(manifeste_du_joueur ON)
+  file(READ "${manifeste}" contenu_du_manifeste)
+endif()
 file(REMOVE_RECURSE "${DESTINATION}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${DESTINATION}"
           ${CMAKE_COMMAND} --install "${ARBRE}" --prefix "${PREFIXE}"
   RESULT_VARIABLE code OUTPUT_QUIET)
+if(manifeste_du_joueur)
+  file(WRITE "${manifeste}" "${contenu_du_manifeste}")
+else()
+  file(REMOVE "${manifeste}")
+endif()
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "cmake --install a échoué (${code})")
 endif()
