@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a test program under an ordinary account: root writes into any folder,
 # so a folder that a player cannot write is one only for someone else. The
-# program is copied where that account can read it.
+# program is copied where that account can read it, and gets its own
+# temporary folder.
 #   en_joueur.sh PROGRAM [ARGUMENTS...]
 set -eu
 programme=$1
@@ -13,7 +14,10 @@ copie=$(mktemp -d)
 trap 'rm -rf "$copie"' EXIT
 chmod 755 "$copie"
 cp "$programme" "$copie/"
-cd "$copie"
+mkdir "$copie/tmp"
+chown nobody:nogroup "$copie/tmp"
+cd "$copie/tmp"
 code=0
-setpriv --reuid=nobody --regid=nogroup --clear-groups "$copie/$(basename "$programme")" "$@" || code=$?
+TMPDIR="$copie/tmp" setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  "$copie/$(basename "$programme")" "$@" || code=$?
 exit "$code"
