@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-         qt6-base-dev fonts-liberation xvfb xauth)
+         qt6-base-dev fonts-liberation xvfb xauth
+         desktop-file-utils appstream dpkg-dev file)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

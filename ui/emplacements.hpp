@@ -13,5 +13,13 @@ struct emplacements {
     std::string dossier_listes;      // the default folder of the word lists
 };
 
-// Everything sits beside the program file.
+// A copy that the player may write beside (a build tree, a portable copy)
+// keeps everything beside the program file. An installed copy, or one in a
+// folder the player cannot write, keeps the settings and the history in the
+// player's own folders, created here, and takes its lists from the installed
+// data folder when there is one.
 emplacements emplacements_pour(const QString& chemin_programme);
+
+// The names that give the player's folders their name, "trilvane"; called
+// once the application object exists.
+void identifier_application();
