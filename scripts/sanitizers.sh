@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/dependances.sh
 
 drapeaux="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRILVANE_BENCH=OFF \
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRILVANE_UI=ON -DTRILVANE_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$drapeaux" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 cmake --build build-san -j2
 
