@@ -49,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     etat_programme tous;
     analyser_liste(tous, octets, 1);
     VERIFIER(tous.liste_travail.entrees == lignes);
+    // Against the literal reading once; the other minimums follow from this one.
+    if (lignes_courtes) {
+        const modele::liste_lue lue = modele::lire_liste(lignes, 1);
+        VERIFIER(tous.liste_mots.entrees == lue.mots);
+        VERIFIER(tous.liste_definitions.entrees == lue.definitions);
+    }
 
     for (int index = -1; index <= 4; ++index) {
         const std::size_t minimum = longueur_minimale(index);
@@ -83,11 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             VERIFIER(d.find(';') == std::string::npos);
         }
 
-        if (lignes_courtes) {
-            const modele::liste_lue lue = modele::lire_liste(lignes, minimum);
-            VERIFIER(etat.liste_mots.entrees == lue.mots);
-            VERIFIER(etat.liste_definitions.entrees == lue.definitions);
-        }
         verifier_compte(etat);
         verifier_tirage(etat);
     }

@@ -6,20 +6,12 @@ namespace modele {
 
 namespace {
 
-// Positions from 1, 0 when absent, as the rules count them.
-std::size_t position(std::string_view s, char c) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == c) return i + 1;
-    }
-    return 0;
-}
+// Positions from 1, 0 when absent, as the rules count them (npos + 1 is 0).
+std::size_t position(std::string_view s, char c) { return s.find(c) + 1; }
 
 std::size_t position(std::string_view s, std::string_view motif) {
-    if (motif.empty() || motif.size() > s.size()) return 0;
-    for (std::size_t i = 0; i + motif.size() <= s.size(); ++i) {
-        if (s.substr(i, motif.size()) == motif) return i + 1;
-    }
-    return 0;
+    if (motif.empty()) return 0;
+    return s.find(motif) + 1;
 }
 
 std::string sans_espaces(std::string s) {
