@@ -177,19 +177,27 @@ struct remplacement {
     char octet;
 };
 
-// Replaces the given spans (sorted, disjoint) in place.
-void appliquer(std::string& s, const std::vector<remplacement>& r) {
-    std::size_t lu = 0, ecrit = 0;
-    for (const auto& x : r) {
-        std::copy(s.begin() + static_cast<std::ptrdiff_t>(lu), s.begin() + static_cast<std::ptrdiff_t>(x.debut),
-                  s.begin() + static_cast<std::ptrdiff_t>(ecrit));
-        ecrit += x.debut - lu;
-        s[ecrit++] = x.octet;
-        lu = x.debut + x.longueur;
+// Rewrites s in place, front to back: spans given in order, each by one
+// byte. Writing never passes reading.
+class reecriture {
+public:
+    explicit reecriture(std::string& s) : s_(s), d_(s.data()) {}
+    void remplacer(std::size_t debut, std::size_t longueur, char octet) {
+        if (ecrit_ != lu_) std::memmove(d_ + ecrit_, d_ + lu_, debut - lu_);
+        ecrit_ += debut - lu_;
+        d_[ecrit_++] = octet;
+        lu_ = debut + longueur;
     }
-    std::copy(s.begin() + static_cast<std::ptrdiff_t>(lu), s.end(), s.begin() + static_cast<std::ptrdiff_t>(ecrit));
-    s.resize(ecrit + (s.size() - lu));
-}
+    void finir() {
+        std::memmove(d_ + ecrit_, d_ + lu_, s_.size() - lu_);
+        s_.resize(ecrit_ + (s_.size() - lu_));
+    }
+
+private:
+    std::string& s_;
+    char* d_;
+    std::size_t lu_ = 0, ecrit_ = 0;
+};
 
 // The usual case: no replacement creates an occurrence, so the k-th
 // occurrence of a row is replaced in pass k (C3 B4, taken by two rows, two
@@ -205,7 +213,7 @@ struct effet_passe {
     std::size_t raccourci;
 };
 
-template <class Compteur>
+// For a few occurrences: small counters, quick to clear.
 class rangs_par_ligne {
 public:
     std::size_t passe(int l) {
@@ -215,23 +223,18 @@ public:
     }
 
 private:
-    std::array<Compteur, nb_lignes> rangs_{};
+    std::array<std::uint8_t, nb_lignes> rangs_{};
 };
 
 // Replaces in place the occurrences of the first passes.
 void remplacer_toutes(std::string& s, const trouvee* t, std::size_t n, std::size_t passes = 1) {
-    char* const d = s.data();
-    std::size_t lu = 0, ecrit = 0;
+    reecriture r(s);
     for (std::size_t k = 0; k < n; ++k) {
         if (t[k].passe > passes) continue;
-        const std::size_t p = t[k].position;
-        if (ecrit != lu) std::memmove(d + ecrit, d + lu, p - lu);
-        ecrit += p - lu;
-        d[ecrit++] = lignes[static_cast<std::size_t>(t[k].ligne)].remplacement;
-        lu = p + lignes[static_cast<std::size_t>(t[k].ligne)].longueur;
+        const auto& ligne = lignes[static_cast<std::size_t>(t[k].ligne)];
+        r.remplacer(t[k].position, ligne.longueur, ligne.remplacement);
     }
-    std::memmove(d + ecrit, d + lu, s.size() - lu);
-    s.resize(ecrit + (s.size() - lu));
+    r.finir();
 }
 
 // t: the occurrences in order; effets: room for one entry per pass and one.
@@ -289,22 +292,19 @@ void reparer_long(std::string& s, std::size_t compte) {
 
     // Writing stays behind the scan, which reads the original bytes only.
     std::array<std::size_t, nb_lignes> rang{};
-    char* const d = s.data();
-    std::size_t lu = 0, ecrit = 0;
+    reecriture r(s);
     pour_chaque_occurrence(s, [&](std::size_t p, int l) {
         const auto f = static_cast<std::size_t>(file_de(l));
         if (rang[f]++ >= prises[f]) return;
-        if (ecrit != lu) std::memmove(d + ecrit, d + lu, p - lu);
-        ecrit += p - lu;
-        d[ecrit++] = lignes[static_cast<std::size_t>(l)].remplacement;
-        lu = p + lignes[static_cast<std::size_t>(l)].longueur;
+        const auto& ligne = lignes[static_cast<std::size_t>(l)];
+        r.remplacer(p, ligne.longueur, ligne.remplacement);
     });
-    std::memmove(d + ecrit, d + lu, s.size() - lu);
-    s.resize(ecrit + (s.size() - lu));
+    r.finir();
 }
 
-// The general case: one min-queue of positions per row, in the coordinates
-// of the original text, which keep the order of the occurrences.
+// When a cascade can happen: the passes run for real, each row taking the
+// first of its occurrences from a min-queue of positions in the original
+// text (replacements keep the order of what is left).
 constexpr std::size_t aucun = static_cast<std::size_t>(-1);
 
 struct occurrence {
@@ -394,7 +394,9 @@ void reparer_avec_cascades(std::string& s, std::size_t compte) {
 
     std::sort(faits.begin(), faits.end(),
               [](const remplacement& a, const remplacement& b) { return a.debut < b.debut; });
-    appliquer(s, faits);
+    reecriture r(s);
+    for (const auto& x : faits) r.remplacer(x.debut, x.longueur, x.octet);
+    r.finir();
 }
 
 }  // namespace
@@ -406,7 +408,7 @@ void reparer_utf8(std::string& s) {
     std::array<trouvee, capacite> trouvees;
     std::size_t nb = 0, compte = 0, passe_max = 0;
     bool cascade = false;
-    rangs_par_ligne<std::uint8_t> rangs;
+    rangs_par_ligne rangs;
     for (std::size_t p = 0; p < s.size(); ++p) {
         const auto c = static_cast<unsigned char>(s[p]);
         if (c < 0xC2) continue;
