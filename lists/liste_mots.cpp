@@ -73,7 +73,7 @@ void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t l
             avec_point_virgule[r.virgule] = ';';
             ligne = avec_point_virgule;
         }
-        // A lone word is the whole trimmed line.
+        // A lone word is the whole line, already trimmed of spaces too.
         std::string& mot = mots.emplace_back(seul ? ligne : champ_vue(ligne, 1, ';'));
         if (r.a_reparer) reparer_utf8(mot);
         if (mot.size() < longueur_min) {
