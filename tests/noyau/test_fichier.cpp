@@ -39,7 +39,7 @@ TEST(LireFichier, RefuseCeQuiNEstPasUnFichier) {
     dossier_temporaire d;
     ASSERT_EQ(::mkfifo(d.chemin("tube").c_str(), 0600), 0);
     // Neither may block or stream without end.
-    for (const std::string chemin : {std::string("/dev/zero"), d.chemin("tube")}) {
+    for (const std::string& chemin : {std::string("/dev/zero"), d.chemin("tube")}) {
         const auto r = lire_fichier(chemin);
         EXPECT_EQ(r.etat, etat_lecture::illisible) << chemin;
         EXPECT_EQ(r.raison, "ce n'est pas un fichier ordinaire") << chemin;
