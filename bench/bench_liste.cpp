@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
         }
     }
     if (lire_fichier(chemin_liste).etat != etat_lecture::lu) {
-        std::printf("%s is missing (Debian package wfrench): nothing measured.\n", chemin_liste.c_str());
+        const bool par_defaut = chemin_liste == "/usr/share/dict/french";
+        std::printf("%s cannot be read%s: nothing measured.\n", chemin_liste.c_str(),
+                    par_defaut ? " (Debian package wfrench, not installed here)" : "");
         return 0;
     }
 
