@@ -1,6 +1,8 @@
 #include "fichier.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 #include "codage.hpp"
 
@@ -48,6 +51,10 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const noexcept { return fd_; }
+    void prendre(int fd) noexcept {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
     // Closes now and reports the error that close may carry (NFS, quotas).
     int fermer() noexcept {
         const int r = ::close(fd_);
@@ -114,17 +121,62 @@ std::string dossier_de(const std::string& chemin) {
     return chemin.substr(0, p);
 }
 
+constexpr std::string_view prefixe_temporaire = ".trilvane-";
+constexpr std::size_t longueur_alea = 10;
+
+bool meme_fichier(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A save holds its temporary file locked until the rename. One that nobody
+// holds was left by a save that died (killed, power cut): it goes, so that
+// they do not pile up. The lock goes with the process, whatever kills it.
+void retirer_temporaires_abandonnes(const std::string& dossier) {
+    DIR* flux = ::opendir(dossier.c_str());
+    if (flux == nullptr) return;
+    const int dfd = ::dirfd(flux);
+    while (const dirent* e = ::readdir(flux)) {
+        const std::string_view nom = e->d_name;
+        if (!nom.starts_with(prefixe_temporaire) || nom.size() != prefixe_temporaire.size() + longueur_alea) continue;
+        const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat ouvert {}, nomme {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) &&
+            ::fstatat(dfd, e->d_name, &nomme, AT_SYMLINK_NOFOLLOW) == 0 && meme_fichier(ouvert, nomme)) {
+            ::unlinkat(dfd, e->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(flux);
+}
+
+// Holds the temporary file against the clean-up above. False only when a
+// clean-up took it first: it is gone, try another name. Where there are no
+// locks, the save goes on unprotected.
+bool verrouiller(const std::string& nom, int fd, descripteur& verrou) {
+    verrou.prendre(::open(nom.c_str(), O_RDONLY | O_CLOEXEC));
+    if (verrou.get() < 0) return true;
+    if (::flock(verrou.get(), LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    // A clean-up may have taken and removed it just before the lock.
+    struct stat ouvert {}, nomme {};
+    return ::fstat(fd, &ouvert) == 0 && ::stat(nom.c_str(), &nomme) == 0 && meme_fichier(ouvert, nomme);
+}
+
 // A fresh file beside the target, created with the usual mode (umask applies).
-int creer_temporaire(const std::string& dossier, std::string& nom) {
+int creer_temporaire(const std::string& dossier, std::string& nom, descripteur& verrou) {
     std::mt19937_64 alea(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count()) ^ static_cast<std::uint64_t>(::getpid()));
     static constexpr char chiffres[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     for (int essai = 0; essai < 100; ++essai) {
-        nom = dossier + "/.trilvane-";
-        for (int k = 0; k < 10; ++k) nom += chiffres[alea() % 36];
+        nom = dossier + "/" + std::string(prefixe_temporaire);
+        for (std::size_t k = 0; k < longueur_alea; ++k) nom += chiffres[alea() % 36];
         const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return fd;
+        }
+        if (verrouiller(nom, fd, verrou)) return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -176,8 +228,10 @@ resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string
     const std::string cible = cp1252_vers_utf8(chemin);
     const std::string dossier = dossier_de(cible);
 
+    retirer_temporaires_abandonnes(dossier);
     std::string temporaire;
-    const int fd = creer_temporaire(dossier, temporaire);
+    descripteur verrou(-1);  // released only once the file has its final name
+    const int fd = creer_temporaire(dossier, temporaire, verrou);
     if (fd < 0) return echec(errno);
     descripteur d(fd);
 

@@ -34,7 +34,10 @@ Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place
 
 void Etiquette::setCaption(const QString& caption)
 {
-    setText(caption);
+    // A word of a list can be megabytes long; measuring such a caption at
+    // each font size froze the window for seconds. Far less fills any screen.
+    constexpr qsizetype visible = 4096;
+    setText(caption.size() > visible ? caption.left(visible) : caption);
     ajuster();
 }
 

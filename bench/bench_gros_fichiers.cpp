@@ -1,0 +1,128 @@
+// Reading lists far bigger than any real one: a generated list of 100 MB and
+// a list of a single 10 MB line, beside the French word list of wfrench for
+// scale. The time should grow with the size alone; the peak memory
+// (pic_memoire_Mo, or /usr/bin/time -v on one benchmark) stay a few times
+// the file size.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "core/etat.hpp"
+#include "core/fichier.hpp"
+#include "lists/liste_mots.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t mega = 1000 * 1000;
+const char* const liste_francaise = "/usr/share/dict/french";
+
+class dossier_des_fichiers {
+public:
+    dossier_des_fichiers() {
+        std::string modele = (fs::temp_directory_path() / "trilvane-bench-XXXXXX").string();
+        if (::mkdtemp(modele.data()) == nullptr) std::abort();
+        chemin_ = modele;
+    }
+    ~dossier_des_fichiers() {
+        std::error_code ignore;
+        fs::remove_all(chemin_, ignore);
+    }
+    std::string chemin(const char* nom) const { return (chemin_ / nom).string(); }
+
+private:
+    fs::path chemin_;
+};
+
+const dossier_des_fichiers& dossier() {
+    static const dossier_des_fichiers d;
+    return d;
+}
+
+// Lines like those of real lists: plain words, accents in Windows-1252 and in
+// UTF-8 read byte by byte, expressions, definitions after ";" or ",".
+// Written as it goes, so that the generation does not weigh on the peak.
+std::string liste_generee(std::size_t taille) {
+    const std::string chemin = dossier().chemin("liste 100 Mo.txt");
+    if (fs::exists(chemin)) return chemin;
+    std::ofstream f(chemin, std::ios::binary);
+    std::mt19937 alea(2024);
+    const char* syllabes[] = {"ba", "ch", "ri", "mon", "t\xE9", "\xC3\xA9", "li", "qu", "\xC3\xA8r", "on", "pa", "\xE7o"};
+    std::size_t ecrit = 0;
+    std::string ligne;
+    while (ecrit < taille) {
+        ligne.clear();
+        const int n = 2 + static_cast<int>(alea() % 5);
+        for (int i = 0; i < n; ++i) ligne += syllabes[alea() % 12];
+        if (alea() % 8 == 0) ligne += " de " + std::string(syllabes[alea() % 12]) + "mer";
+        switch (alea() % 4) {
+            case 0: ligne += ";un mot de la liste, avec sa d\xC3\xA9" "finition"; break;
+            case 1: ligne += ", nom masculin; vieilli"; break;
+            default: break;
+        }
+        ligne += "\r\n";
+        f << ligne;
+        ecrit += ligne.size();
+    }
+    return chemin;
+}
+
+// One line, its word and its definition each about 5 MB, full of the UTF-8
+// sequences that the repair replaces.
+std::string ligne_unique(std::size_t taille) {
+    const std::string chemin = dossier().chemin("une ligne 10 Mo.txt");
+    if (fs::exists(chemin)) return chemin;
+    std::string motif = "\xC3\xA9t\xC3\xA9 ch\xC3\xA2teau \xC5\x93uvre ";
+    std::string ligne;
+    while (ligne.size() < taille / 2) ligne += motif;
+    ligne += ", ";
+    while (ligne.size() < taille) ligne += motif;
+    std::ofstream(chemin, std::ios::binary) << ligne;
+    return chemin;
+}
+
+double pic_memoire_mo() {
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) * 1024 / static_cast<double>(mega);
+}
+
+void lire(benchmark::State& etat_bench, const std::string& chemin) {
+    if (!fichier_existe(chemin)) {
+        etat_bench.SkipWithError(("fichier absent : " + chemin).c_str());
+        return;
+    }
+    const auto taille = static_cast<std::int64_t>(fs::file_size(chemin));
+    std::size_t mots = 0;
+    for (auto _ : etat_bench) {
+        etat_programme etat;
+        lire_liste(etat, chemin, 1);
+        mots = etat.liste_mots.count();
+        benchmark::DoNotOptimize(mots);
+    }
+    etat_bench.SetBytesProcessed(taille * etat_bench.iterations());
+    etat_bench.counters["taille_Mo"] = static_cast<double>(taille) / mega;
+    etat_bench.counters["mots"] = static_cast<double>(mots);
+    etat_bench.counters["pic_memoire_Mo"] = pic_memoire_mo();
+}
+
+void BM_liste_francaise(benchmark::State& s) { lire(s, liste_francaise); }
+void BM_liste_generee_100_Mo(benchmark::State& s) { lire(s, liste_generee(100 * mega)); }
+void BM_une_ligne_de_10_Mo(benchmark::State& s) { lire(s, ligne_unique(10 * mega)); }
+
+BENCHMARK(BM_liste_francaise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_liste_generee_100_Mo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_une_ligne_de_10_Mo)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

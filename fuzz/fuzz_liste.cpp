@@ -1,0 +1,95 @@
+// Reading a word list from any bytes, at every minimum length of the filter.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/etat.hpp"
+#include "lists/liste_mots.hpp"
+#include "modele.hpp"
+#include "verifier.hpp"
+
+namespace {
+
+// The literal reading repairs each line with a quadratic loop.
+constexpr std::size_t ligne_modele = 512;
+
+void verifier_compte(const etat_programme& etat) {
+    const std::string texte = texte_nombre_mots(etat);
+    const std::string fin = " mots ou expressions";
+    VERIFIER(texte.ends_with(fin));
+    std::string chiffres = texte.substr(0, texte.size() - fin.size());
+    VERIFIER(chiffres.size() >= 2 && (etat.liste_mots.count() >= 1000 || chiffres.front() == ' '));
+    std::erase(chiffres, ' ');
+    VERIFIER(chiffres == std::to_string(etat.liste_mots.count()));
+}
+
+void verifier_tirage(etat_programme& etat) {
+    const std::string mot = tirer_mot(etat);
+    if (etat.liste_mots.count() == 0) {
+        VERIFIER(mot.empty());
+        return;
+    }
+    bool trouve = false;
+    for (std::size_t k = 0; k < etat.liste_mots.count() && !trouve; ++k) {
+        trouve = etat.liste_mots[k] == mot && etat.liste_definitions[k] == etat.definition;
+    }
+    VERIFIER(trouve);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view octets(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string> lignes = modele::lignes_liste(octets);
+    const bool lignes_courtes =
+        std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_modele; });
+
+    etat_programme tous;
+    analyser_liste(tous, octets, 1);
+    VERIFIER(tous.liste_travail.entrees == lignes);
+
+    for (int index = -1; index <= 4; ++index) {
+        const std::size_t minimum = longueur_minimale(index);
+        etat_programme etat;
+        etat.mode_extrait = true;
+        etat.motif_extrait = "ab";
+        etat.definition = "ancienne";
+        analyser_liste(etat, octets, minimum);
+
+        VERIFIER(etat.liste_travail.entrees == lignes);
+        VERIFIER(etat.liste_mots.count() == etat.liste_definitions.count());
+        VERIFIER(etat.liste_mots.count() <= lignes.size());
+        VERIFIER(!etat.mode_extrait && etat.motif_extrait.empty() && etat.definition.empty());
+
+        // A longer minimum keeps the same words, in order, less the short ones.
+        std::vector<std::string> attendus, definitions;
+        for (std::size_t k = 0; k < tous.liste_mots.count(); ++k) {
+            if (tous.liste_mots[k].size() < minimum) continue;
+            attendus.push_back(tous.liste_mots[k]);
+            definitions.push_back(tous.liste_definitions[k]);
+        }
+        VERIFIER(etat.liste_mots.entrees == attendus);
+        VERIFIER(etat.liste_definitions.entrees == definitions);
+
+        for (const std::string& mot : etat.liste_mots.entrees) {
+            VERIFIER(mot.size() >= minimum);
+            VERIFIER(mot.front() != ' ' && mot.back() != ' ');
+            VERIFIER(mot.find(';') == std::string::npos);
+        }
+        for (const std::string& d : etat.liste_definitions.entrees) {
+            VERIFIER(d.empty() || (d.front() != ' ' && d.back() != ' '));
+            VERIFIER(d.find(';') == std::string::npos);
+        }
+
+        if (lignes_courtes) {
+            const modele::liste_lue lue = modele::lire_liste(lignes, minimum);
+            VERIFIER(etat.liste_mots.entrees == lue.mots);
+            VERIFIER(etat.liste_definitions.entrees == lue.definitions);
+        }
+        verifier_compte(etat);
+        verifier_tirage(etat);
+    }
+    return 0;
+}
