@@ -61,6 +61,8 @@ private slots:
     void double_clic_dans_l_historique_data();
     void double_clic_dans_l_historique();
     void effacer_l_historique();
+    void lignes_tapees_dans_l_historique_data();
+    void lignes_tapees_dans_l_historique();
 
     void liste_absente_au_demarrage_data();
     void liste_absente_au_demarrage();
@@ -715,6 +717,36 @@ void TestFenetre::effacer_l_historique()
     QCOMPARE(d.lire("mem_1.txt"), cp(qPrintable(ligne_chat_gagnee + "\r\n")));
     f->close();
     QCOMPARE(d.lire("mem_1.txt"), QByteArray());
+}
+
+// What the player types after the last line stays a line of its own, and
+// the next game's line follows it without a blank line between them.
+void TestFenetre::lignes_tapees_dans_l_historique_data()
+{
+    QTest::addColumn<bool>("entree");  // Enter typed after the note
+    QTest::newRow("note suivie d'Entrée") << true;
+    QTest::newRow("note sans Entrée") << false;
+}
+
+void TestFenetre::lignes_tapees_dans_l_historique()
+{
+    QFETCH(bool, entree);
+    Dossier d;
+    d.liste_et_parametres(liste_chat);
+    d.ecrire("mem_1.txt", cp(qPrintable(ligne_chat_gagnee + "\r\n")));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(f->Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(f->Memo1, QStringLiteral("ma note"));
+    if (entree) QTest::keyClick(f->Memo1, Qt::Key_Return);
+
+    r.puis(cliquer("Continuer"));
+    jouer(*f, "chat");
+    const QStringList attendues{ligne_chat_gagnee, "ma note", ligne_chat_gagnee};
+    QCOMPARE(lignes(f->Memo1), attendues);
+    f->close();
+    QCOMPARE(d.lire("mem_1.txt"), cp(qPrintable(attendues.join("\r\n") + "\r\n")));
 }
 
 // ----------------------------------------------------------- list selection
