@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "outils.hpp"
 
 namespace {
@@ -20,6 +22,27 @@ const QByteArray liste_chat = cp("chat;félin\r\n");
 const QString ligne_chat_gagnee = QStringLiteral("<chat>=4        \tgagné\t4 ok\t0 faux");
 
 QString requete(const QUrl& u) { return u.query(QUrl::FullyEncoded); }
+
+// The colours of the custom wells as the dialog shows them, row by row.
+QList<QColor> couleurs_personnalisees_vues(QColorDialog* dialogue)
+{
+    QList<QWidget*> puits;
+    for (QWidget* w : dialogue->findChildren<QWidget*>()) {
+        if (QByteArray(w->metaObject()->className()).endsWith("QWellArray")) puits << w;
+    }
+    if (puits.isEmpty()) return {};
+    // The basic colours have six rows, the custom ones two.
+    QWidget* personnalises = *std::min_element(puits.begin(), puits.end(),
+                                               [](QWidget* a, QWidget* b) { return a->height() < b->height(); });
+    const QImage image = personnalises->grab().toImage();
+    const int lignes = 2, colonnes = 8;
+    const int largeur = image.width() / colonnes, hauteur = image.height() / lignes;
+    QList<QColor> couleurs;
+    for (int l = 0; l < lignes; ++l) {
+        for (int c = 0; c < colonnes; ++c) couleurs << image.pixelColor(c * largeur + largeur / 2, l * hauteur + hauteur / 2);
+    }
+    return couleurs;
+}
 
 Qt::CursorShape curseur()
 {
@@ -527,11 +550,13 @@ void TestFenetre::couleur_du_fond()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QColor ouverte;
-    auto choisir = [&ouverte](const QColor& c) {
-        return [&ouverte, c](QWidget* w) {
+    QList<QColor> personnalisees_vues;
+    auto choisir = [&ouverte, &personnalisees_vues](const QColor& c) {
+        return [&ouverte, &personnalisees_vues, c](QWidget* w) {
             auto* dialogue = qobject_cast<QColorDialog*>(w);
             QVERIFY(dialogue);
             ouverte = dialogue->currentColor();
+            personnalisees_vues = couleurs_personnalisees_vues(dialogue);
             dialogue->setCurrentColor(c);
             dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         };
@@ -545,10 +570,11 @@ void TestFenetre::couleur_du_fond()
     QCOMPARE(f->Color(), couleur_rgb(10, 20, 30));
     QCOMPARE(f->palette().color(QPalette::Window), QColor(10, 20, 30));
     QCOMPARE(f->Label13->color(), QColor(10, 20, 30));
-    const QColor personnalisees[] = {{0xE8, 0xE8, 0xD0}, {0xD7, 0xFF, 0xD7}, {0, 0, 0xFF},
-                                     {0, 0xFF, 0},       {0xFF, 0xF6, 0xB0}, {0xE8, 0xD0, 0xE8},
-                                     {0xD0, 0xE8, 0xE8}, {0xD7, 0xD7, 0xFF}, {0xFF, 0xD7, 0xD7}};
-    for (int i = 0; i < 9; ++i) QCOMPARE(QColorDialog::customColor(i), personnalisees[i]);
+    // The custom colours read in their order, row by row, from the top left.
+    const QList<QColor> personnalisees{{0xE8, 0xE8, 0xD0}, {0xD7, 0xFF, 0xD7}, {0, 0, 0xFF},
+                                       {0, 0xFF, 0},       {0xFF, 0xF6, 0xB0}, {0xE8, 0xD0, 0xE8},
+                                       {0xD0, 0xE8, 0xE8}, {0xD7, 0xD7, 0xFF}, {0xFF, 0xD7, 0xD7}};
+    QCOMPARE(personnalisees_vues.mid(0, 9), personnalisees);
 
     // From the label it opens on the last confirmed colour; cancelling keeps the colour.
     r.puis([&ouverte](QWidget* w) {
