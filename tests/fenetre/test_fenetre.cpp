@@ -80,6 +80,7 @@ private slots:
     void afficher_les_mots_de_la_liste();
 
     void extraits();
+    void partie_finie_pendant_la_revelation();
 
     void double_clic_dans_l_historique_data();
     void double_clic_dans_l_historique();
@@ -678,6 +679,42 @@ void TestFenetre::extraits()
     QCOMPARE(f->etat.lettres_restantes, 26);
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
     QVERIFY(r.vus.isEmpty());
+}
+
+// The first game replays the extract's letters; when a replayed letter
+// ends it (the 26th tile), its dialog and the next game come inside the
+// handler, which then plays its remaining letters on that next game.
+void TestFenetre::partie_finie_pendant_la_revelation()
+{
+    Dossier d;
+    d.liste_et_parametres("abcdefghijklmnz\r\n");
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QTest::mouseClick(f->Edit_commencant_par, Qt::LeftButton);
+    QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("abcdefghijklmn"));
+    QTest::mouseClick(f->Button_extrait, Qt::LeftButton);
+    QCOMPARE(f->Label24->caption(), QStringLiteral("n = 1"));
+
+    TForm1& fenetre = *f;
+    r.puis([&](QWidget* dialogue) {
+        // Lost on the twelfth replayed letter: 14 + 12 tiles played.
+        QCOMPARE(fenetre.Label5->caption(), QStringLiteral(" Partie perdue avec <abcdefghijklmnz> "));
+        QCOMPARE(lignes(fenetre.Memo1), QStringList{"<abcdefghijklmnz>=15\tperdu\t12 ok\t0 faux"});
+        cliquer("Continuer")(dialogue);
+    });
+    QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
+    QCOMPARE(r.vus, QStringList{"\n  Partie perdue __________________\n\navec : <abcdefghijklmnz>\n\n\n"});
+
+    // The next game: its own reveal, then the two letters left over.
+    QCOMPARE(f->etat.lettres_restantes, 10);
+    QCOMPARE(f->etat.lettres_trouvees, std::string("abcdefghijklmnmn"));
+    QCOMPARE(f->Label6->caption(), QStringLiteral("16"));
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" a b c d e f g h i j k l m n _"));
+    QCOMPARE(f->Label5->caption(), QString());
+    QVERIFY(!tuile(*f, 'n')->isEnabled());
+    QVERIFY(tuile(*f, 'z')->isEnabled());
+    QCOMPARE(lignes(f->Memo1).size(), 1);
 }
 
 // ------------------------------------------------------------------ history
