@@ -301,6 +301,9 @@ int puits_pour_lettre(int lettre) { return (lettre % 8) * 2 + lettre / 8; }
 std::optional<QColor> DialogueCouleur::executer(QWidget* parent)
 {
     static const QRegularExpression forme(QStringLiteral("^Color([A-P])=([0-9A-Fa-f]{1,6})$"));
+    // Qt keeps custom colours between programs and runs; a well that the
+    // list leaves out shows white.
+    for (int puits = 0; puits < QColorDialog::customCount(); ++puits) QColorDialog::setCustomColor(puits, Qt::white);
     for (const QString& entree : CustomColors) {
         const auto m = forme.match(entree);
         if (!m.hasMatch()) continue;

@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QListView>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrlQuery>
@@ -56,7 +57,12 @@ class TestFenetre : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Qt's dialogs keep what they remember away from the user's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void premier_lancement_data();
     void premier_lancement();
@@ -563,6 +569,9 @@ void TestFenetre::couleur_du_fond()
         };
     };
 
+    // Custom colours left over by another program do not show.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::darkRed);
+
     // A double-click on the bare background; the first time the dialog shows black.
     r.puis(choisir(QColor(10, 20, 30)));
     QTest::mouseDClick(f.get(), Qt::LeftButton, {}, QPoint(700, 790));
@@ -576,6 +585,7 @@ void TestFenetre::couleur_du_fond()
                                        {0, 0xFF, 0},       {0xFF, 0xF6, 0xB0}, {0xE8, 0xD0, 0xE8},
                                        {0xD0, 0xE8, 0xE8}, {0xD7, 0xD7, 0xFF}, {0xFF, 0xD7, 0xD7}};
     QCOMPARE(personnalisees_vues.mid(0, 9), personnalisees);
+    QCOMPARE(personnalisees_vues.mid(9), QList<QColor>(7, QColor(Qt::white)));
 
     // From the label it opens on the last confirmed colour; cancelling keeps the colour.
     r.puis([&ouverte](QWidget* w) {
