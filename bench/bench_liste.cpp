@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -55,16 +56,17 @@ void reutilise(benchmark::State& state) {
     for (auto _ : state) lecture(liste);
 }
 
-// Keeps each benchmark's CPU time per iteration (the median when repeated)
-// to print the ratios at the end.
+// Keeps each benchmark's CPU time per iteration, median and minimum over
+// the repetitions, to print the ratios at the end. On a shared machine the
+// minimum is the steadier of the two.
 class rapport : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> temps;
+    std::map<std::string, double> temps;  // key: name + "/" + statistic
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
-            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (mediane || (r.run_type == Run::RT_Iteration && r.repetitions <= 1)) {
-                temps[r.run_name.str()] = r.GetAdjustedCPUTime();
+            if (r.run_type == Run::RT_Aggregate) temps[r.run_name.str() + "/" + r.aggregate_name] = r.GetAdjustedCPUTime();
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1) {
+                temps[r.run_name.str() + "/median"] = temps[r.run_name.str() + "/min"] = r.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -72,10 +74,13 @@ public:
 };
 
 void ratio(const rapport& r, const std::string& cas) {
-    const auto plancher = r.temps.find("plancher_" + cas);
-    const auto liste = r.temps.find("lire_liste_" + cas);
-    if (plancher == r.temps.end() || liste == r.temps.end() || plancher->second <= 0) return;
-    std::printf("lire_liste_%s / plancher_%s = %.2f\n", cas.c_str(), cas.c_str(), liste->second / plancher->second);
+    for (const char* statistique : {"median", "min"}) {
+        const auto plancher = r.temps.find("plancher_" + cas + "/" + statistique);
+        const auto liste = r.temps.find("lire_liste_" + cas + "/" + statistique);
+        if (plancher == r.temps.end() || liste == r.temps.end() || plancher->second <= 0) continue;
+        std::printf("lire_liste_%s / plancher_%s (%s) = %.2f\n", cas.c_str(), cas.c_str(), statistique,
+                    liste->second / plancher->second);
+    }
 }
 
 }  // namespace
@@ -91,24 +96,30 @@ int main(int argc, char** argv) {
         }
     }
     if (lire_fichier(chemin_liste).etat != etat_lecture::lu) {
-        std::printf("%s is missing (Debian package wfrench): nothing measured.\n", chemin_liste.c_str());
+        const bool par_defaut = chemin_liste == "/usr/share/dict/french";
+        std::printf("%s cannot be read%s: nothing measured.\n", chemin_liste.c_str(),
+                    par_defaut ? " (Debian package wfrench, not installed here)" : "");
         return 0;
     }
 
     const char* cas = premiere_lecture ? "neuf" : "reutilise";
+    std::vector<benchmark::internal::Benchmark*> enregistres;
     if (premiere_lecture) {
         // Large blocks come from the system and go back to it every time;
         // otherwise glibc's adaptive thresholds decide, run by run, which
         // side reuses pages already mapped.
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
         mallopt(M_TRIM_THRESHOLD, 1 << 20);
-        benchmark::RegisterBenchmark("plancher_neuf", neuf<liste_textes, decouper>)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("lire_liste_neuf", neuf<etat_programme, lire>)->Unit(benchmark::kMillisecond);
+        enregistres.push_back(benchmark::RegisterBenchmark("plancher_neuf", neuf<liste_textes, decouper>));
+        enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_neuf", neuf<etat_programme, lire>));
     } else {
-        benchmark::RegisterBenchmark("plancher_reutilise", reutilise<liste_textes, decouper>)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<etat_programme, lire>)
-            ->Unit(benchmark::kMillisecond);
+        enregistres.push_back(benchmark::RegisterBenchmark("plancher_reutilise", reutilise<liste_textes, decouper>));
+        enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<etat_programme, lire>));
+    }
+    for (auto* b : enregistres) {
+        b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+            return *std::min_element(v.begin(), v.end());
+        });
     }
 
     rapport r;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <array>
 #include <functional>
-#include <queue>
 #include <vector>
 
 std::size_t compter_caractere(char c, std::string_view s) {
@@ -178,19 +177,27 @@ struct remplacement {
     char octet;
 };
 
-// Replaces the given spans (sorted, disjoint) in place.
-void appliquer(std::string& s, const std::vector<remplacement>& r) {
-    std::size_t lu = 0, ecrit = 0;
-    for (const auto& x : r) {
-        std::copy(s.begin() + static_cast<std::ptrdiff_t>(lu), s.begin() + static_cast<std::ptrdiff_t>(x.debut),
-                  s.begin() + static_cast<std::ptrdiff_t>(ecrit));
-        ecrit += x.debut - lu;
-        s[ecrit++] = x.octet;
-        lu = x.debut + x.longueur;
+// Rewrites s in place, front to back: spans given in order, each by one
+// byte. Writing never passes reading.
+class reecriture {
+public:
+    explicit reecriture(std::string& s) : s_(s), d_(s.data()) {}
+    void remplacer(std::size_t debut, std::size_t longueur, char octet) {
+        if (ecrit_ != lu_) std::memmove(d_ + ecrit_, d_ + lu_, debut - lu_);
+        ecrit_ += debut - lu_;
+        d_[ecrit_++] = octet;
+        lu_ = debut + longueur;
     }
-    std::copy(s.begin() + static_cast<std::ptrdiff_t>(lu), s.end(), s.begin() + static_cast<std::ptrdiff_t>(ecrit));
-    s.resize(ecrit + (s.size() - lu));
-}
+    void finir() {
+        std::memmove(d_ + ecrit_, d_ + lu_, s_.size() - lu_);
+        s_.resize(ecrit_ + (s_.size() - lu_));
+    }
+
+private:
+    std::string& s_;
+    char* d_;
+    std::size_t lu_ = 0, ecrit_ = 0;
+};
 
 // The usual case: no replacement creates an occurrence, so the k-th
 // occurrence of a row is replaced in pass k (C3 B4, taken by two rows, two
@@ -206,7 +213,7 @@ struct effet_passe {
     std::size_t raccourci;
 };
 
-template <class Compteur>
+// For a few occurrences: small counters, quick to clear.
 class rangs_par_ligne {
 public:
     std::size_t passe(int l) {
@@ -216,23 +223,18 @@ public:
     }
 
 private:
-    std::array<Compteur, nb_lignes> rangs_{};
+    std::array<std::uint8_t, nb_lignes> rangs_{};
 };
 
 // Replaces in place the occurrences of the first passes.
 void remplacer_toutes(std::string& s, const trouvee* t, std::size_t n, std::size_t passes = 1) {
-    char* const d = s.data();
-    std::size_t lu = 0, ecrit = 0;
+    reecriture r(s);
     for (std::size_t k = 0; k < n; ++k) {
         if (t[k].passe > passes) continue;
-        const std::size_t p = t[k].position;
-        if (ecrit != lu) std::memmove(d + ecrit, d + lu, p - lu);
-        ecrit += p - lu;
-        d[ecrit++] = lignes[static_cast<std::size_t>(t[k].ligne)].remplacement;
-        lu = p + lignes[static_cast<std::size_t>(t[k].ligne)].longueur;
+        const auto& ligne = lignes[static_cast<std::size_t>(t[k].ligne)];
+        r.remplacer(t[k].position, ligne.longueur, ligne.remplacement);
     }
-    std::memmove(d + ecrit, d + lu, s.size() - lu);
-    s.resize(ecrit + (s.size() - lu));
+    r.finir();
 }
 
 // t: the occurrences in order; effets: room for one entry per pass and one.
@@ -258,30 +260,109 @@ void reparer_trouvees(std::string& s, std::size_t compte, const trouvee* t, std:
     remplacer_toutes(s, t, n, faites);
 }
 
-// The general case: one min-queue of positions per row, in the coordinates
-// of the original text, which keep the order of the occurrences.
-void reparer_avec_cascades(std::string& s, std::size_t compte) {
-    constexpr std::size_t aucun = static_cast<std::size_t>(-1);
-    struct occurrence {
-        std::size_t position;
-        std::size_t remplacement;  // index in faits when created by a cascade
-        bool operator>(const occurrence& o) const { return position > o.position; }
-    };
-    using file = std::priority_queue<occurrence, std::vector<occurrence>, std::greater<>>;
-    std::array<file, nb_lignes> files;
+// The same for a long text, without memory of its occurrences: the passes
+// run on the counts of each row, then a second scan replaces in each row
+// as many occurrences as the passes took.
+void reparer_long(std::string& s, std::size_t compte) {
+    std::array<std::size_t, nb_lignes> presentes{};
+    pour_chaque_occurrence(s, [&](std::size_t, int l) { ++presentes[static_cast<std::size_t>(file_de(l))]; });
+
+    std::array<int, nb_lignes> actives{};
+    std::size_t nb_actives = 0;
+    for (int l = 0; l < nb_lignes; ++l) {
+        if (presentes[static_cast<std::size_t>(file_de(l))] > 0) actives[nb_actives++] = l;
+    }
+
+    // Each pass but the last takes one occurrence or more: linear in all.
+    std::array<std::size_t, nb_lignes> prises{};
+    std::size_t longueur = s.size();
+    for (std::size_t i = 0; compte > 0 && i < longueur; ++i) {
+        bool change = false;
+        for (std::size_t k = 0; k < nb_actives; ++k) {
+            const int l = actives[k];
+            const auto f = static_cast<std::size_t>(file_de(l));
+            if (prises[f] == presentes[f]) continue;
+            ++prises[f];
+            compte -= lignes[static_cast<std::size_t>(l)].retires;
+            longueur -= lignes[static_cast<std::size_t>(l)].longueur - 1u;
+            change = true;
+        }
+        if (!change) break;
+    }
+
+    // Writing stays behind the scan, which reads the original bytes only.
+    std::array<std::size_t, nb_lignes> rang{};
+    reecriture r(s);
     pour_chaque_occurrence(s, [&](std::size_t p, int l) {
-        files[static_cast<std::size_t>(file_de(l))].push({p, aucun});
+        const auto f = static_cast<std::size_t>(file_de(l));
+        if (rang[f]++ >= prises[f]) return;
+        const auto& ligne = lignes[static_cast<std::size_t>(l)];
+        r.remplacer(p, ligne.longueur, ligne.remplacement);
+    });
+    r.finir();
+}
+
+// When a cascade can happen: the passes run for real, each row taking the
+// first of its occurrences from a min-queue of positions in the original
+// text (replacements keep the order of what is left).
+constexpr std::size_t aucun = static_cast<std::size_t>(-1);
+
+struct occurrence {
+    std::size_t position;
+    std::size_t remplacement;  // index in faits when created by a cascade
+    bool operator>(const occurrence& o) const { return position > o.position; }
+};
+
+// The occurrences of the scan come sorted; only those that cascades create
+// need a heap.
+class file_occurrences {
+public:
+    void reserver(std::size_t n) { triees_.reserve(n); }
+    void ajouter_trouvee(occurrence o) { triees_.push_back(o); }
+    void ajouter_creee(occurrence o) {
+        tas_.push_back(o);
+        std::push_heap(tas_.begin(), tas_.end(), std::greater<>{});
+    }
+    bool vide() const { return tete_ == triees_.size() && tas_.empty(); }
+    occurrence extraire() {
+        const bool du_tas = !tas_.empty() && (tete_ == triees_.size() || triees_[tete_] > tas_.front());
+        if (du_tas) {
+            std::pop_heap(tas_.begin(), tas_.end(), std::greater<>{});
+            const occurrence o = tas_.back();
+            tas_.pop_back();
+            return o;
+        }
+        return triees_[tete_++];
+    }
+
+private:
+    std::vector<occurrence> triees_;
+    std::size_t tete_ = 0;
+    std::vector<occurrence> tas_;
+};
+
+void reparer_avec_cascades(std::string& s, std::size_t compte) {
+    std::array<std::size_t, nb_lignes> presentes{};
+    std::size_t total = 0;
+    pour_chaque_occurrence(s, [&](std::size_t, int l) {
+        ++presentes[static_cast<std::size_t>(file_de(l))];
+        ++total;
+    });
+    std::array<file_occurrences, nb_lignes> files;
+    for (std::size_t f = 0; f < files.size(); ++f) files[f].reserver(presentes[f]);
+    pour_chaque_occurrence(s, [&](std::size_t p, int l) {
+        files[static_cast<std::size_t>(file_de(l))].ajouter_trouvee({p, aucun});
     });
 
     std::vector<remplacement> faits;
+    faits.reserve(total);  // a cascade extends a replacement, never adds one
     std::size_t longueur = s.size();
     for (std::size_t i = 0; compte > 0 && i < longueur; ++i) {
         bool change = false;
         for (int l = 0; l < nb_lignes; ++l) {
             auto& f = files[static_cast<std::size_t>(file_de(l))];
-            if (f.empty()) continue;
-            const occurrence o = f.top();
-            f.pop();
+            if (f.vide()) continue;
+            const occurrence o = f.extraire();
             const auto& ligne = lignes[static_cast<std::size_t>(l)];
             std::size_t r = o.remplacement;
             if (r == aucun) {
@@ -303,9 +384,9 @@ void reparer_avec_cascades(std::string& s, std::size_t compte) {
             const std::size_t debut = faits[r].debut;
             if (l == ligne_a_circonflexe && cascade_possible(s, debut, l)) {
                 const int suivante = octet(s, debut + 3) == 0x9A ? ligne_e_aigu_e2 : ligne_tiret;
-                files[static_cast<std::size_t>(suivante)].push({debut, r});
+                files[static_cast<std::size_t>(suivante)].ajouter_creee({debut, r});
             } else if (l == ligne_degre && debut > 0 && s[debut - 1] == '\xC2') {
-                files[static_cast<std::size_t>(ligne_degre)].push({debut - 1, r});
+                files[static_cast<std::size_t>(ligne_degre)].ajouter_creee({debut - 1, r});
             }
         }
         if (!change) break;
@@ -313,7 +394,9 @@ void reparer_avec_cascades(std::string& s, std::size_t compte) {
 
     std::sort(faits.begin(), faits.end(),
               [](const remplacement& a, const remplacement& b) { return a.debut < b.debut; });
-    appliquer(s, faits);
+    reecriture r(s);
+    for (const auto& x : faits) r.remplacer(x.debut, x.longueur, x.octet);
+    r.finir();
 }
 
 }  // namespace
@@ -325,7 +408,7 @@ void reparer_utf8(std::string& s) {
     std::array<trouvee, capacite> trouvees;
     std::size_t nb = 0, compte = 0, passe_max = 0;
     bool cascade = false;
-    rangs_par_ligne<std::uint8_t> rangs;
+    rangs_par_ligne rangs;
     for (std::size_t p = 0; p < s.size(); ++p) {
         const auto c = static_cast<unsigned char>(s[p]);
         if (c < 0xC2) continue;
@@ -356,12 +439,7 @@ void reparer_utf8(std::string& s) {
             reparer_trouvees(s, compte, trouvees.data(), nb, effets.data());
         }
     } else {
-        std::vector<trouvee> toutes;
-        toutes.reserve(nb);
-        rangs_par_ligne<std::size_t> rangs_longs;
-        pour_chaque_occurrence(s, [&](std::size_t p, int l) { toutes.push_back({p, l, rangs_longs.passe(l)}); });
-        std::vector<effet_passe> effets(nb + 1);
-        reparer_trouvees(s, compte, toutes.data(), nb, effets.data());
+        reparer_long(s, compte);
     }
 }
 

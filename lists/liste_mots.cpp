@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "core/texte.hpp"
 
@@ -45,6 +46,12 @@ repere reperer(std::string_view ligne) {
     return r;
 }
 
+// The entry k of v, made when v is shorter: a list read again reuses the
+// texts of the previous one instead of freeing them all first.
+std::string& entree(std::vector<std::string>& v, std::size_t k) {
+    return k < v.size() ? v[k] : v.emplace_back();
+}
+
 }  // namespace
 
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
@@ -54,17 +61,21 @@ resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std
 }
 
 void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min) {
-    etat.liste_travail.charger_texte(octets);
-    etat.liste_mots.vider();
-    etat.liste_definitions.vider();
     etat.definition.clear();
-    etat.liste_mots.entrees.reserve(etat.liste_travail.count());
-    etat.liste_definitions.entrees.reserve(etat.liste_travail.count());
-
     auto& mots = etat.liste_mots.entrees;
     auto& definitions = etat.liste_definitions.entrees;
+    std::size_t n = 0;
     std::string avec_point_virgule;  // reused: a line whose first ',' became ';'
-    for (const std::string& brute : etat.liste_travail.entrees) {
+
+    // Each raw line is read while it is still at hand.
+    bool premiere = true;
+    etat.liste_travail.charger_texte(octets, [&](std::string_view brute) {
+        if (premiere) {
+            // The raw lines have reserved room for the whole file by now.
+            mots.reserve(etat.liste_travail.entrees.capacity());
+            definitions.reserve(etat.liste_travail.entrees.capacity());
+            premiere = false;
+        }
         std::string_view ligne = sans_blancs(brute);
         const repere r = reperer(ligne);
         const bool seul = r.virgule == std::string_view::npos && !r.point_virgule;
@@ -73,20 +84,22 @@ void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t l
             avec_point_virgule[r.virgule] = ';';
             ligne = avec_point_virgule;
         }
-        // A lone word is the whole trimmed line.
-        std::string& mot = mots.emplace_back(seul ? ligne : champ_vue(ligne, 1, ';'));
+        // A lone word is the whole line, already trimmed of spaces too.
+        std::string& mot = entree(mots, n);
+        mot.assign(seul ? ligne : champ_vue(ligne, 1, ';'));
         if (r.a_reparer) reparer_utf8(mot);
-        if (mot.size() < longueur_min) {
-            mots.pop_back();
-            continue;
-        }
+        if (mot.size() < longueur_min) return;  // the slot serves the next word
+        std::string& definition = entree(definitions, n);
         if (seul) {
-            definitions.emplace_back();
+            definition.clear();
         } else {
-            std::string& definition = definitions.emplace_back(champ_vue(ligne, 2, ';'));
+            definition.assign(champ_vue(ligne, 2, ';'));
             if (r.a_reparer) reparer_utf8(definition);
         }
-    }
+        ++n;
+    });
+    mots.resize(n);
+    definitions.resize(n);
 
     etat.mode_extrait = false;
     etat.motif_extrait.clear();

@@ -23,7 +23,7 @@ void lire_lignes(const std::string& fichier, Fonction&& f) {
 
 std::string fichier_parametres_pour(const std::string& programme) {
     const auto point = programme.rfind('.');
-    const auto separateur = programme.find_last_of("/\\");
+    const auto separateur = programme.rfind(separateur_chemin);
     if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) {
         return programme + ".ini";
     }

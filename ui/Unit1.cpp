@@ -32,15 +32,16 @@ const char* const nom_liste_defaut = "mini liste 1461 mots.txt";
 
 QString filtre_listes() { return QStringLiteral("Listes de mots (*liste*.*)|*liste*.*| tous (*.*)|*.*"); }
 
+// Each line followed by a line end, as a memo holds the lines it was given.
 std::string joindre_lignes(const liste_textes& l)
 {
     std::size_t taille = 0;
     for (const auto& e : l.entrees) taille += e.size() + 1;
     std::string texte;
     texte.reserve(taille);
-    for (std::size_t i = 0; i < l.count(); ++i) {
-        if (i) texte += '\n';
-        texte += l[i];
+    for (const auto& e : l.entrees) {
+        texte += e;
+        texte += '\n';
     }
     return texte;
 }

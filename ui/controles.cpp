@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 QFont police(const QString& famille, int pixels, bool gras, bool italique)
@@ -246,7 +247,18 @@ QString Memo::ligne(int index) const { return document()->findBlockByNumber(inde
 
 void Memo::vider() { clear(); }
 
-void Memo::ajouterLigne(const QString& ligne) { appendPlainText(ligne); }
+// As in the system's memo: a memo that ends with a line end takes the new
+// line on its empty last line and keeps the line end after it; otherwise
+// the line goes after a new line end. The caret follows the new line.
+void Memo::ajouterLigne(const QString& ligne)
+{
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    const bool finit_par_une_fin_de_ligne = document()->lastBlock().text().isEmpty();
+    c.insertText(finit_par_une_fin_de_ligne ? ligne + QLatin1Char('\n') : QLatin1Char('\n') + ligne);
+    setTextCursor(c);
+    ensureCursorVisible();
+}
 
 void Memo::poserLignes(const QString& texte_entier) { setPlainText(texte_entier); }
 

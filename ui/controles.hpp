@@ -125,6 +125,7 @@ public:
     QString ligne(int index) const;
     void vider();
     void ajouterLigne(const QString& ligne);
+    // The whole text; lines loaded from a file each end with a line end.
     void poserLignes(const QString& texte_entier);
     // The caret's line, from 0.
     int ligneCaret() const;

@@ -289,14 +289,26 @@ std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, co
 
 // ----------------------------------------------------------- colour dialog
 
+namespace {
+
+// The letters A to P read row by row over the two rows of eight custom
+// wells, as on the system the settings come from; Qt numbers its wells
+// column by column.
+int puits_pour_lettre(int lettre) { return (lettre % 8) * 2 + lettre / 8; }
+
+}  // namespace
+
 std::optional<QColor> DialogueCouleur::executer(QWidget* parent)
 {
     static const QRegularExpression forme(QStringLiteral("^Color([A-P])=([0-9A-Fa-f]{1,6})$"));
+    // Qt keeps custom colours between programs and runs; a well that the
+    // list leaves out shows white.
+    for (int puits = 0; puits < QColorDialog::customCount(); ++puits) QColorDialog::setCustomColor(puits, Qt::white);
     for (const QString& entree : CustomColors) {
         const auto m = forme.match(entree);
         if (!m.hasMatch()) continue;
-        const int index = m.captured(1).at(0).unicode() - 'A';
-        QColorDialog::setCustomColor(index, couleur_qt(m.captured(2).toInt(nullptr, 16)));
+        const int lettre = m.captured(1).at(0).unicode() - 'A';
+        QColorDialog::setCustomColor(puits_pour_lettre(lettre), couleur_qt(m.captured(2).toInt(nullptr, 16)));
     }
     QColorDialog d(derniere_, parent);
     d.setOption(QColorDialog::DontUseNativeDialog);

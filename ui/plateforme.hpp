@@ -115,7 +115,8 @@ std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, co
 // first time.
 class DialogueCouleur {
 public:
-    // "ColorA=BBGGRR" ... "ColorP=BBGGRR", in hexadecimal.
+    // "ColorA=BBGGRR" ... "ColorP=BBGGRR", in hexadecimal; the dialog shows
+    // them row by row from the top left.
     QStringList CustomColors;
     std::optional<QColor> executer(QWidget* parent);
     QColor derniere() const { return derniere_; }

@@ -6,11 +6,14 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QListView>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrlQuery>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "outils.hpp"
 
@@ -20,6 +23,27 @@ const QByteArray liste_chat = cp("chat;félin\r\n");
 const QString ligne_chat_gagnee = QStringLiteral("<chat>=4        \tgagné\t4 ok\t0 faux");
 
 QString requete(const QUrl& u) { return u.query(QUrl::FullyEncoded); }
+
+// The colours of the custom wells as the dialog shows them, row by row.
+QList<QColor> couleurs_personnalisees_vues(QColorDialog* dialogue)
+{
+    QList<QWidget*> puits;
+    for (QWidget* w : dialogue->findChildren<QWidget*>()) {
+        if (QByteArray(w->metaObject()->className()).endsWith("QWellArray")) puits << w;
+    }
+    if (puits.isEmpty()) return {};
+    // The basic colours have six rows, the custom ones two.
+    QWidget* personnalises = *std::min_element(puits.begin(), puits.end(),
+                                               [](QWidget* a, QWidget* b) { return a->height() < b->height(); });
+    const QImage image = personnalises->grab().toImage();
+    const int lignes = 2, colonnes = 8;
+    const int largeur = image.width() / colonnes, hauteur = image.height() / lignes;
+    QList<QColor> couleurs;
+    for (int l = 0; l < lignes; ++l) {
+        for (int c = 0; c < colonnes; ++c) couleurs << image.pixelColor(c * largeur + largeur / 2, l * hauteur + hauteur / 2);
+    }
+    return couleurs;
+}
 
 Qt::CursorShape curseur()
 {
@@ -33,7 +57,12 @@ class TestFenetre : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Qt's dialogs keep what they remember away from the user's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void premier_lancement_data();
     void premier_lancement();
@@ -57,10 +86,13 @@ private slots:
     void afficher_les_mots_de_la_liste();
 
     void extraits();
+    void partie_finie_pendant_la_revelation();
 
     void double_clic_dans_l_historique_data();
     void double_clic_dans_l_historique();
     void effacer_l_historique();
+    void lignes_tapees_dans_l_historique_data();
+    void lignes_tapees_dans_l_historique();
 
     void liste_absente_au_demarrage_data();
     void liste_absente_au_demarrage();
@@ -525,15 +557,20 @@ void TestFenetre::couleur_du_fond()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QColor ouverte;
-    auto choisir = [&ouverte](const QColor& c) {
-        return [&ouverte, c](QWidget* w) {
+    QList<QColor> personnalisees_vues;
+    auto choisir = [&ouverte, &personnalisees_vues](const QColor& c) {
+        return [&ouverte, &personnalisees_vues, c](QWidget* w) {
             auto* dialogue = qobject_cast<QColorDialog*>(w);
             QVERIFY(dialogue);
             ouverte = dialogue->currentColor();
+            personnalisees_vues = couleurs_personnalisees_vues(dialogue);
             dialogue->setCurrentColor(c);
             dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         };
     };
+
+    // Custom colours left over by another program do not show.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::darkRed);
 
     // A double-click on the bare background; the first time the dialog shows black.
     r.puis(choisir(QColor(10, 20, 30)));
@@ -543,10 +580,12 @@ void TestFenetre::couleur_du_fond()
     QCOMPARE(f->Color(), couleur_rgb(10, 20, 30));
     QCOMPARE(f->palette().color(QPalette::Window), QColor(10, 20, 30));
     QCOMPARE(f->Label13->color(), QColor(10, 20, 30));
-    const QColor personnalisees[] = {{0xE8, 0xE8, 0xD0}, {0xD7, 0xFF, 0xD7}, {0, 0, 0xFF},
-                                     {0, 0xFF, 0},       {0xFF, 0xF6, 0xB0}, {0xE8, 0xD0, 0xE8},
-                                     {0xD0, 0xE8, 0xE8}, {0xD7, 0xD7, 0xFF}, {0xFF, 0xD7, 0xD7}};
-    for (int i = 0; i < 9; ++i) QCOMPARE(QColorDialog::customColor(i), personnalisees[i]);
+    // The custom colours read in their order, row by row, from the top left.
+    const QList<QColor> personnalisees{{0xE8, 0xE8, 0xD0}, {0xD7, 0xFF, 0xD7}, {0, 0, 0xFF},
+                                       {0, 0xFF, 0},       {0xFF, 0xF6, 0xB0}, {0xE8, 0xD0, 0xE8},
+                                       {0xD0, 0xE8, 0xE8}, {0xD7, 0xD7, 0xFF}, {0xFF, 0xD7, 0xD7}};
+    QCOMPARE(personnalisees_vues.mid(0, 9), personnalisees);
+    QCOMPARE(personnalisees_vues.mid(9), QList<QColor>(7, QColor(Qt::white)));
 
     // From the label it opens on the last confirmed colour; cancelling keeps the colour.
     r.puis([&ouverte](QWidget* w) {
@@ -652,6 +691,42 @@ void TestFenetre::extraits()
     QVERIFY(r.vus.isEmpty());
 }
 
+// The first game replays the extract's letters; when a replayed letter
+// ends it (the 26th tile), its dialog and the next game come inside the
+// handler, which then plays its remaining letters on that next game.
+void TestFenetre::partie_finie_pendant_la_revelation()
+{
+    Dossier d;
+    d.liste_et_parametres("abcdefghijklmnz\r\n");
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QTest::mouseClick(f->Edit_commencant_par, Qt::LeftButton);
+    QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("abcdefghijklmn"));
+    QTest::mouseClick(f->Button_extrait, Qt::LeftButton);
+    QCOMPARE(f->Label24->caption(), QStringLiteral("n = 1"));
+
+    TForm1& fenetre = *f;
+    r.puis([&](QWidget* dialogue) {
+        // Lost on the twelfth replayed letter: 14 + 12 tiles played.
+        QCOMPARE(fenetre.Label5->caption(), QStringLiteral(" Partie perdue avec <abcdefghijklmnz> "));
+        QCOMPARE(lignes(fenetre.Memo1), QStringList{"<abcdefghijklmnz>=15\tperdu\t12 ok\t0 faux"});
+        cliquer("Continuer")(dialogue);
+    });
+    QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
+    QCOMPARE(r.vus, QStringList{"\n  Partie perdue __________________\n\navec : <abcdefghijklmnz>\n\n\n"});
+
+    // The next game: its own reveal, then the two letters left over.
+    QCOMPARE(f->etat.lettres_restantes, 10);
+    QCOMPARE(f->etat.lettres_trouvees, std::string("abcdefghijklmnmn"));
+    QCOMPARE(f->Label6->caption(), QStringLiteral("16"));
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" a b c d e f g h i j k l m n _"));
+    QCOMPARE(f->Label5->caption(), QString());
+    QVERIFY(!tuile(*f, 'n')->isEnabled());
+    QVERIFY(tuile(*f, 'z')->isEnabled());
+    QCOMPARE(lignes(f->Memo1).size(), 1);
+}
+
 // ------------------------------------------------------------------ history
 
 void TestFenetre::double_clic_dans_l_historique_data()
@@ -715,6 +790,36 @@ void TestFenetre::effacer_l_historique()
     QCOMPARE(d.lire("mem_1.txt"), cp(qPrintable(ligne_chat_gagnee + "\r\n")));
     f->close();
     QCOMPARE(d.lire("mem_1.txt"), QByteArray());
+}
+
+// What the player types after the last line stays a line of its own, and
+// the next game's line follows it without a blank line between them.
+void TestFenetre::lignes_tapees_dans_l_historique_data()
+{
+    QTest::addColumn<bool>("entree");  // Enter typed after the note
+    QTest::newRow("note suivie d'Entrée") << true;
+    QTest::newRow("note sans Entrée") << false;
+}
+
+void TestFenetre::lignes_tapees_dans_l_historique()
+{
+    QFETCH(bool, entree);
+    Dossier d;
+    d.liste_et_parametres(liste_chat);
+    d.ecrire("mem_1.txt", cp(qPrintable(ligne_chat_gagnee + "\r\n")));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(f->Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(f->Memo1, QStringLiteral("ma note"));
+    if (entree) QTest::keyClick(f->Memo1, Qt::Key_Return);
+
+    r.puis(cliquer("Continuer"));
+    jouer(*f, "chat");
+    const QStringList attendues{ligne_chat_gagnee, "ma note", ligne_chat_gagnee};
+    QCOMPARE(lignes(f->Memo1), attendues);
+    f->close();
+    QCOMPARE(d.lire("mem_1.txt"), cp(qPrintable(attendues.join("\r\n") + "\r\n")));
 }
 
 // ----------------------------------------------------------- list selection

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -34,10 +35,15 @@ TEST(LireFichier, DistingueAbsentIllisibleEtLu) {
     EXPECT_EQ(dossier.raison, "c'est un dossier");
 }
 
-TEST(LireFichier, RefuseUnPeripherique) {
-    const auto r = lire_fichier("/dev/zero");
-    EXPECT_EQ(r.etat, etat_lecture::illisible);
-    EXPECT_FALSE(r.raison.empty());
+TEST(LireFichier, RefuseCeQuiNEstPasUnFichier) {
+    dossier_temporaire d;
+    ASSERT_EQ(::mkfifo(d.chemin("tube").c_str(), 0600), 0);
+    // Neither may block or stream without end.
+    for (const std::string& chemin : {std::string("/dev/zero"), d.chemin("tube")}) {
+        const auto r = lire_fichier(chemin);
+        EXPECT_EQ(r.etat, etat_lecture::illisible) << chemin;
+        EXPECT_EQ(r.raison, "ce n'est pas un fichier ordinaire") << chemin;
+    }
 }
 
 TEST(LireFichier, SansDroitDeLecture) {

@@ -120,6 +120,20 @@ TEST(AnalyserListe, GardeLesLignesBrutesEtFinitLExtrait) {
     EXPECT_EQ(e.definition, "");
 }
 
+TEST(AnalyserListe, UneSecondeLectureRemplaceLaPremiere) {
+    etat_programme e;
+    analyser_liste(e, "chat;f\xE9lin\nchien;canid\xE9\nrat;rongeur\nloup\n", 1);
+    analyser_liste(e, "ours\nab\n\xC3\xA9t\xC3\xA9\n", 3);
+    EXPECT_EQ(e.liste_mots.entrees, (std::vector<std::string>{"ours", "\xE9t\xE9"}));
+    EXPECT_EQ(e.liste_definitions.entrees, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(e.liste_travail.entrees, (std::vector<std::string>{"ours", "ab", "\xC3\xA9t\xC3\xA9"}));
+
+    analyser_liste(e, "", 1);
+    EXPECT_EQ(e.liste_mots.count(), 0u);
+    EXPECT_EQ(e.liste_definitions.count(), 0u);
+    EXPECT_EQ(e.liste_travail.count(), 0u);
+}
+
 TEST(LireListe, DistingueAbsentIllisibleEtLu) {
     dossier_temporaire d;
     ecrire_brut(d.chemin("liste.txt"), "chat\nchien\n");
