@@ -105,7 +105,7 @@ TEST_P(PanneEcriture, LAncienFichierResteIntactEtAucunTemporaireNeReste) {
             EXPECT_EQ(vu[0], "reussi");
             EXPECT_EQ(vu[2], nouvel_historique().texte());
         } else {
-            EXPECT_EQ(vu[2].substr(0, 18), "/ailleurs/listes\r\n");
+            EXPECT_EQ(vu[2], "/ailleurs/listes" + anciens_parametres.substr(anciens_parametres.find("\r\n")));
         }
         return;
     }
