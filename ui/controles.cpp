@@ -138,8 +138,13 @@ void Panneau::mouseReleaseEvent(QMouseEvent* evenement)
     if (clic) emit clicked();
 }
 
-// The second press of a double-click is a click of its own.
-void Panneau::mouseDoubleClickEvent(QMouseEvent* evenement) { mousePressEvent(evenement); }
+// The second press of a double-click is no click: a quick double-click on
+// "changer de mot" draws one word, not two.
+void Panneau::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    appuye_ = false;
+    evenement->accept();
+}
 
 // ------------------------------------------------------------ BoutonRapide
 

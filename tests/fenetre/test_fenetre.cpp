@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QListView>
@@ -358,6 +359,14 @@ void TestFenetre::changer_de_mot_en_cours_de_partie()
     QCOMPARE(f->Label7->caption(), QStringLiteral("0"));
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
+
+    // A double-click on the panel is one click: one flash, one word.
+    QSignalSpy clics(f->Panel_tirage_new_mot, &Panneau::clicked);
+    // What a double-click delivers: press, release, double-click, release.
+    QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseDClick(f->Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseRelease(f->Panel_tirage_new_mot, Qt::LeftButton);
+    QCOMPARE(clics.count(), 1);
 
     // Just after a finished game the panel still reports nothing.
     r.puis(cliquer("Continuer"));
