@@ -54,6 +54,24 @@ QChar majuscule_ascii(QChar c)
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QChar(c.unicode() - 32) : c;
 }
 
+Etiquette* etiquette(QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f,
+                     std::optional<couleur_t> couleur = std::nullopt)
+{
+    auto* e = new Etiquette(parent, caption, place);
+    e->setObjectName(QString::fromLatin1(nom));
+    e->setFont(f);
+    if (couleur) e->setFontColor(couleur_qt(*couleur));
+    return e;
+}
+
+Bouton* bouton(QWidget* parent, const char* nom, const QString& caption, QRect place, int pixels)
+{
+    auto* b = new Bouton(parent, caption, place);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setFont(police(ms_sans_serif, pixels));
+    return b;
+}
+
 }  // namespace
 
 TForm1::TForm1(const QString& chemin_programme, QWidget* parent)
@@ -84,20 +102,6 @@ TForm1::~TForm1()
 
 void TForm1::creer_controles()
 {
-    auto etiquette = [](QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f,
-                        std::optional<couleur_t> couleur = std::nullopt) {
-        auto* e = new Etiquette(parent, caption, place);
-        e->setObjectName(QString::fromLatin1(nom));
-        e->setFont(f);
-        if (couleur) e->setFontColor(couleur_qt(*couleur));
-        return e;
-    };
-    auto bouton = [](QWidget* parent, const char* nom, const QString& caption, QRect place, int pixels) {
-        auto* b = new Bouton(parent, caption, place);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setFont(police(ms_sans_serif, pixels));
-        return b;
-    };
     auto panneau = [](QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f) {
         auto* p = new Panneau(parent, caption, place);
         p->setObjectName(QString::fromLatin1(nom));
@@ -182,20 +186,6 @@ void TForm1::creer_controles()
 
 void TForm1::creer_panneau_extraits()
 {
-    auto etiquette = [this](const char* nom, const QString& caption, QRect place, const QFont& f,
-                            std::optional<couleur_t> couleur = std::nullopt) {
-        auto* e = new Etiquette(Panel2, caption, place);
-        e->setObjectName(QString::fromLatin1(nom));
-        e->setFont(f);
-        if (couleur) e->setFontColor(couleur_qt(*couleur));
-        return e;
-    };
-    auto bouton = [this](const char* nom, const QString& caption, QRect place) {
-        auto* b = new Bouton(Panel2, caption, place);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setFont(police(ms_sans_serif, 16));
-        return b;
-    };
     auto saisie = [this](const char* nom, QRect place) {
         auto* z = new ZoneSaisie(Panel2, place);
         z->setObjectName(QString::fromLatin1(nom));
@@ -205,29 +195,29 @@ void TForm1::creer_panneau_extraits()
     };
     const QFont ms20 = police(ms_sans_serif, 20);
 
-    Label19 = etiquette("Label19", QStringLiteral("Création de listes d'extraits de la liste courante"), {24, 16, 383, 24},
+    Label19 = etiquette(Panel2, "Label19", QStringLiteral("Création de listes d'extraits de la liste courante"), {24, 16, 383, 24},
                         ms20, clBlue);
-    Label21 = etiquette("Label21", QStringLiteral("ou"), {88, 160, 22, 24}, ms20);
-    Label20 = etiquette("Label20", QStringLiteral("mots commençant par :"), {34, 128, 197, 24}, ms20);
-    Label22 = etiquette("Label22", QStringLiteral("contenant :"), {128, 184, 93, 24}, ms20);
-    Label23 = etiquette("Label23", QStringLiteral("Liste courante"), {21, 44, 124, 23}, police(arial, 20), clGreen);
-    Label24 = etiquette("Label24", QStringLiteral("n = "), {525, 15, 32, 24}, ms20);
-    Label25 = etiquette("Label25", QStringLiteral("patientez..."), {560, 184, 90, 24}, ms20);
-    Label26 = etiquette("Label26", QStringLiteral("---------"), {368, 221, 81, 32}, police(arial, 27));
-    Label12 = etiquette("Label12", QStringLiteral(">"), {449, 224, 16, 32}, police(arial, 27));
-    Label27 = etiquette("Label27", QStringLiteral("un double click sur le mot => recherche Web du mot  "),
+    Label21 = etiquette(Panel2, "Label21", QStringLiteral("ou"), {88, 160, 22, 24}, ms20);
+    Label20 = etiquette(Panel2, "Label20", QStringLiteral("mots commençant par :"), {34, 128, 197, 24}, ms20);
+    Label22 = etiquette(Panel2, "Label22", QStringLiteral("contenant :"), {128, 184, 93, 24}, ms20);
+    Label23 = etiquette(Panel2, "Label23", QStringLiteral("Liste courante"), {21, 44, 124, 23}, police(arial, 20), clGreen);
+    Label24 = etiquette(Panel2, "Label24", QStringLiteral("n = "), {525, 15, 32, 24}, ms20);
+    Label25 = etiquette(Panel2, "Label25", QStringLiteral("patientez..."), {560, 184, 90, 24}, ms20);
+    Label26 = etiquette(Panel2, "Label26", QStringLiteral("---------"), {368, 221, 81, 32}, police(arial, 27));
+    Label12 = etiquette(Panel2, "Label12", QStringLiteral(">"), {449, 224, 16, 32}, police(arial, 27));
+    Label27 = etiquette(Panel2, "Label27", QStringLiteral("un double click sur le mot => recherche Web du mot  "),
                         {477, 373, 253, 13}, font());
     Edit_commencant_par = saisie("Edit_commencant_par", {248, 125, 121, 32});
     Edit_contenant = saisie("Edit_contenant", {248, 181, 121, 32});
     Panel3 = new Panneau(Panel2, QStringLiteral("X"), {712, 8, 33, 33});
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFont(ms20);
-    Button_extrait = bouton("Button_extrait", QStringLiteral("1- Extraction"), {249, 227, 112, 30});
+    Button_extrait = bouton(Panel2, "Button_extrait", QStringLiteral("1- Extraction"), {249, 227, 112, 30}, 16);
     Button_extrait->setToolTip(QStringLiteral(" Création de l'extrait "));
     Memo2 = new Memo(Panel2, QStringLiteral("Memo2"), {488, 64, 249, 305}, false);
     Memo2->setObjectName(QStringLiteral("Memo2"));
-    Button_jouer_avec_extrait = bouton("Button_jouer_avec_extrait", QStringLiteral("2- jouer avec"), {250, 280, 113, 30});
-    Button_annuler = bouton("Button_annuler", QStringLiteral("annuler"), {250, 338, 113, 30});
+    Button_jouer_avec_extrait = bouton(Panel2, "Button_jouer_avec_extrait", QStringLiteral("2- jouer avec"), {250, 280, 113, 30}, 16);
+    Button_annuler = bouton(Panel2, "Button_annuler", QStringLiteral("annuler"), {250, 338, 113, 30}, 16);
 }
 
 // Labels and the speed button lie beneath the other controls of their
