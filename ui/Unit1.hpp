@@ -10,7 +10,6 @@
 
 #include "controles.hpp"
 #include "core/etat.hpp"
-#include "core/regles.hpp"
 #include "plateforme.hpp"
 
 class TForm1 : public QWidget {
@@ -82,7 +81,6 @@ public:
     QList<Panneau*> tuiles() const;
     couleur_t Color() const { return couleur_; }
     void setColor(couleur_t couleur);
-    const std::string& fichier_historique() const { return fichier_historique_; }
 
     // Start-up and shut-down
     void FormCreate(QObject* Sender);
@@ -102,6 +100,7 @@ public:
 
     // Play
     void PanelClick(QObject* Sender);
+    void montrer_tuile(Panneau* tuile, char lettre);
     void jouer_lettre(char c);
     void Panel_tirage_new_motClick(QObject* Sender);
     int dialogue_fin_partie(const QString& message);
@@ -154,7 +153,6 @@ private:
 
     QString chemin_programme_;
     std::string fichier_historique_;
-    std::string dossier_listes_;
     couleur_t couleur_ = 0;
     // The history file could not be read at start-up: not written over
     // without asking.
