@@ -100,7 +100,6 @@ public:
 
     // Play
     void PanelClick(QObject* Sender);
-    void montrer_tuile(Panneau* tuile, char lettre);
     void jouer_lettre(char c);
     void Panel_tirage_new_motClick(QObject* Sender);
     int dialogue_fin_partie(const QString& message);
@@ -149,6 +148,8 @@ private:
     void charger_historique_au_demarrage();
     bool sauver_historique_a_la_fermeture();
     int parametre_numerique(int ligne, int defaut);
+    // A tile shows whether the game has its letter played.
+    void montrer_tuile(Panneau* tuile, char lettre);
     void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
 
     QString chemin_programme_;
