@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "core/texte.hpp"
@@ -148,6 +149,12 @@ std::string tirer_mot(etat_programme& etat) {
 }
 
 bool mot_en_minuscules(std::string_view mot) { return mot != majuscules(mot); }
+
+void juger_casse_de_la_liste(etat_programme& etat) {
+    std::string mot = tirer_mot(etat);
+    const bool minuscule = mot_en_minuscules(mot);
+    etat.partie.changer_de_liste(std::move(mot), minuscule);
+}
 
 std::size_t extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
     etat.liste_travail.vider();

@@ -21,6 +21,8 @@ std::string texte_nombre_mots(const etat_programme& etat);
 std::string tirer_mot(etat_programme& etat);
 // A list is lower-case when its drawn word differs from its upper-casing.
 bool mot_en_minuscules(std::string_view mot);
+// After a load: draws a word, whose case becomes the list's.
+void juger_casse_de_la_liste(etat_programme& etat);
 
 // Fills liste_travail with the words of liste_mots that begin with debut,
 // or, when debut is empty, that contain contenu. Returns their count.

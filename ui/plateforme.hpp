@@ -119,7 +119,6 @@ public:
     // them row by row from the top left.
     QStringList CustomColors;
     std::optional<QColor> executer(QWidget* parent);
-    QColor derniere() const { return derniere_; }
 
 private:
     QColor derniere_ = Qt::black;

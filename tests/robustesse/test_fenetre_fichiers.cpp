@@ -162,11 +162,11 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
-    QVERIFY(f->etat.mot_tire == "chat" || f->etat.mot_tire == "chien");
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QVERIFY(f->etat.partie.mot_tire() == "chat" || f->etat.partie.mot_tire() == "chien");
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     jouer(*f, "z");
-    QCOMPARE(f->etat.lettres_restantes, 25);
-    QCOMPARE(f->etat.nb_rates, 1);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->etat.partie.nb_rates(), 1);
 }
 
 void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier_data()
@@ -199,15 +199,15 @@ void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
     if (une_ligne) {
-        QCOMPARE(f->etat.mot_tire.substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
+        QCOMPARE(f->etat.partie.mot_tire().substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
         QCOMPARE(f->etat.definition.substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
     }
 
     jouer(*f, "t");
-    QCOMPARE(f->etat.lettres_restantes, 25);
-    QCOMPARE(f->etat.nb_reussis, 1);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->etat.partie.nb_reussis(), 1);
     QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);  // a new word, in mid-game
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     QCOMPARE(r.vus, QStringList());
     if (!une_ligne) return;
 
@@ -217,7 +217,7 @@ void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
     QCOMPARE(r.vus.size(), 1);
     QVERIFY(r.vus[0].startsWith(QStringLiteral("\n  Partie gagnée")));
     QCOMPARE(lignes(f->Memo1).size(), 1);
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
 }
 
 void TestFenetreFichiers::disque_plein_a_la_fermeture_data()
