@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "core/reparation.hpp"
 #include "core/texte.hpp"
 
 std::size_t longueur_minimale(int index_longueur) {

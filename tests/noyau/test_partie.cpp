@@ -3,7 +3,7 @@
 
 #include "core/regles.hpp"
 #include "lists/liste_mots.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace {
 
