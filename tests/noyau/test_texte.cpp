@@ -58,7 +58,8 @@ TEST(ExtraireChampHasard, SuitLeParcoursLitteral) {
         for (char& c : s) c = alphabet[alea() % alphabet.size()];
         const unsigned n = alea() % 6;
         const char sep = alea() % 8 == 0 ? '"' : ';';
-        ASSERT_EQ(extraire_champ(s, n, sep), reference::extraire_champ(s, n, sep)) << '[' << s << "] n=" << n << " sep=" << sep;
+        ASSERT_EQ(extraire_champ(s, n, sep), reference::extraire_champ(s, n, sep))
+            << '[' << s << "] n=" << n << " sep=" << sep;
     }
 }
 
