@@ -7,13 +7,13 @@
 
 #include "core/etat.hpp"
 #include "lists/liste_mots.hpp"
-#include "modele.hpp"
+#include "support/reference.hpp"
 #include "verifier.hpp"
 
 namespace {
 
 // The literal reading repairs each line with a quadratic loop.
-constexpr std::size_t ligne_modele = 512;
+constexpr std::size_t ligne_reference = 512;
 
 void verifier_compte(const etat_programme& etat) {
     const std::string texte = texte_nombre_mots(etat);
@@ -42,16 +42,16 @@ void verifier_tirage(etat_programme& etat) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> lignes = modele::lignes_liste(octets);
+    const std::vector<std::string> lignes = reference::lignes_liste(octets);
     const bool lignes_courtes =
-        std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_modele; });
+        std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_reference; });
 
     etat_programme tous;
     analyser_liste(tous, octets, 1);
     VERIFIER(tous.liste_travail.entrees == lignes);
     // Against the literal reading once; the other minimums follow from this one.
     if (lignes_courtes) {
-        const modele::liste_lue lue = modele::lire_liste(lignes, 1);
+        const reference::liste_lue lue = reference::lire_liste(lignes, 1);
         VERIFIER(tous.liste_mots.entrees == lue.mots);
         VERIFIER(tous.liste_definitions.entrees == lue.definitions);
     }

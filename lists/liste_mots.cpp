@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/reparation.hpp"
 #include "core/texte.hpp"
 
 std::size_t longueur_minimale(int index_longueur) {

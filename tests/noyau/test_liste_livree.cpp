@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/reparation.hpp"
 #include "core/texte.hpp"
 #include "lists/liste_mots.hpp"
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "core/texte.hpp"
 #include "lists/liste_mots.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
+#include "support/reference.hpp"
 
 namespace {
 
@@ -71,23 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_ligne{"mot," + longue_definition + "\xC3\xA9", 1, true, "mot",
                               longue_definition + "\xE9"}));
 
-// The steps of reading, one helper after the other, on each line.
-void analyser_litteral(std::string_view texte, std::size_t minimum, liste_textes& mots, liste_textes& definitions) {
-    liste_textes lignes;
-    lignes.charger_texte(texte);
-    for (const auto& brute : lignes.entrees) {
-        std::string ligne(sans_blancs(brute));
-        if (ligne.find(',') != std::string::npos) remplacer_premier(",", ";", ligne);
-        std::string mot = extraire_champ(ligne, 1, ';');
-        reparer_utf8(mot);
-        if (mot.size() < minimum) continue;
-        mots.ajouter(mot);
-        std::string definition = extraire_champ(ligne, 2, ';');
-        reparer_utf8(definition);
-        definitions.ajouter(definition);
-    }
-}
-
 TEST(AnalyserListe, CommeLesEtapesUneAUne) {
     const std::string octets = " \t\n,;;ab\"\xC3\xA9\xC2\xB0\xE2\x80\x93";
     std::mt19937 alea(4242);
@@ -97,10 +80,9 @@ TEST(AnalyserListe, CommeLesEtapesUneAUne) {
         const std::size_t minimum = alea() % 4;
         etat_programme e;
         analyser_liste(e, texte, minimum);
-        liste_textes mots, definitions;
-        analyser_litteral(texte, minimum, mots, definitions);
-        ASSERT_EQ(e.liste_mots.entrees, mots.entrees) << testing::PrintToString(texte);
-        ASSERT_EQ(e.liste_definitions.entrees, definitions.entrees) << testing::PrintToString(texte);
+        const reference::liste_lue lue = reference::lire_liste(reference::lignes_liste(texte), minimum);
+        ASSERT_EQ(e.liste_mots.entrees, lue.mots) << testing::PrintToString(texte);
+        ASSERT_EQ(e.liste_definitions.entrees, lue.definitions) << testing::PrintToString(texte);
     }
 }
 

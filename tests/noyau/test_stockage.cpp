@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 
