@@ -1,17 +1,22 @@
 #include "liste_textes.hpp"
 
-void liste_textes::charger_texte(std::string_view octets) {
-    charger_texte(octets, [](std::string_view) {});
+void liste_textes::charger_texte(std::string_view octets) { charger_texte(std::string(octets)); }
+
+void liste_textes::charger_texte(std::string&& octets) {
+    const std::size_t lignes = lignes_prevues(octets);
+    charger_texte(std::move(octets), lignes, [](std::string_view) {});
 }
 
 std::string liste_textes::texte() const {
-    std::size_t taille = 0;
-    for (const auto& e : entrees) taille += e.size() + 2;
     std::string t;
-    t.reserve(taille);
-    for (const auto& e : entrees) {
+    t.reserve(octets_.size() + 2 * count());
+    for (std::string_view e : *this) {
         t += e;
         t += "\r\n";
     }
     return t;
+}
+
+bool liste_textes::operator==(const liste_textes& autre) const {
+    return count() == autre.count() && std::equal(begin(), end(), autre.begin());
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+std::vector<std::string> textes(const liste_textes& l) { return {l.begin(), l.end()}; }
+
 // The literal reading repairs each line with a quadratic loop.
 constexpr std::size_t ligne_modele = 512;
 
@@ -47,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_modele; });
 
     etat_programme tous;
-    analyser_liste(tous, octets, 1);
-    VERIFIER(tous.liste_travail.entrees == lignes);
+    analyser_liste(tous, std::string(octets), 1);
+    VERIFIER(textes(tous.liste_travail) == lignes);
     // Against the literal reading once; the other minimums follow from this one.
     if (lignes_courtes) {
         const modele::liste_lue lue = modele::lire_liste(lignes, 1);
-        VERIFIER(tous.liste_mots.entrees == lue.mots);
-        VERIFIER(tous.liste_definitions.entrees == lue.definitions);
+        VERIFIER(textes(tous.liste_mots) == lue.mots);
+        VERIFIER(textes(tous.liste_definitions) == lue.definitions);
     }
 
     for (int index = -1; index <= 4; ++index) {
@@ -62,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         etat.mode_extrait = true;
         etat.motif_extrait = "ab";
         etat.definition = "ancienne";
-        analyser_liste(etat, octets, minimum);
+        analyser_liste(etat, std::string(octets), minimum);
 
-        VERIFIER(etat.liste_travail.entrees == lignes);
+        VERIFIER(textes(etat.liste_travail) == lignes);
         VERIFIER(etat.liste_mots.count() == etat.liste_definitions.count());
         VERIFIER(etat.liste_mots.count() <= lignes.size());
         VERIFIER(!etat.mode_extrait && etat.motif_extrait.empty() && etat.definition.empty());
@@ -76,15 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             attendus.push_back(tous.liste_mots[k]);
             definitions.push_back(tous.liste_definitions[k]);
         }
-        VERIFIER(etat.liste_mots.entrees == attendus);
-        VERIFIER(etat.liste_definitions.entrees == definitions);
+        VERIFIER(textes(etat.liste_mots) == attendus);
+        VERIFIER(textes(etat.liste_definitions) == definitions);
 
-        for (const std::string& mot : etat.liste_mots.entrees) {
+        for (const std::string& mot : textes(etat.liste_mots)) {
             VERIFIER(mot.size() >= minimum);
             VERIFIER(mot.front() != ' ' && mot.back() != ' ');
             VERIFIER(mot.find(';') == std::string::npos);
         }
-        for (const std::string& d : etat.liste_definitions.entrees) {
+        for (const std::string& d : textes(etat.liste_definitions)) {
             VERIFIER(d.empty() || (d.front() != ' ' && d.back() != ' '));
             VERIFIER(d.find(';') == std::string::npos);
         }

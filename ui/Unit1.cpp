@@ -36,10 +36,10 @@ QString filtre_listes() { return QStringLiteral("Listes de mots (*liste*.*)|*lis
 std::string joindre_lignes(const liste_textes& l)
 {
     std::size_t taille = 0;
-    for (const auto& e : l.entrees) taille += e.size() + 1;
+    for (const std::string_view e : l) taille += e.size() + 1;
     std::string texte;
     texte.reserve(taille);
-    for (const auto& e : l.entrees) {
+    for (const std::string_view e : l) {
         texte += e;
         texte += '\n';
     }

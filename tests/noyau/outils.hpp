@@ -10,6 +10,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/liste_textes.hpp"
+
+// A list's texts, to compare with a table of expected ones.
+inline std::vector<std::string> textes(const liste_textes& l) { return {l.begin(), l.end()}; }
 
 class dossier_temporaire {
 public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/liste_textes.hpp"
+#include "outils.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_P(ChargerTexte, CoupeAuxFinsDeLigne) {
     liste_textes l;
     l.ajouter("ancienne");
     l.charger_texte(GetParam().texte);
-    EXPECT_EQ(l.entrees, GetParam().attendu) << testing::PrintToString(GetParam().texte);
+    EXPECT_EQ(textes(l), GetParam().attendu) << testing::PrintToString(GetParam().texte);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +47,7 @@ TEST(ListeTextes, TexteMetCrLfApresChaqueEntree) {
 
     liste_textes relue;
     relue.charger_texte(l.texte());
-    EXPECT_EQ(relue.entrees, l.entrees);
+    EXPECT_EQ(relue, l);
 }
 
 }  // namespace
