@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -27,16 +26,11 @@ public:
     }
 
     void ajouter(std::uint64_t fin) {
-        const std::size_t i = courts_.size();
-        if (i % taille_bloc == 0) blocs_.push_back({i == 0 ? 0 : (*this)[i - 1], 0, false});
-        bloc& b = blocs_.back();
-        if (!b.larges && fin - b.debut > UINT16_MAX) elargir(b, i);
-        if (b.larges) {
-            larges_.push_back(fin);
-            courts_.push_back(0);
-        } else {
-            courts_.push_back(static_cast<std::uint16_t>(fin - b.debut));
+        if (courts_.size() % taille_bloc == 0 || blocs_.back().larges || fin - blocs_.back().debut > UINT16_MAX) {
+            ajouter_hors_du_bloc_court(fin);
+            return;
         }
+        courts_.push_back(static_cast<std::uint16_t>(fin - blocs_.back().debut));
     }
 
     void reserver(std::size_t n) {
@@ -59,12 +53,24 @@ private:
         bool larges;
     };
 
-    // The block's offsets so far move to full width; their short slots stay,
-    // unused, so that every entry keeps its place in courts_.
-    void elargir(bloc& b, std::size_t i) {
-        b.premier_large = larges_.size();
-        for (std::size_t k = i - i % taille_bloc; k < i; ++k) larges_.push_back(b.debut + courts_[k]);
-        b.larges = true;
+    // A new block, or a block of full offsets. When a block outgrows 16 bits,
+    // its offsets so far move to full width; their short slots stay, unused,
+    // so that every entry keeps its place in courts_.
+    void ajouter_hors_du_bloc_court(std::uint64_t fin) {
+        const std::size_t i = courts_.size();
+        if (i % taille_bloc == 0) blocs_.push_back({i == 0 ? 0 : (*this)[i - 1], 0, false});
+        bloc& b = blocs_.back();
+        if (!b.larges && fin - b.debut > UINT16_MAX) {
+            b.premier_large = larges_.size();
+            for (std::size_t k = i - i % taille_bloc; k < i; ++k) larges_.push_back(b.debut + courts_[k]);
+            b.larges = true;
+        }
+        if (b.larges) {
+            larges_.push_back(fin);
+            courts_.push_back(0);
+        } else {
+            courts_.push_back(static_cast<std::uint16_t>(fin - b.debut));
+        }
     }
 
     std::vector<std::uint16_t> courts_;
@@ -77,20 +83,14 @@ public:
     std::size_t count() const noexcept { return fins_.size(); }
 
     std::string_view operator[](std::size_t i) const {
-        const std::size_t debut = i == 0 ? 0 : static_cast<std::size_t>(fins_[i - 1]);
+        const std::size_t debut = i == 0 ? 0 : apres_fin_de_ligne(static_cast<std::size_t>(fins_[i - 1]));
         return std::string_view(octets_).substr(debut, static_cast<std::size_t>(fins_[i]) - debut);
     }
 
     void ajouter(std::string_view s) {
         octets_.append(s);
         fins_.ajouter(octets_.size());
-    }
-    // Several texts already end to end in s, ending at the offsets in s given.
-    template <class Fins>
-    void ajouter_suite(std::string_view s, const Fins& fins) {
-        const std::size_t depart = octets_.size();
-        octets_.append(s);
-        for (std::size_t fin : fins) fins_.ajouter(depart + fin);
+        octets_ += '\n';
     }
     void vider() noexcept {
         octets_.clear();
@@ -99,18 +99,22 @@ public:
     // Room for n texts of taille bytes in all.
     void reserver(std::size_t n, std::size_t taille) {
         fins_.reserver(n);
-        octets_.reserve(taille);
+        octets_.reserve(taille + n);
     }
 
     // Replaces the content: one entry per line; CR LF, LF or CR end a line,
     // a NUL byte ends the text, a last line without a line end counts.
     void charger_texte(std::string_view octets);
-    // The same, in the bytes given: the lines are moved together over their
-    // line ends, and each is handed to chaque_ligne once in its place.
-    // lignes_prevues, the count of LF, makes room in the index at once.
+    // The same, in the bytes given, which the list keeps as they are.
     void charger_texte(std::string&& octets);
-    template <class Fonction>
-    void charger_texte(std::string&& octets, std::size_t lignes_prevues, Fonction&& chaque_ligne);
+
+    // For a walk that finds the lines itself: the bytes become the content
+    // (cut at a NUL, a line end put after a last line without one) and are
+    // given back to walk; each line found is then recorded by where it ends.
+    // lignes_prevues, as many as LF, makes room in the index at once.
+    std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
+    void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
+
     // CR LF after every entry.
     std::string texte() const;
 
@@ -147,6 +151,12 @@ public:
     iterator end() const { return {this, count()}; }
 
 private:
+    // Every text is followed by a line end: LF for those added, the file's
+    // own for those loaded. Only its length is needed to find the next text.
+    std::size_t apres_fin_de_ligne(std::size_t fin) const {
+        return fin + (octets_[fin] == '\r' && fin + 1 < octets_.size() && octets_[fin + 1] == '\n' ? 2 : 1);
+    }
+
     std::string octets_;
     index_fins fins_;
 };
@@ -154,28 +164,4 @@ private:
 // One entry per LF, give or take one.
 inline std::size_t lignes_prevues(std::string_view octets) {
     return static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1;
-}
-
-template <class Fonction>
-void liste_textes::charger_texte(std::string&& octets, std::size_t lignes_prevues, Fonction&& chaque_ligne) {
-    octets_ = std::move(octets);
-    fins_.vider();
-    if (const auto nul = octets_.find('\0'); nul != std::string::npos) octets_.resize(nul);
-    fins_.reserver(lignes_prevues);
-
-    char* const d = octets_.data();
-    const std::size_t n = octets_.size();
-    std::size_t lu = 0, ecrit = 0;
-    while (lu < n) {
-        std::size_t fin = lu;
-        while (fin < n && d[fin] != '\n' && d[fin] != '\r') ++fin;
-        const std::size_t longueur = fin - lu;
-        if (ecrit != lu) std::memmove(d + ecrit, d + lu, longueur);
-        chaque_ligne(std::string_view(d + ecrit, longueur));
-        ecrit += longueur;
-        fins_.ajouter(ecrit);
-        if (fin + 1 < n && d[fin] == '\r' && d[fin + 1] == '\n') ++fin;
-        lu = fin + 1;
-    }
-    octets_.resize(ecrit);
 }

@@ -17,33 +17,17 @@ std::size_t longueur_minimale(int index_longueur) {
 
 namespace {
 
-// What one walk over a line tells: where its first comma is, whether it
-// has a ';', and whether the repair can change anything in it.
-struct repere {
-    std::size_t virgule = std::string_view::npos;
-    bool point_virgule = false;
-    bool a_reparer = false;
-};
-
-constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4;
+// What the walk notes of the bytes of a line, and where it ends.
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, fin_de_ligne = 8;
 
 constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
     t[','] = virgule;
     t[';'] = point_virgule;
     t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
+    t['\r'] = t['\n'] = fin_de_ligne;
     return t;
 }();
-
-repere reperer(std::string_view ligne) {
-    unsigned char vus = 0;
-    for (char c : ligne) vus |= classes[static_cast<unsigned char>(c)];
-    repere r;
-    if (vus & virgule) r.virgule = ligne.find(',');
-    r.point_virgule = (vus & point_virgule) != 0;
-    r.a_reparer = (vus & octet_utf8) != 0;
-    return r;
-}
 
 // The lists' buffers never grow past the file, nor their index past one
 // entry a line: room for both is made once, before the walk.
@@ -77,23 +61,35 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
     // Reused from line to line.
     std::string avec_point_virgule, mot_repare, definition_reparee;
 
-    // Each raw line is read while it is still at hand.
-    etat.liste_travail.charger_texte(std::move(octets), lignes, [&](std::string_view brute) {
-        std::string_view ligne = sans_blancs(brute);
-        const repere r = reperer(ligne);
+    auto analyser_ligne = [&](std::string_view ligne, unsigned char vus) {
+        ligne = sans_blancs(ligne);
+        const bool a_reparer = (vus & octet_utf8) != 0;
         // A lone word is the whole line, already trimmed of spaces too.
-        const bool seul = r.virgule == std::string_view::npos && !r.point_virgule;
-        if (r.virgule != std::string_view::npos) {
+        const bool seul = (vus & (virgule | point_virgule)) == 0;
+        if (vus & virgule) {
             avec_point_virgule.assign(ligne);
-            avec_point_virgule[r.virgule] = ';';
+            avec_point_virgule[ligne.find(',')] = ';';
             ligne = avec_point_virgule;
         }
-        const std::string_view mot = repare(seul ? ligne : champ_vue(ligne, 1, ';'), r.a_reparer, mot_repare);
+        const std::string_view mot = repare(seul ? ligne : champ_vue(ligne, 1, ';'), a_reparer, mot_repare);
         if (mot.size() < longueur_min) return;
         etat.liste_mots.ajouter(mot);
         etat.liste_definitions.ajouter(
-            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), r.a_reparer, definition_reparee));
-    });
+            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, definition_reparee));
+    };
+
+    // One walk finds each line's end and what its analysis needs; the text
+    // ends with a line end, which stops the last line.
+    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes);
+    const auto* d = reinterpret_cast<const unsigned char*>(texte.data());
+    for (std::size_t debut = 0; debut < texte.size();) {
+        unsigned char vus = 0;
+        std::size_t fin = debut;
+        for (unsigned char c; !((c = classes[d[fin]]) & fin_de_ligne); ++fin) vus |= c;
+        etat.liste_travail.ajouter_ligne(fin);
+        analyser_ligne(texte.substr(debut, fin - debut), vus);
+        debut = fin + (d[fin] == '\r' && fin + 1 < texte.size() && d[fin + 1] == '\n' ? 2 : 1);
+    }
 
     etat.mode_extrait = false;
     etat.motif_extrait.clear();
