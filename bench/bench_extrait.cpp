@@ -165,6 +165,8 @@ int main(int argc, char** argv)
         qt_total.push_back(b.total_ms);
         fenetre_arret = std::max(fenetre_arret, a.plus_long_arret_ms);
         qt_arret = std::max(qt_arret, b.plus_long_arret_ms);
+        std::printf("essai %d : fenetre %7.1f ms (arret %6.1f ms), setPlainText %7.1f ms (arret %6.1f ms)\n", i + 1,
+                    a.total_ms, a.plus_long_arret_ms, b.total_ms, b.plus_long_arret_ms);
     }
     std::printf("extrait contenant \"%s\" : %zu mots\n", contenu.c_str(), n);
     std::printf("fenetre      : total %7.1f ms (mediane de %d), plus long arret %7.1f ms\n", mediane(fenetre_total),

@@ -5,13 +5,14 @@
 #   bench/demarrage.sh [runs] [list file]
 # Without a list file the game starts on its shipped list (first run);
 # with one, its settings name that list (Debian's French list:
-# /usr/share/dict/french). Builds a Release tree in build-demarrage.
+# /usr/share/dict/french). Builds a Release tree in build-demarrage, or in
+# the tree named by TRILVANE_CONSTRUCTION.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 essais=${1:-15}
 liste=${2:-}
 
-construction=build-demarrage
+construction=${TRILVANE_CONSTRUCTION:-build-demarrage}
 cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release > /dev/null
 nice cmake --build "$construction" -j2 --target trilvane fenetre_nue attendre_fenetre > /dev/null
 

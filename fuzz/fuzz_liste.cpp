@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> attendus, definitions;
         for (std::size_t k = 0; k < tous.liste_mots.count(); ++k) {
             if (tous.liste_mots[k].size() < minimum) continue;
-            attendus.push_back(tous.liste_mots[k]);
-            definitions.push_back(tous.liste_definitions[k]);
+            attendus.emplace_back(tous.liste_mots[k]);
+            definitions.emplace_back(tous.liste_definitions[k]);
         }
         VERIFIER(textes(etat.liste_mots) == attendus);
         VERIFIER(textes(etat.liste_definitions) == definitions);

@@ -824,15 +824,15 @@ void TForm1::Button_extraitClick(QObject*)
     curseur_fleche();
 }
 
-// The memo takes the whole extract at once: a line at a time would take
-// minutes for a large list.
+// The memo takes the extract in slices: a line at a time would take minutes
+// for a large list, all at once would freeze the window for a second.
 void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu)
 {
     const std::size_t n = extraire_mots(etat, debut, contenu);
     Label24->setCaption(QStringLiteral("n = ") + QString::number(n));
     peindre_aussitot(Label24);
     peindre_aussitot(Label25);
-    Memo2->poserLignes(en_qt(joindre_lignes(etat.liste_travail)));
+    Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(etat.liste_travail)));
 }
 
 void TForm1::Memo2DblClick(QObject*)
