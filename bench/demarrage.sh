@@ -29,10 +29,10 @@ fi
 mesurer() {
   xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
     essais=$1; jeu=$2; nue=$3; attendre=$4
-    "$attendre" "$nue" > /dev/null  # the first start pays for the caches of the system
+    "$attendre" "$nue" > /dev/null 2>&1  # the first start pays for the caches of the system
     for _ in $(seq "$essais"); do
-      printf "nue %s\n" "$("$attendre" "$nue")"
-      printf "jeu %s\n" "$("$attendre" "$jeu")"
+      printf "nue %s\n" "$("$attendre" "$nue" 2> /dev/null)"
+      printf "jeu %s\n" "$("$attendre" "$jeu" 2> /dev/null)"
     done' _ "$essais" "$dossier/trilvane" "$construction/bench/fenetre_nue" "$construction/bench/attendre_fenetre"
 }
 
