@@ -13,7 +13,7 @@
 #include "core/regles.hpp"
 #include "plateforme.hpp"
 
-class TForm1 : public QWidget {
+class TForm1 : public FenetreDessin {
     Q_OBJECT
 public:
     // The program file's path decides where the settings, the history and

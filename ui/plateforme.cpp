@@ -13,13 +13,21 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QThread>
+#include <QToolTip>
+#include <QTranslator>
 
+#include <algorithm>
+#include <cmath>
+
+#include "controles.hpp"
 #include "core/codage.hpp"
 
 QString en_qt(std::string_view cp1252)
@@ -41,11 +49,127 @@ QColor couleur_qt(couleur_t bgr)
 
 couleur_t couleur_bgr(const QColor& c) { return couleur_rgb(c.red(), c.green(), c.blue()); }
 
-QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
+// ------------------------------------------------------- system colours
+
+namespace {
+
+// The system colours of the desktop the design was drawn on.
+const QColor face_bouton(240, 240, 240);
+const QColor fond_edition(255, 255, 255);
+const QColor texte(0, 0, 0);
+const QColor texte_grise(109, 109, 109);
+const QColor relief_clair(255, 255, 255);
+const QColor relief_moyen_clair(227, 227, 227);
+const QColor relief_ombre(160, 160, 160);
+const QColor relief_ombre_foncee(105, 105, 105);
+const QColor selection(0, 120, 215);
+const QColor texte_selection(255, 255, 255);
+const QColor fond_bulle(255, 255, 225);
+const QColor lien(0, 102, 204);
+
+}  // namespace
+
+QColor clBtnFace() { return face_bouton; }
+
+QPalette palette_classique()
+{
+    QPalette p;
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool grise = groupe == QPalette::Disabled;
+        p.setColor(groupe, QPalette::Window, face_bouton);
+        p.setColor(groupe, QPalette::WindowText, grise ? texte_grise : texte);
+        p.setColor(groupe, QPalette::Base, grise ? face_bouton : fond_edition);
+        p.setColor(groupe, QPalette::AlternateBase, face_bouton);
+        p.setColor(groupe, QPalette::Text, grise ? texte_grise : texte);
+        p.setColor(groupe, QPalette::PlaceholderText, texte_grise);
+        p.setColor(groupe, QPalette::Button, face_bouton);
+        p.setColor(groupe, QPalette::ButtonText, grise ? texte_grise : texte);
+        p.setColor(groupe, QPalette::BrightText, relief_clair);
+        p.setColor(groupe, QPalette::Light, relief_clair);
+        p.setColor(groupe, QPalette::Midlight, relief_moyen_clair);
+        p.setColor(groupe, QPalette::Mid, relief_ombre);
+        p.setColor(groupe, QPalette::Dark, relief_ombre);
+        p.setColor(groupe, QPalette::Shadow, relief_ombre_foncee);
+        p.setColor(groupe, QPalette::Highlight, grise ? face_bouton : selection);
+        p.setColor(groupe, QPalette::HighlightedText, grise ? texte_grise : texte_selection);
+        p.setColor(groupe, QPalette::ToolTipBase, fond_bulle);
+        p.setColor(groupe, QPalette::ToolTipText, texte);
+        p.setColor(groupe, QPalette::Link, lien);
+        p.setColor(groupe, QPalette::LinkVisited, lien);
+    }
+    return p;
+}
+
+// ------------------------------------------------------------ appearance
 
 void installer_polices()
 {
+    // Liberation Sans has Arial's metrics, and the layout counts on them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void preparer_apparence()
+{
+    installer_polices();
+    // Another style draws other sizes of frames, boxes and margins, and the
+    // layout's captions would run into them.
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    QToolTip::setPalette(palette_classique());
+    QFont bulle(QStringLiteral("MS Sans Serif"));
+    bulle.setPixelSize(11);
+    QToolTip::setFont(bulle);
+}
+
+void installer_traductions()
+{
+    const QString nom = QStringLiteral("traduction_qt");
+    if (qApp->findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly)) return;
+    auto* traduction = new QTranslator(qApp);
+    traduction->setObjectName(nom);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
+}
+
+// ---------------------------------------------------------- window size
+
+QRect zone_disponible()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A title bar and thin borders, as most desktops draw them.
+QMargins cadre_estime() { return QMargins(8, 38, 8, 8); }
+
+QSize taille_de_depart(const QSize& dessin, const QRect& disponible, const QMargins& cadre)
+{
+    const int largeur = disponible.width() - cadre.left() - cadre.right();
+    const int hauteur = disponible.height() - cadre.top() - cadre.bottom();
+    if (dessin.width() <= largeur && dessin.height() <= hauteur) return dessin;
+    const double f = std::min(static_cast<double>(largeur) / dessin.width(),
+                              static_cast<double>(hauteur) / dessin.height());
+    // The rounding never takes a pixel more than the area has.
+    auto bord = [f](int n) { return std::max(1, static_cast<int>(std::floor(n * f + 1e-9))); };
+    return QSize(bord(dessin.width()), bord(dessin.height()));
+}
+
+void centrer_fenetre(QWidget* fenetre, int decalage)
+{
+    const QSize ecran = taille_ecran();
+    const QSize taille = fenetre->size();
+    const int gauche = (ecran.width() - taille.width()) / 2;
+    int haut = (ecran.height() - taille.height()) / 2
+               + static_cast<int>(std::lround(decalage * facteur_echelle(fenetre)));
+    const QRect zone = zone_disponible();
+    const QMargins cadre = cadre_estime();
+    haut = std::min(haut, zone.bottom() + 1 - cadre.bottom() - taille.height() - cadre.top());
+    haut = std::max(haut, zone.top());
+    fenetre->move(std::max(gauche, zone.left()), haut);
 }
 
 // ----------------------------------------------------------------- dialogs
@@ -93,14 +217,17 @@ DialogueMessage::DialogueMessage(QWidget* parent, const QString& titre, const QS
 {
     setWindowTitle(titre);
     setModal(true);
+    setPalette(palette_classique());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    facteur_ = facteur_echelle(parent);
+    icone_ = ic;
 
     int gauche_texte = marge_horizontale;
     int hauteur_icone = 0;
     if (ic != icone::aucune) {
-        auto* image = new QLabel(this);
-        image->setPixmap(style()->standardIcon(pixmap_pour(ic), nullptr, this).pixmap(taille_icone, taille_icone));
-        image->setGeometry(marge_horizontale, marge_verticale, taille_icone, taille_icone);
+        image_ = new QLabel(this);
+        image_->setPixmap(style()->standardIcon(pixmap_pour(ic), nullptr, this).pixmap(taille_icone, taille_icone));
+        image_->setGeometry(marge_horizontale, marge_verticale, taille_icone, taille_icone);
         gauche_texte += taille_icone + espace_horizontal;
         hauteur_icone = taille_icone;
     }
@@ -148,8 +275,30 @@ void DialogueMessage::disposerBoutons()
 
 void DialogueMessage::setHauteurExterieure(int hauteur) { resize(width(), hauteur - cadre_fenetre); }
 
+// Laid out in the design's pixels, the dialog is scaled once, just before
+// it shows.
+void DialogueMessage::mettreALEchelle()
+{
+    if (facteur_ == 1.0) return;
+    auto bord = [this](int n) { return static_cast<int>(std::lround(n * facteur_)); };
+    auto a_l_echelle = [&](const QRect& r) {
+        return QRect(QPoint(bord(r.left()), bord(r.top())), QPoint(bord(r.right() + 1) - 1, bord(r.bottom() + 1) - 1));
+    };
+    setFont(police_a_l_echelle(font(), facteur_));
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setGeometry(a_l_echelle(w->geometry()));
+    if (image_) {
+        const int cote = image_->width();
+        image_->setPixmap(style()->standardIcon(pixmap_pour(icone_), nullptr, this).pixmap(cote, cote));
+    }
+    // The scaled font may wrap the message a line longer.
+    texte_->resize(texte_->width(), std::max(texte_->height(), texte_->heightForWidth(texte_->width())));
+    resize(bord(width()), bord(height()));
+    facteur_ = 1.0;
+}
+
 int DialogueMessage::executer()
 {
+    mettreALEchelle();
     const QSize ecran = taille_ecran();
     move((ecran.width() - width()) / 2, (ecran.height() - height() - cadre_fenetre) / 2);
     return exec();
@@ -342,7 +491,26 @@ void poser_curseur(Qt::CursorShape forme)
 void curseur_sablier() { poser_curseur(Qt::WaitCursor); }
 void curseur_fleche() { poser_curseur(Qt::ArrowCursor); }
 
-void deplacer_pointeur(int x, int y) { QCursor::setPos(x, y); }
+namespace {
+
+double facteur_fenetre_principale()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && dynamic_cast<FenetreDessin*>(w)) return facteur_echelle(w);
+    }
+    return 1.0;
+}
+
+}  // namespace
+
+void deplacer_pointeur(int x, int y)
+{
+    const QSize ecran = taille_ecran();
+    const double f = facteur_fenetre_principale();
+    const int cx = ecran.width() / 2;
+    const int cy = ecran.height() / 2;
+    QCursor::setPos(cx + static_cast<int>(std::lround((x - cx) * f)), cy + static_cast<int>(std::lround((y - cy) * f)));
+}
 
 void peindre_aussitot(QWidget* w) { w->repaint(); }
 
