@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -20,8 +21,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
 #include <QTranslator>
 
 #include <algorithm>
@@ -412,6 +416,28 @@ void appliquer_filtre(QFileDialog& dialogue, const QString& filtre)
     if (auto* modele = dialogue.findChild<QFileSystemModel*>()) modele->setNameFilters(motifs_elargis(filtre));
 }
 
+// Qt sizes the columns for English headers and short type names; in French
+// they come out cut. Each column takes its header and its entries, and the
+// dialog widens to show them all, as far as the screen allows.
+void ajuster_colonnes(QFileDialog& dialogue)
+{
+    auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vue) return;
+    QHeaderView* entete = vue->header();
+    int total = 0;
+    for (int i = 0; i < entete->count(); ++i) {
+        if (entete->isSectionHidden(i)) continue;
+        const int largeur = std::max(entete->sectionSizeHint(i), static_cast<const QAbstractItemView*>(vue)->sizeHintForColumn(i));
+        if (largeur > entete->sectionSize(i)) entete->resizeSection(i, largeur);
+        total += entete->sectionSize(i);
+    }
+    const int manque = total + vue->verticalScrollBar()->sizeHint().width() + 2 * vue->frameWidth()
+                       - vue->viewport()->width();
+    if (manque <= 0) return;
+    const int possible = zone_disponible().width() - cadre_estime().left() - cadre_estime().right();
+    dialogue.resize(std::min(possible, dialogue.width() + manque), dialogue.height());
+}
+
 }  // namespace
 
 std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, const QString& dossier,
@@ -430,6 +456,10 @@ std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, co
     QObject::connect(&d, &QFileDialog::filterSelected, &d,
                      [&d](const QString& choisi) { appliquer_filtre(d, choisi); });
     appliquer_filtre(d, d.selectedNameFilter());
+    if (auto* modele = d.findChild<QFileSystemModel*>())
+        QObject::connect(modele, &QFileSystemModel::directoryLoaded, &d, [&d] { ajuster_colonnes(d); });
+    d.resize(d.sizeHint().expandedTo(QSize(760, 460)));
+    QTimer::singleShot(0, &d, [&d] { ajuster_colonnes(d); });
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList choisis = d.selectedFiles();
     if (choisis.isEmpty()) return std::nullopt;
