@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -66,10 +68,12 @@ QFont police_a_l_echelle(const QFont& dessin, double facteur)
 {
     if (facteur == 1.0) return dessin;
     QFont f = dessin;
-    if (dessin.pixelSize() > 0)
-        f.setPixelSize(std::max(1, arrondi(dessin.pixelSize() * facteur)));
-    else
-        f.setPointSizeF(std::max(1.0, dessin.pointSizeF() * facteur));
+    // A pixel size is whole; the same size in points can be fractional, and
+    // the text then scales as the rest does.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const double points_par_pixel = 72.0 / (ecran ? ecran->logicalDotsPerInchY() : 96.0);
+    const double points = dessin.pixelSize() > 0 ? dessin.pixelSize() * points_par_pixel : dessin.pointSizeF();
+    f.setPointSizeF(std::max(1.0, points * facteur));
     return f;
 }
 

@@ -17,10 +17,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
@@ -106,6 +108,24 @@ QPalette palette_classique()
 
 // ------------------------------------------------------------ appearance
 
+namespace {
+
+// Qt's Fusion style, whose frames, boxes, bars and margins follow the scale
+// of the window that draws them.
+class StyleAEchelle : public QProxyStyle {
+public:
+    StyleAEchelle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metrique, const QStyleOption* option, const QWidget* w) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metrique, option, w);
+        const double f = facteur_echelle(w);
+        return f == 1.0 ? base : static_cast<int>(std::lround(base * f));
+    }
+};
+
+}  // namespace
+
 void installer_polices()
 {
     // Liberation Sans has Arial's metrics, and the layout counts on them.
@@ -118,8 +138,7 @@ void preparer_apparence()
     installer_polices();
     // Another style draws other sizes of frames, boxes and margins, and the
     // layout's captions would run into them.
-    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    if (!dynamic_cast<StyleAEchelle*>(QApplication::style())) QApplication::setStyle(new StyleAEchelle);
     QToolTip::setPalette(palette_classique());
     QFont bulle(QStringLiteral("MS Sans Serif"));
     bulle.setPixelSize(11);
