@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-         qt6-base-dev fonts-liberation xvfb xauth
+         qt6-base-dev fonts-liberation qt6-translations-l10n xvfb xauth
          desktop-file-utils appstream dpkg-dev file)
 manquants=()
 for p in "${paquets[@]}"; do
