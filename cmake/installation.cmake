@@ -34,6 +34,12 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging
 
 set(TRILVANE_MAINTENEUR "Trilvane <contact@trilvane.org>"
     CACHE STRING "Maintainer field of the Debian package")
+# Build trees configured before the project had its address keep the old
+# placeholder in their cache.
+if(TRILVANE_MAINTENEUR MATCHES "@example\\.org>$")
+  set(TRILVANE_MAINTENEUR "Trilvane <contact@trilvane.org>" CACHE STRING
+      "Maintainer field of the Debian package" FORCE)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trilvane)

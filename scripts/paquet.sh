@@ -28,6 +28,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 [ "$(champ Version)" = "$version" ] || echec "Version : $(champ Version), attendu $version"
 [ "$(champ Section)" = games ] || echec "Section : $(champ Section)"
 [[ "$(champ Maintainer)" =~ ^[^\<]+\ \<[^@]+@[^\>]+\>$ ]] || echec "Maintainer : $(champ Maintainer)"
+[[ "$(champ Maintainer)" != *@example.org* ]] || echec "Maintainer encore provisoire : $(champ Maintainer)"
 depend() { grep -qE "(^|, )$1( |,|$)" <<<"$(champ Depends)" || echec "Depends sans $1 : $(champ Depends)"; }
 depend libqt6widgets6
 depend fonts-liberation
