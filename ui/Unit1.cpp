@@ -76,13 +76,13 @@ Bouton* bouton(QWidget* parent, const char* nom, const QString& caption, QRect p
 }  // namespace
 
 TForm1::TForm1(const QString& chemin_programme, QWidget* parent)
-    : QWidget(parent), chemin_programme_(chemin_programme)
+    : FenetreDessin(parent), chemin_programme_(chemin_programme)
 {
     Form1 = this;
     installer_polices();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trilvane  v1.34"));
-    resize(1394, 802);
+    poserTailleDessin(QSize(1394, 802));
     setFont(police(ms_sans_serif, 11));
     creer_controles();
     empiler();
@@ -298,7 +298,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* evenement)
 
 void TForm1::resizeEvent(QResizeEvent* evenement)
 {
-    QWidget::resizeEvent(evenement);
+    FenetreDessin::resizeEvent(evenement);
     Label13->move(width() - marge_droite_label13_ - Label13->width(), Label13->y());
 }
 
@@ -330,8 +330,7 @@ void TForm1::FormCreate(QObject* Sender)
     Label4->setFontColor(couleur_qt(couleur_rgb(253, 102, 102)));
     setColor(couleur_rgb(255, 246, 176));
     Memo1->vider();
-    const QSize ecran = taille_ecran();
-    move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2 - 100);
+    centrer_fenetre(this, -100);
 
     const emplacements lieux = emplacements_pour(chemin_programme_);
     etat.fichier_parametres = lieux.fichier_parametres;
@@ -546,7 +545,7 @@ void TForm1::af_resultat_tirage()
 
 void TForm1::centrer_label(Etiquette* label)
 {
-    const int largeur = label->parentWidget()->width();
+    const int largeur = largeur_dessin(label->parentWidget());
     auto gauche = [&] { return (largeur - label->largeurTexte()) / 2; };
     int depart = 0;
     int pas = 0;

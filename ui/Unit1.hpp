@@ -12,7 +12,7 @@
 #include "core/etat.hpp"
 #include "plateforme.hpp"
 
-class TForm1 : public QWidget {
+class TForm1 : public FenetreDessin {
     Q_OBJECT
 public:
     // The program file's path decides where the settings, the history and
