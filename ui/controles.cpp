@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -112,6 +113,8 @@ void Panneau::setFontColor(const QColor& couleur)
     couleur_texte_ = couleur;
     update();
 }
+
+bool Panneau::agitCommeBouton() const { return isSignalConnected(QMetaMethod::fromSignal(&Panneau::clicked)); }
 
 void Panneau::paintEvent(QPaintEvent*)
 {
