@@ -627,7 +627,6 @@ void TForm1::PanelClick(QObject* Sender)
     Label5->setFontColor(couleur_qt(gagnee ? clNavy : clYellow));
     Label5->setCaption(en_qt(bandeau_fin_partie(etat.partie)));
     centrer_label(Label5);
-    nommer_pour_lecteur(Label5, Label5->caption());
     Label_definition->show();
     Memo1->ajouterLigne(en_qt(etat.partie.ligne_historique()));
     Panel_tirage_new_motClick(tuile);
@@ -678,7 +677,6 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     Label2->setCaption(en_qt(etat.partie.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
-    nommer_pour_lecteur(Label5, QString());
     reveler_extrait(etat, [this](char c) { jouer_lettre(c); });
     af_resultat_tirage();
 }
