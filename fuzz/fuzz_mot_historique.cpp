@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/partie.hpp"
-#include "modele.hpp"
 #include "storage/historique.hpp"
+#include "support/reference.hpp"
 #include "verifier.hpp"
 
 namespace {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any line the player may have typed.
     const std::string mot = mot_de_la_ligne(entree);
     const std::string lu = entree.empty() ? std::string() : entree.substr(1, 255);
-    VERIFIER(mot == modele::extraire_champ(lu, 1, '>'));
+    VERIFIER(mot == reference::extraire_champ(lu, 1, '>'));
     VERIFIER(mot.size() <= 255);
     VERIFIER(mot.find('>') == std::string::npos);
     VERIFIER(mot.empty() || (mot.front() != ' ' && mot.back() != ' '));

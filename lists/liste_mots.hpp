@@ -15,7 +15,7 @@ std::size_t longueur_minimale(int index_longueur);
 // lu: the lists are refilled, extract mode ends.
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min);
 // The reading of lire_liste on bytes already in memory.
-void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min);
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min);
 
 std::string texte_nombre_mots(const etat_programme& etat);
 std::string tirer_mot(etat_programme& etat);

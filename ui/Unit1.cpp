@@ -38,10 +38,10 @@ QString filtre_listes() { return QStringLiteral("Listes de mots (*liste*.*)|*lis
 std::string joindre_lignes(const liste_textes& l)
 {
     std::size_t taille = 0;
-    for (const auto& e : l.entrees) taille += e.size() + 1;
+    for (const std::string_view e : l) taille += e.size() + 1;
     std::string texte;
     texte.reserve(taille);
-    for (const auto& e : l.entrees) {
+    for (const std::string_view e : l) {
         texte += e;
         texte += '\n';
     }
@@ -845,15 +845,15 @@ void TForm1::Button_extraitClick(QObject*)
     curseur_fleche();
 }
 
-// The memo takes the whole extract at once: a line at a time would take
-// minutes for a large list.
+// The memo takes the extract in slices: a line at a time would take minutes
+// for a large list, all at once would freeze the window for a second.
 void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu)
 {
     const std::size_t n = extraire_mots(etat, debut, contenu);
     Label24->setCaption(QStringLiteral("n = ") + QString::number(n));
     peindre_aussitot(Label24);
     peindre_aussitot(Label25);
-    Memo2->poserLignes(en_qt(joindre_lignes(etat.liste_travail)));
+    Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(etat.liste_travail)));
 }
 
 void TForm1::Memo2DblClick(QObject*)

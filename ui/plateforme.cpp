@@ -1,5 +1,7 @@
 #include "plateforme.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -24,6 +26,13 @@
 
 QString en_qt(std::string_view cp1252)
 {
+    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: a long
+    // extract without them converts many times faster.
+    const bool latin1 = std::none_of(cp1252.begin(), cp1252.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet >= 0x80 && octet <= 0x9F;
+    });
+    if (latin1) return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
     const std::string utf8 = cp1252_vers_utf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

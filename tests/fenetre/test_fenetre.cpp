@@ -87,6 +87,7 @@ private slots:
     void afficher_les_mots_de_la_liste();
 
     void extraits();
+    void extrait_long();
     void partie_finie_pendant_la_revelation();
 
     void double_clic_dans_l_historique_data();
@@ -697,6 +698,86 @@ void TestFenetre::extraits()
     QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt"));
     QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
+    QVERIFY(r.vus.isEmpty());
+}
+
+// Notes, in order, the paints of one widget and the showings of another.
+class Sequence : public QObject {
+public:
+    Sequence(QWidget* peint, QWidget* montre) : peint_(peint), montre_(montre)
+    {
+        peint->installEventFilter(this);
+        montre->installEventFilter(this);
+    }
+    QStringList vus;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == peint_ && e->type() == QEvent::Paint) vus << QStringLiteral("peint");
+        if (o == montre_ && e->type() == QEvent::Show) vus << QStringLiteral("montre");
+        return false;
+    }
+
+private:
+    QWidget* peint_;
+    QWidget* montre_;
+};
+
+// A long extract shows its first lines at once and the rest from the event
+// loop: the count and "patientez..." come first, lines filled late can be
+// looked up, and a new extraction stops the filling of the previous one.
+void TestFenetre::extrait_long()
+{
+    QByteArray liste;
+    QStringList mots;
+    for (int i = 0; i < 30000; ++i) {
+        mots << QStringLiteral("mot%1").arg(i, 5, 10, QLatin1Char('0'));
+        liste += mots.last().toLatin1() + "\r\n";
+    }
+    Dossier d;
+    d.liste_et_parametres(liste);
+    Lanceur navigateur;
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QTest::mouseClick(f->Edit_commencant_par, Qt::LeftButton);
+    QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("mot"));
+
+    Sequence sequence(f->Label25, f->Memo2);
+    QSignalSpy rempli(f->Memo2, &Memo::rempli);
+    QTest::mouseClick(f->Button_extrait, Qt::LeftButton);
+    QCOMPARE(sequence.vus.value(0), QStringLiteral("peint"));
+    QVERIFY(sequence.vus.contains(QStringLiteral("montre")));
+    QCOMPARE(f->Label24->caption(), QStringLiteral("n = 30000"));
+    QVERIFY(f->Memo2->isVisible());
+    QVERIFY(f->Memo2->enRemplissage());
+    QVERIFY(f->Memo2->nombreLignes() > 20 && f->Memo2->nombreLignes() < 30000);
+    QCOMPARE(curseur(), Qt::ArrowCursor);
+
+    QVERIFY(rempli.wait(20000));
+    QVERIFY(!f->Memo2->enRemplissage());
+    QCOMPARE(lignes(f->Memo2), mots);
+    QVERIFY(f->Memo2->document()->isUndoRedoEnabled());
+
+    // The caret on a line filled late, and a double-click on it.
+    QTextCursor c(f->Memo2->document()->findBlockByNumber(29990));
+    f->Memo2->setTextCursor(c);
+    f->Memo2->ensureCursorVisible();
+    QCOMPARE(f->Memo2->ligneCaret(), 29990);
+    QTest::mouseDClick(f->Memo2->viewport(), Qt::LeftButton, {}, f->Memo2->cursorRect(c).center());
+    QCOMPARE(navigateur.adresses.size(), 1);
+    QCOMPARE(requete(navigateur.adresses[0]), QStringLiteral("q=d%C3%A9finition+mot29990"));
+
+    // Extracting again while the memo fills: only the new extract stays.
+    f->Button_extraitClick(f->Button_extrait);
+    QVERIFY(f->Memo2->enRemplissage());
+    f->Edit_commencant_par->setText(QStringLiteral("mot2999"));
+    f->Button_extraitClick(f->Button_extrait);
+    QVERIFY(!f->Memo2->enRemplissage());
+    QTest::qWait(50);
+    QCOMPARE(lignes(f->Memo2), mots.mid(29990));
+    QCOMPARE(f->Label24->caption(), QStringLiteral("n = 10"));
     QVERIFY(r.vus.isEmpty());
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/fichier.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;
 
@@ -71,13 +71,6 @@ TEST(FichierExiste, NeVoitQueLesFichiers) {
     EXPECT_TRUE(fichier_existe(d.chemin("f")));
     EXPECT_FALSE(fichier_existe(d.chemin("g")));
     EXPECT_FALSE(fichier_existe(d.racine().string()));
-}
-
-std::vector<std::string> noms_dans(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
 }
 
 TEST(EcritureAtomique, RemplaceLeFichierEtGardeSesDroits) {

@@ -7,7 +7,7 @@
 
 #include "core/partie.hpp"
 #include "lists/liste_mots.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace {
 

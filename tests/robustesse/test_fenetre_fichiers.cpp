@@ -127,7 +127,7 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
-    const auto mots = f->etat.liste_mots.entrees;
+    const liste_textes mots = f->etat.liste_mots;
 
     const QString liste = d.chemin(QStringLiteral("liste.txt"));
     QVERIFY(QFile::remove(liste));
@@ -158,7 +158,7 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     QVERIFY2(r.vus[0].contains(raison), qPrintable(r.vus[0]));
 
     // "chat", shorter than 5, is still there: nothing was read.
-    QCOMPARE(f->etat.liste_mots.entrees, mots);
+    QVERIFY(f->etat.liste_mots == mots);
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
