@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -235,6 +236,8 @@ void Panneau::setFontColor(const QColor& couleur)
     couleur_texte_ = couleur;
     update();
 }
+
+bool Panneau::agitCommeBouton() const { return isSignalConnected(QMetaMethod::fromSignal(&Panneau::clicked)); }
 
 void Panneau::paintEvent(QPaintEvent*)
 {

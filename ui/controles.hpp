@@ -187,6 +187,8 @@ public:
     QColor color() const { return fond_; }
     void setFontColor(const QColor& couleur);
     QColor fontColor() const { return couleur_texte_; }
+    // A panel whose clicks someone listens to acts as a button.
+    bool agitCommeBouton() const;
 
 signals:
     void clicked();
