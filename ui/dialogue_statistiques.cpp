@@ -18,6 +18,8 @@ namespace {
 const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
 const QString arial = QStringLiteral("Arial");
 const QColor couleur_axes = couleur_qt(couleur_rgb(50, 50, 50));
+constexpr int graphique_largeur = 560;
+constexpr int graphique_hauteur = 230;
 
 // One decimal, in the French way, none when it is a whole number.
 QString decimal(double valeur)
@@ -110,6 +112,8 @@ GraphiqueLongueurs::GraphiqueLongueurs(QWidget* parent, const std::map<std::size
     setAccessibleName(QStringLiteral("Résultats par longueur de mot"));
     setAccessibleDescription(description_graphique(resultats_));
 }
+
+QSize GraphiqueLongueurs::sizeHint() const { return {graphique_largeur, graphique_hauteur}; }
 
 QRect GraphiqueLongueurs::zone_des_barres() const { return rect().adjusted(36, 44, -10, -36); }
 
@@ -217,6 +221,7 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     colonne->addWidget(texte(this, QStringLiteral("Derniers mots perdus :"), 16));
     QLabel* perdus = texte(this, mots_perdus(s), 16, clRed);
     perdus->setWordWrap(true);
+    perdus->setFixedWidth(graphique_largeur);
     colonne->addWidget(perdus);
 
     graphique_ = new GraphiqueLongueurs(this, s.par_longueur);
@@ -227,5 +232,5 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     fermer->setFixedSize(113, 30);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     colonne->addWidget(fermer, 0, Qt::AlignHCenter);
-    setFixedWidth(600);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -16,7 +16,7 @@ class GraphiqueLongueurs : public QWidget {
 public:
     GraphiqueLongueurs(QWidget* parent, const std::map<std::size_t, resultats_par_longueur>& resultats);
 
-    QSize sizeHint() const override { return {560, 230}; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
