@@ -35,9 +35,9 @@ QString pluriel(qint64 n, const QString& mot) { return n >= 2 ? mot + QLatin1Cha
 // five intervals.
 int pas_de_graduation(int maximum)
 {
-    for (int puissance = 1;; puissance *= 10) {
+    for (qint64 puissance = 1;; puissance *= 10) {
         for (int facteur : {1, 2, 5}) {
-            if (maximum <= 5 * facteur * puissance) return facteur * puissance;
+            if (maximum <= 5 * facteur * puissance) return int(facteur * puissance);
         }
     }
 }
@@ -58,8 +58,13 @@ QLabel* texte(QWidget* parent, const QString& t, int pixels, std::optional<coule
 QString mots_perdus(const statistiques& s)
 {
     if (s.derniers_perdus.empty()) return QStringLiteral("aucun");
+    // A list's line can be a whole page long.
+    constexpr qsizetype longueur_montree = 40;
     QStringList mots;
-    for (const std::string& m : s.derniers_perdus) mots << en_qt(m);
+    for (const std::string& m : s.derniers_perdus) {
+        const QString mot = en_qt(m);
+        mots << (mot.size() > longueur_montree ? mot.left(longueur_montree) + QStringLiteral("…") : mot);
+    }
     return mots.join(QStringLiteral(", "));
 }
 
@@ -158,7 +163,7 @@ void GraphiqueLongueurs::dessiner_axe_vertical(QPainter& p, const QRect& zone, i
     const int pas = pas_de_graduation(maximum);
     p.setPen(couleur_axes);
     for (int v = 0; v <= maximum; v += pas) {
-        const int y = zone.bottom() - v * zone.height() / maximum;
+        const int y = zone.bottom() - int(qint64(v) * zone.height() / maximum);
         p.setPen(v ? couleur_qt(couleur_rgb(215, 215, 215)) : couleur_axes);
         p.drawLine(zone.left(), y, zone.right(), y);
         p.setPen(couleur_axes);
@@ -173,12 +178,12 @@ void GraphiqueLongueurs::dessiner_barres(QPainter& p, const QRect& zone, int max
     const double groupe = double(zone.width()) / n;
     const int barre = std::max(1, int(groupe * 0.8) / 2);
     // Every length named when there is room, else one in so many.
-    const int largeur_nom = p.fontMetrics().horizontalAdvance(QStringLiteral("00")) + 6;
+    const int largeur_nom = p.fontMetrics().horizontalAdvance(QString::number(resultats_.rbegin()->first)) + 6;
     const int un_sur = std::max(1, int(std::ceil(largeur_nom / groupe)));
     int i = 0;
     for (const auto& [longueur, r] : resultats_) {
         const int milieu = zone.left() + int(groupe * i + groupe / 2);
-        auto hauteur = [&](int v) { return v * zone.height() / maximum; };
+        auto hauteur = [&](int v) { return int(qint64(v) * zone.height() / maximum); };
         p.fillRect(milieu - barre, zone.bottom() + 1 - hauteur(r.gagnees), barre, hauteur(r.gagnees), couleur_qt(clGreen));
         p.fillRect(milieu, zone.bottom() + 1 - hauteur(r.perdues), barre, hauteur(r.perdues), couleur_qt(clRed));
         if (i % un_sur == 0) {
