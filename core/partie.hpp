@@ -85,6 +85,7 @@ public:
     const std::string& masque() const { return masque_; }
     const std::string& lettres_fausses() const { return lettres_fausses_; }
     bool liste_minuscule() const { return liste_minuscule_; }
+    regle_essais regle() const { return regle_; }
     std::int32_t nb_essais() const { return nb_essais_; }
     std::int32_t essais_restants() const { return essais_restants_; }
     std::int32_t nb_reussis() const { return nb_reussis_; }

@@ -13,10 +13,12 @@
 #include "core/regles.hpp"
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
+#include "dialogue_statistiques.hpp"
 #include "emplacements.hpp"
 #include "lists/liste_mots.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
+#include "storage/statistiques.hpp"
 
 TForm1* Form1 = nullptr;
 
@@ -188,6 +190,9 @@ void TForm1::creer_controles()
     Panel2->setColor(couleur_qt(clAqua));
     Panel2->hide();
     creer_panneau_extraits();
+    Dessin_pendu = new DessinPendu(this, {674, 668, 136, 130});
+    Dessin_pendu->setObjectName(QStringLiteral("Dessin_pendu"));
+    Button_statistiques = bouton(this, "Button_statistiques", QStringLiteral("statistiques"), {1008, 668, 345, 33}, 16);
 }
 
 void TForm1::creer_panneau_extraits()
@@ -237,6 +242,8 @@ void TForm1::empiler()
     for (QWidget* w : std::initializer_list<QWidget*>{Edit_commencant_par, Edit_contenant, Panel3, Button_extrait, Memo2,
                                                       Button_jouer_avec_extrait, Button_annuler})
         w->raise();
+    Dessin_pendu->lower();
+    Button_statistiques->stackUnder(Panel1);
 }
 
 void TForm1::relier_evenements()
@@ -254,6 +261,7 @@ void TForm1::relier_evenements()
     connect(Button_quitter, &QPushButton::clicked, this, [this] { Button_quitterClick(Button_quitter); });
     connect(Button_web_mot, &QPushButton::clicked, this, [this] { Button_web_motClick(Button_web_mot); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+    connect(Button_statistiques, &QPushButton::clicked, this, [this] { Button_statistiquesClick(Button_statistiques); });
     connect(Panel3, &Panneau::clicked, this, [this] { Panel3Click(Panel3); });
     connect(Edit_commencant_par, &ZoneSaisie::entree, this, [this] { Edit_commencant_parEnter(Edit_commencant_par); });
     connect(Edit_contenant, &ZoneSaisie::entree, this, [this] { Edit_contenantEnter(Edit_contenant); });
@@ -568,6 +576,7 @@ void TForm1::af_resultat_tirage()
     nommer_pour_lecteur(Label3, Label10->caption() + Label3->caption());
     nommer_pour_lecteur(Label6, Label8->caption() + Label6->caption());
     nommer_pour_lecteur(Label7, Label9->caption() + Label7->caption());
+    Dessin_pendu->montrer(dessin_de_la_partie(p));
 }
 
 void TForm1::centrer_label(Etiquette* label)
@@ -734,6 +743,14 @@ void TForm1::Button_web_motClick(QObject* Sender)
                == reponse::non)
         return;
     ouvrir_adresse(adresse_recherche_web(en_qt(etat.mot_recherche)));
+}
+
+void TForm1::Button_statistiquesClick(QObject*)
+{
+    liste_textes lignes;
+    for (const QString& l : Memo1->lignes()) lignes.ajouter(en_cp1252(l));
+    DialogueStatistiques d(this, calculer_statistiques(lignes), couleur_qt(Color()));
+    d.exec();
 }
 
 // ---------------------------------------------------- commands and options

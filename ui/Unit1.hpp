@@ -10,6 +10,7 @@
 
 #include "controles.hpp"
 #include "core/etat.hpp"
+#include "dessin_pendu.hpp"
 #include "plateforme.hpp"
 
 class TForm1 : public FenetreDessin {
@@ -75,6 +76,10 @@ public:
     Memo* Memo2;
     Bouton* Button_jouer_avec_extrait;
     Bouton* Button_annuler;
+    // Where nothing else lies in any state: the hanged man, and the
+    // statistics of the history.
+    DessinPendu* Dessin_pendu;
+    Bouton* Button_statistiques;
     DialogueCouleur ColorDialog1;
 
     // The letter tiles, in the order of their creation.
@@ -109,6 +114,7 @@ public:
     void Button1Click(QObject* Sender);
     void Memo1DblClick(QObject* Sender);
     void Button_web_motClick(QObject* Sender);
+    void Button_statistiquesClick(QObject* Sender);
 
     // Commands and options
     void RadioGroup_longueur_motClick(QObject* Sender);

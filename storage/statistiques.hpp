@@ -1,0 +1,59 @@
+#pragma once
+// What the history's game lines say about the player's games. The history
+// also holds whatever the player typed in it: only the lines the game
+// writes count.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/liste_textes.hpp"
+
+struct partie_jouee {
+    std::string mot;
+    bool gagnee = false;
+    std::int32_t reussis = 0;
+    std::int32_t rates = 0;
+
+    bool operator==(const partie_jouee&) const = default;
+};
+
+// A line as the game writes it: "<mot>=longueur" filled with spaces to 16
+// bytes (a longer text stays whole), a tab, "gagné" or "perdu", a tab,
+// "N ok", a tab, "M faux". Any other line gives nothing.
+std::optional<partie_jouee> lire_ligne_de_partie(std::string_view ligne);
+
+struct resultats_par_longueur {
+    int gagnees = 0;
+    int perdues = 0;
+
+    bool operator==(const resultats_par_longueur&) const = default;
+};
+
+inline constexpr std::size_t nombre_de_derniers_perdus = 10;
+
+struct statistiques {
+    int jouees = 0;
+    int gagnees = 0;
+    int perdues = 0;
+    // Won games in a row at the end of the history, and the longest such run.
+    int serie_en_cours = 0;
+    int meilleure_serie = 0;
+    std::int64_t rates_des_gagnees = 0;
+    // The most recent first, at most nombre_de_derniers_perdus.
+    std::vector<std::string> derniers_perdus;
+    // By the length in bytes of the word as listed.
+    std::map<std::size_t, resultats_par_longueur> par_longueur;
+
+    // From 0 to 1; 0 with no game.
+    double part_gagnee() const;
+    // None with no won game.
+    std::optional<double> rates_moyens_des_gagnees() const;
+};
+
+// The history's lines in order, the oldest first.
+statistiques calculer_statistiques(const liste_textes& lignes);

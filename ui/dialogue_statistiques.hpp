@@ -1,0 +1,43 @@
+#pragma once
+// The player's results, read from the history: counts, streaks, the words
+// lost lately, and a chart of the results by word length.
+
+#include <QColor>
+#include <QDialog>
+#include <QWidget>
+
+#include <map>
+
+#include "storage/statistiques.hpp"
+
+// Won and lost games side by side for each word length.
+class GraphiqueLongueurs : public QWidget {
+    Q_OBJECT
+public:
+    GraphiqueLongueurs(QWidget* parent, const std::map<std::size_t, resultats_par_longueur>& resultats);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    QRect zone_des_barres() const;
+    void dessiner_legende(QPainter& p) const;
+    void dessiner_axe_vertical(QPainter& p, const QRect& zone, int maximum) const;
+    void dessiner_barres(QPainter& p, const QRect& zone, int maximum) const;
+
+    std::map<std::size_t, resultats_par_longueur> resultats_;
+};
+
+class DialogueStatistiques : public QDialog {
+    Q_OBJECT
+public:
+    // fond: the window's background colour.
+    DialogueStatistiques(QWidget* parent, const statistiques& s, const QColor& fond);
+
+    GraphiqueLongueurs* graphique() const { return graphique_; }
+
+private:
+    GraphiqueLongueurs* graphique_ = nullptr;
+};
