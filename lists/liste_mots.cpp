@@ -1,11 +1,14 @@
 #include "liste_mots.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <new>
 #include <random>
 #include <vector>
 
 #include "core/texte.hpp"
+#include "unicode.hpp"
 
 std::size_t longueur_minimale(int index_longueur) {
     switch (index_longueur) {
@@ -24,15 +27,17 @@ struct repere {
     std::size_t virgule = std::string_view::npos;
     bool point_virgule = false;
     bool a_reparer = false;
+    bool marque = false;  // a hors_cp1252 byte, meaningful in decoded text only
 };
 
-constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4;
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, octet_marque = 8;
 
 constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
     t[','] = virgule;
     t[';'] = point_virgule;
     t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
+    t[static_cast<unsigned char>(hors_cp1252)] = octet_marque;
     return t;
 }();
 
@@ -43,6 +48,7 @@ repere reperer(std::string_view ligne) {
     if (vus & virgule) r.virgule = ligne.find(',');
     r.point_virgule = (vus & point_virgule) != 0;
     r.a_reparer = (vus & octet_utf8) != 0;
+    r.marque = (vus & octet_marque) != 0;
     return r;
 }
 
@@ -52,15 +58,46 @@ std::string& entree(std::vector<std::string>& v, std::size_t k) {
     return k < v.size() ? v[k] : v.emplace_back();
 }
 
+// The lists that a reading replaces, put aside until it has succeeded.
+struct listes_precedentes {
+    liste_textes mots, definitions, travail;
+    std::string definition;
+
+    explicit listes_precedentes(etat_programme& e)
+        : mots(std::move(e.liste_mots)), definitions(std::move(e.liste_definitions)),
+          travail(std::move(e.liste_travail)), definition(std::move(e.definition)) {}
+    void rendre(etat_programme& e) {
+        e.liste_mots = std::move(mots);
+        e.liste_definitions = std::move(definitions);
+        e.liste_travail = std::move(travail);
+        e.definition = std::move(definition);
+    }
+};
+
+void marques_en_remplacant(std::string& s) { std::replace(s.begin(), s.end(), hors_cp1252, remplacant_hors_cp1252); }
+
 }  // namespace
 
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
-    const contenu_fichier contenu = lire_fichier(chemin);
-    if (contenu.etat == etat_lecture::lu) analyser_liste(etat, contenu.octets, longueur_min);
-    return {contenu.etat, contenu.raison};
+    contenu_fichier contenu = lire_fichier(chemin);
+    if (contenu.etat != etat_lecture::lu) return {contenu.etat, contenu.raison};
+    // A list too large for memory leaves the previous one in place.
+    listes_precedentes precedentes(etat);
+    try {
+        const bool marques = decoder_unicode(contenu.octets);
+        analyser_liste(etat, contenu.octets, longueur_min, marques);
+        if (marques) {
+            for (std::string& brute : etat.liste_travail.entrees) marques_en_remplacant(brute);
+        }
+    } catch (const std::bad_alloc&) {
+        contenu.octets = std::string();
+        precedentes.rendre(etat);
+        return {etat_lecture::illisible, "m\xE9moire insuffisante"};
+    }
+    return {etat_lecture::lu, {}};
 }
 
-void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min) {
+void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min, bool marques) {
     etat.definition.clear();
     auto& mots = etat.liste_mots.entrees;
     auto& definitions = etat.liste_definitions.entrees;
@@ -87,6 +124,8 @@ void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t l
         // A lone word is the whole line, already trimmed of spaces too.
         std::string& mot = entree(mots, n);
         mot.assign(seul ? ligne : champ_vue(ligne, 1, ';'));
+        const bool hors_page = marques && r.marque;
+        if (hors_page && mot.find(hors_cp1252) != std::string::npos) return;  // a word the tiles cannot play
         if (r.a_reparer) reparer_utf8(mot);
         if (mot.size() < longueur_min) return;  // the slot serves the next word
         std::string& definition = entree(definitions, n);
@@ -95,6 +134,7 @@ void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t l
         } else {
             definition.assign(champ_vue(ligne, 2, ';'));
             if (r.a_reparer) reparer_utf8(definition);
+            if (hors_page) marques_en_remplacant(definition);
         }
         ++n;
     });
@@ -149,11 +189,16 @@ std::string tirer_mot(etat_programme& etat) {
 
 bool mot_en_minuscules(std::string_view mot) { return mot != majuscules(mot); }
 
-std::size_t extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
+std::optional<std::size_t> extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
     etat.liste_travail.vider();
-    for (const std::string& mot : etat.liste_mots.entrees) {
-        const bool garde = debut.empty() ? mot.find(contenu) != std::string::npos : mot.starts_with(debut);
-        if (garde) etat.liste_travail.ajouter(mot);
+    try {
+        for (const std::string& mot : etat.liste_mots.entrees) {
+            const bool garde = debut.empty() ? mot.find(contenu) != std::string::npos : mot.starts_with(debut);
+            if (garde) etat.liste_travail.ajouter(mot);
+        }
+    } catch (const std::bad_alloc&) {
+        etat.liste_travail = liste_textes();
+        return std::nullopt;
     }
     return etat.liste_travail.count();
 }

@@ -231,12 +231,12 @@ Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defil
     setTabStopDistance(8 * QFontMetrics(font()).averageCharWidth());
 }
 
+// Block by block: toPlainText would turn each no-break space into a space.
 QStringList Memo::lignes() const
 {
-    const QString texte = toPlainText();
-    if (texte.isEmpty()) return {};
-    QStringList l = texte.split(QLatin1Char('\n'));
-    if (l.last().isEmpty()) l.removeLast();
+    QStringList l;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text();
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
     return l;
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -33,6 +34,13 @@ std::string en_cp1252(const QString& texte)
     const QByteArray utf8 = texte.toUtf8();
     return utf8_vers_cp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
+
+QString nom_qt(std::string_view nom_systeme)
+{
+    return QFile::decodeName(QByteArray(nom_systeme.data(), static_cast<qsizetype>(nom_systeme.size())));
+}
+
+std::string nom_systeme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
 
 QColor couleur_qt(couleur_t bgr)
 {
