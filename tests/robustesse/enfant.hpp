@@ -51,6 +51,10 @@ void lever_la_limite_de_taille();
 // process (root becomes nobody for good: in a child only).
 void retirer_le_droit_d_ecrire(const std::filesystem::path& dossier);
 
+// Root becomes nobody for good, who may write in the folder but is bound
+// by file modes (in a child only).
+void devenir_personne(const std::filesystem::path& dossier);
+
 // A fresh folder, removed with its content at the end.
 class dossier_temporaire {
 public:
