@@ -1,6 +1,8 @@
 #include "unicode.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/codage.hpp"
@@ -14,15 +16,22 @@ char octet_pour(char32_t cp) {
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 
+// From i, the end of the run of ASCII bytes, eight at a time.
+std::size_t fin_ascii(std::string_view s, std::size_t i) {
+    constexpr std::uint64_t hauts = 0x8080808080808080u;
+    for (std::uint64_t huit; s.size() - i >= 8; i += 8) {
+        std::memcpy(&huit, s.data() + i, 8);
+        if (huit & hauts) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 // The text before the first NUL is valid UTF-8; non_ascii tells whether it
 // holds anything beyond ASCII.
 bool valide_et_non_ascii(std::string_view s, bool& non_ascii) {
     non_ascii = false;
-    for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = fin_ascii(s, 0); i < s.size(); i = fin_ascii(s, i)) {
         char32_t cp;
         const std::size_t n = caractere_utf8(s, i, cp);
         if (n == 0) return false;
@@ -38,16 +47,20 @@ bool decoder_utf8(std::string& octets) {
     bool non_ascii = false;
     if (!valide_et_non_ascii(texte.substr(bom ? bom_utf8.size() : 0), non_ascii) || !(bom || non_ascii)) return false;
 
-    // The output never outgrows what it has read.
+    // The output never outgrows what it has read; ASCII runs move as they are.
     bool marques = false;
-    std::size_t ecrit = 0;
-    for (std::size_t i = bom ? bom_utf8.size() : 0; i < texte.size();) {
-        char32_t cp = static_cast<unsigned char>(texte[i]);
-        const std::size_t n = cp < 0x80 ? 1 : caractere_utf8(texte, i, cp);
+    std::size_t i = bom ? bom_utf8.size() : 0, ecrit = 0;
+    while (i < texte.size()) {
+        const std::size_t fin = fin_ascii(texte, i);
+        std::memmove(octets.data() + ecrit, octets.data() + i, fin - i);
+        ecrit += fin - i;
+        i = fin;
+        if (i == texte.size()) break;
+        char32_t cp = 0;
+        i += caractere_utf8(texte, i, cp);
         const char o = octet_pour(cp);
         marques = marques || o == hors_cp1252;
         octets[ecrit++] = o;
-        i += n;
     }
     octets.resize(ecrit);
     return marques;
