@@ -562,6 +562,9 @@ void TestFenetreFichiers::historique_illisible_pas_remplace_apres_une_partie()
 // history is saved at close. In a child, since the limit stays.
 void TestFenetreFichiers::liste_trop_grande_pour_la_memoire()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves its own memory and stops at the first allocation that fails");
+#endif
     Dossier d;
     d.liste_et_parametres(deux_mots);
     ecrire_grande_liste(d.chemin(QStringLiteral("grande.txt")), 80'000'000);
