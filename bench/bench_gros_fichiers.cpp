@@ -1,14 +1,16 @@
-// Reading lists far bigger than any real one: a generated list of 100 MB and
-// a list of a single 10 MB line, beside the French word list of wfrench for
-// scale. The time should grow with the size alone; the peak memory
-// (pic_memoire_Mo, or /usr/bin/time -v on one benchmark) stay a few times
-// the file size.
+// Reading lists far bigger than any real one: a generated list of 100 MB,
+// 20 MB of one-letter lines and a list of a single 10 MB line, beside the
+// French word list of wfrench for scale. The time should grow with the size
+// alone. Before the timings, each list is read once in a child process of
+// its own, whose peak resident memory is printed against the file size.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,10 +92,36 @@ std::string ligne_unique(std::size_t taille) {
     return chemin;
 }
 
-double pic_memoire_mo() {
+// Two bytes a line: the index of the lines weighs more than their text.
+std::string lignes_d_une_lettre(std::size_t taille) {
+    const std::string chemin = dossier().chemin("lignes d'une lettre 20 Mo.txt");
+    if (fs::exists(chemin)) return chemin;
+    std::ofstream f(chemin, std::ios::binary);
+    for (std::size_t ecrit = 0; ecrit < taille; ecrit += 2) f << static_cast<char>('a' + ecrit / 2 % 26) << '\n';
+    return chemin;
+}
+
+// The peak resident memory of a child that reads the list and ends, in MB;
+// the child starts from this process, a few MB.
+double pic_lecture_mo(const std::string& chemin) {
+    const pid_t enfant = ::fork();
+    if (enfant < 0) return -1;
+    if (enfant == 0) {
+        etat_programme etat;
+        lire_liste(etat, chemin, 1);
+        ::_exit(etat.liste_mots.count() > 0 ? 0 : 1);
+    }
+    int statut = 0;
     rusage r{};
-    ::getrusage(RUSAGE_SELF, &r);
+    if (::wait4(enfant, &statut, 0, &r) != enfant || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return -1;
     return static_cast<double>(r.ru_maxrss) * 1024 / static_cast<double>(mega);
+}
+
+void afficher_pic(const char* nom, const std::string& chemin) {
+    if (!fichier_existe(chemin)) return;
+    const double taille = static_cast<double>(fs::file_size(chemin)) / mega;
+    const double pic = pic_lecture_mo(chemin);
+    std::printf("%-28s %8.1f Mo lus, pic %8.1f Mo : %.2f fois la taille\n", nom, taille, pic, pic / taille);
 }
 
 void lire(benchmark::State& etat_bench, const std::string& chemin) {
@@ -112,17 +140,27 @@ void lire(benchmark::State& etat_bench, const std::string& chemin) {
     etat_bench.SetBytesProcessed(taille * etat_bench.iterations());
     etat_bench.counters["taille_Mo"] = static_cast<double>(taille) / mega;
     etat_bench.counters["mots"] = static_cast<double>(mots);
-    etat_bench.counters["pic_memoire_Mo"] = pic_memoire_mo();
 }
 
 void BM_liste_francaise(benchmark::State& s) { lire(s, liste_francaise); }
 void BM_liste_generee_100_Mo(benchmark::State& s) { lire(s, liste_generee(100 * mega)); }
+void BM_lignes_d_une_lettre_20_Mo(benchmark::State& s) { lire(s, lignes_d_une_lettre(20 * mega)); }
 void BM_une_ligne_de_10_Mo(benchmark::State& s) { lire(s, ligne_unique(10 * mega)); }
 
 BENCHMARK(BM_liste_francaise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_liste_generee_100_Mo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_lignes_d_une_lettre_20_Mo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_une_ligne_de_10_Mo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    afficher_pic("liste francaise", liste_francaise);
+    afficher_pic("liste generee 100 Mo", liste_generee(100 * mega));
+    afficher_pic("lignes d'une lettre 20 Mo", lignes_d_une_lettre(20 * mega));
+    afficher_pic("une ligne de 10 Mo", ligne_unique(10 * mega));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,5 @@
 // Reading a large word list against the floor of reading the same file and
-// cutting it into lines (the raw lines that reading keeps anyway). Run on a
+// finding its line ends with memchr: what no reading can go below. Run on a
 // Release build:
 //   bench_liste [--neuf] [file]   (default file: Debian's French word list)
 //
@@ -11,28 +11,40 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/etat.hpp"
 #include "core/fichier.hpp"
-#include "core/liste_textes.hpp"
 #include "lists/liste_mots.hpp"
 
 namespace {
 
 std::string chemin_liste = "/usr/share/dict/french";
 
-void decouper(liste_textes& lignes) {
+struct fins_de_ligne {
+    std::size_t nombre = 0;
+};
+
+void compter_fins(fins_de_ligne& fins) {
     const contenu_fichier c = lire_fichier(chemin_liste);
-    lignes.charger_texte(c.octets);
-    benchmark::DoNotOptimize(lignes.entrees.data());
+    const char* p = c.octets.data();
+    const char* const fin = p + c.octets.size();
+    std::size_t n = 0;
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)))) != nullptr) {
+        ++n;
+        ++p;
+    }
+    fins.nombre = n;
+    benchmark::DoNotOptimize(fins.nombre);
 }
 
 void lire(etat_programme& etat) {
     lire_liste(etat, chemin_liste, longueur_minimale(0));
-    benchmark::DoNotOptimize(etat.liste_mots.entrees.data());
+    benchmark::DoNotOptimize(etat.liste_mots.count());
 }
 
 // The lists are made and freed outside the timing.
@@ -110,10 +122,10 @@ int main(int argc, char** argv) {
         // side reuses pages already mapped.
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
         mallopt(M_TRIM_THRESHOLD, 1 << 20);
-        enregistres.push_back(benchmark::RegisterBenchmark("plancher_neuf", neuf<liste_textes, decouper>));
+        enregistres.push_back(benchmark::RegisterBenchmark("plancher_neuf", neuf<fins_de_ligne, compter_fins>));
         enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_neuf", neuf<etat_programme, lire>));
     } else {
-        enregistres.push_back(benchmark::RegisterBenchmark("plancher_reutilise", reutilise<liste_textes, decouper>));
+        enregistres.push_back(benchmark::RegisterBenchmark("plancher_reutilise", reutilise<fins_de_ligne, compter_fins>));
         enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<etat_programme, lire>));
     }
     for (auto* b : enregistres) {

@@ -1,41 +1,27 @@
 #pragma once
-// The program state shared by the window and the game rules.
+// The program state shared by the window, the lists and the game.
 // Every text holds Windows-1252 bytes; lengths and positions count bytes.
 
-#include <cstdint>
 #include <string>
 
 #include "liste_textes.hpp"
-
-inline constexpr const char* resultat_gagne = "gagn\xE9";  // "gagné"
-inline constexpr const char* resultat_perdu = "perdu";
+#include "partie.hpp"
 
 struct etat_programme {
-    // game
-    std::string mot_tire;
+    // The game in play: the drawn word, its letters, tries and outcome, and
+    // the list's case (liste_minuscule) that judges its plays.
+    ::partie partie;
     std::string mot_recherche;
-    std::string mot_cible;
-    std::string lettres_trouvees;
-    std::string masque;
-    std::string lettres_fausses;
-    std::string resultat_partie;
     std::string definition;
-    std::int32_t nb_essais = 0;
-    std::int32_t essais_restants = 0;
-    std::int32_t nb_reussis = 0;
-    std::int32_t nb_rates = 0;
-    std::int32_t lettres_restantes = 0;
 
     // lists
     liste_textes liste_mots;
     liste_textes liste_definitions;
     liste_textes liste_travail;
-    bool liste_minuscule = false;
     bool mode_extrait = false;
     std::string motif_extrait;
 
-    // paths (Windows-1252 like every other text; see fichier.hpp)
-    std::string dossier_programme;
+    // paths, in the system's bytes (see fichier.hpp)
     std::string fichier_parametres;
     std::string dossier_liste;
     std::string nom_liste;

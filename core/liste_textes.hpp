@@ -1,40 +1,170 @@
 #pragma once
-// An ordered list of texts, loaded from and saved to whole files.
+// An ordered list of texts, loaded from and saved to whole files. The texts
+// lie end to end in one buffer, with the offset where each one ends: a list
+// of a million words is two allocations, not a million.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "lignes.hpp"
+// The end offsets, ascending. Most texts are short: within a block of
+// entries, an offset is kept as 16 bits from the block's start, and a block
+// that spans more than that keeps full offsets instead. Two bytes an entry
+// for words and lines, where four would be most of the memory of a list of
+// short lines.
+class index_fins {
+public:
+    std::size_t size() const noexcept { return courts_.size(); }
 
-struct liste_textes {
-    std::vector<std::string> entrees;
+    std::uint64_t operator[](std::size_t i) const {
+        const bloc& b = blocs_[i / taille_bloc];
+        return b.larges ? larges_[b.premier_large + i % taille_bloc] : b.debut + courts_[i];
+    }
 
-    std::size_t count() const noexcept { return entrees.size(); }
-    const std::string& operator[](std::size_t i) const { return entrees[i]; }
-    void ajouter(std::string s) { entrees.push_back(std::move(s)); }
-    void vider() noexcept { entrees.clear(); }
+    void ajouter(std::uint64_t fin) {
+        if (courts_.size() % taille_bloc == 0 || blocs_.back().larges || fin - blocs_.back().debut > UINT16_MAX) {
+            ajouter_hors_du_bloc_court(fin);
+            return;
+        }
+        courts_.push_back(static_cast<std::uint16_t>(fin - blocs_.back().debut));
+    }
+
+    void reserver(std::size_t n) {
+        courts_.reserve(n);
+        blocs_.reserve(n / taille_bloc + 1);
+    }
+
+    void vider() noexcept {
+        courts_.clear();
+        larges_.clear();
+        blocs_.clear();
+    }
+
+private:
+    static constexpr std::size_t taille_bloc = 256;
+
+    struct bloc {
+        std::uint64_t debut;  // where the block's first text begins
+        std::uint64_t premier_large;
+        bool larges;
+    };
+
+    // A new block, or a block of full offsets. When a block outgrows 16 bits,
+    // its offsets so far move to full width; their short slots stay, unused,
+    // so that every entry keeps its place in courts_.
+    void ajouter_hors_du_bloc_court(std::uint64_t fin) {
+        const std::size_t i = courts_.size();
+        if (i % taille_bloc == 0) blocs_.push_back({i == 0 ? 0 : (*this)[i - 1], 0, false});
+        bloc& b = blocs_.back();
+        if (!b.larges && fin - b.debut > UINT16_MAX) {
+            b.premier_large = larges_.size();
+            for (std::size_t k = i - i % taille_bloc; k < i; ++k) larges_.push_back(b.debut + courts_[k]);
+            b.larges = true;
+        }
+        if (b.larges) {
+            larges_.push_back(fin);
+            courts_.push_back(0);
+        } else {
+            courts_.push_back(static_cast<std::uint16_t>(fin - b.debut));
+        }
+    }
+
+    std::vector<std::uint16_t> courts_;
+    std::vector<std::uint64_t> larges_;
+    std::vector<bloc> blocs_;
+};
+
+class liste_textes {
+public:
+    std::size_t count() const noexcept { return fins_.size(); }
+
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t debut = i == 0 ? 0 : apres_fin_de_ligne(static_cast<std::size_t>(fins_[i - 1]));
+        return std::string_view(octets_).substr(debut, static_cast<std::size_t>(fins_[i]) - debut);
+    }
+
+    void ajouter(std::string_view s) {
+        octets_.append(s);
+        fins_.ajouter(octets_.size());
+        octets_ += '\n';
+    }
+    void vider() noexcept {
+        octets_.clear();
+        fins_.vider();
+    }
+    // Room for n texts of taille bytes in all.
+    void reserver(std::size_t n, std::size_t taille) {
+        fins_.reserver(n);
+        octets_.reserve(taille + n);
+    }
 
     // Replaces the content: one entry per line; CR LF, LF or CR end a line,
     // a NUL byte ends the text, a last line without a line end counts.
     void charger_texte(std::string_view octets);
-    // The same, handing each line to chaque_ligne as it is added.
-    template <class Fonction>
-    void charger_texte(std::string_view octets, Fonction&& chaque_ligne);
+    // The same, in the bytes given, which the list keeps as they are.
+    void charger_texte(std::string&& octets);
+
+    // For a walk that finds the lines itself: the bytes become the content
+    // (cut at a NUL, a line end put after a last line without one) and are
+    // given back to walk; each line found is then recorded by where it ends.
+    // lignes_prevues, as many as LF, makes room in the index at once.
+    std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
+    void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
+
+    // Every byte ancien in every text becomes nouveau.
+    void remplacer_octet(char ancien, char nouveau) { std::replace(octets_.begin(), octets_.end(), ancien, nouveau); }
+
     // CR LF after every entry.
     std::string texte() const;
+
+    bool operator==(const liste_textes& autre) const;
+
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        iterator() = default;
+        iterator(const liste_textes* l, std::size_t i) : liste_(l), i_(i) {}
+        std::string_view operator*() const { return (*liste_)[i_]; }
+        iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator avant = *this;
+            ++i_;
+            return avant;
+        }
+        bool operator==(const iterator& autre) const { return i_ == autre.i_; }
+
+    private:
+        const liste_textes* liste_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    using const_iterator = iterator;
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, count()}; }
+
+private:
+    // Every text is followed by a line end: LF for those added, the file's
+    // own for those loaded. Only its length is needed to find the next text.
+    std::size_t apres_fin_de_ligne(std::size_t fin) const {
+        return fin + (octets_[fin] == '\r' && fin + 1 < octets_.size() && octets_[fin + 1] == '\n' ? 2 : 1);
+    }
+
+    std::string octets_;
+    index_fins fins_;
 };
 
-template <class Fonction>
-void liste_textes::charger_texte(std::string_view octets, Fonction&& chaque_ligne) {
-    entrees.clear();
-    octets = octets.substr(0, octets.find('\0'));
-    // One entry per LF, give or take one: a list read whole grows once.
-    entrees.reserve(static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1);
-    pour_chaque_ligne(octets, [&](std::string_view ligne) {
-        entrees.emplace_back(ligne);
-        chaque_ligne(ligne);
-    });
+// One entry per LF, give or take one.
+inline std::size_t lignes_prevues(std::string_view octets) {
+    return static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1;
 }

@@ -1,114 +1,73 @@
 #include "regles.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-
 #include "texte.hpp"
 
 namespace {
 
-bool lettre_ascii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char en_majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char en_minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-constexpr std::int32_t essais_sans_limite = 9999;
-
-std::int64_t essais_du_mode(int mode, std::int64_t longueur, std::int64_t actuel) {
-    switch (mode) {
-        case 0: return 5;
-        case 1: return 7;
-        case 2: return longueur;
-        case 3: return 3 * longueur / 2;
-        case 4: return essais_sans_limite;
-        default: return actuel;
-    }
+// A nested game's end may start another game: the text is taken first.
+void jouer_le_motif(std::string motif, const jouer_lettre_t& jouer_lettre) {
+    for (char c : motif) jouer_lettre(c);
 }
 
 }  // namespace
 
-void preparer_partie(etat_programme& etat, int mode_essais) {
-    etat.mot_cible = sans_accents(etat.mot_tire);
-    etat.lettres_trouvees.clear();
-    etat.masque = construire_masque(etat);
-
-    // 64 bits: a word of a huge list line must not overflow 3 × L.
-    std::int64_t essais = essais_du_mode(mode_essais, static_cast<std::int64_t>(etat.mot_cible.size()), etat.nb_essais);
-    if (essais < 2) essais = 3;
-    if (essais != essais_sans_limite && essais >= 26) essais = 25;
-    etat.nb_essais = static_cast<std::int32_t>(essais);
-
-    etat.essais_restants = etat.nb_essais;
-    etat.nb_reussis = 0;
-    etat.nb_rates = 0;
-    etat.lettres_fausses.clear();
-    etat.lettres_restantes = 26;
+std::string partie_gagnee_ou_perdue(issue_partie issue) {
+    return issue == issue_partie::gagnee ? "Partie gagn\xE9" "e" : "Partie perdue";
 }
 
-std::string construire_masque(const etat_programme& etat) {
-    std::array<bool, 256> trouvee{};
-    for (char c : etat.lettres_trouvees) trouvee[static_cast<unsigned char>(en_majuscule(c))] = true;
-
-    const std::string& cible = etat.mot_cible;
-    std::string masque;
-    masque.reserve(2 * cible.size());
-    for (std::size_t i = 0; i < cible.size(); ++i) {
-        const char b = cible[i];
-        masque += ' ';
-        if (!lettre_ascii(b)) {
-            masque += b;
-        } else if (!trouvee[static_cast<unsigned char>(en_majuscule(b))]) {
-            masque += '_';
-        } else if (etat.liste_minuscule) {
-            // mot_tire and mot_cible have the same length by construction, but
-            // a caller may have changed mot_tire since the set-up.
-            masque += i < etat.mot_tire.size() ? etat.mot_tire[i] : b;
-        } else {
-            masque += en_majuscule(b);
-        }
-    }
-    return masque;
+std::string bandeau_fin_partie(const partie& p) {
+    return " " + partie_gagnee_ou_perdue(p.issue()) + " avec <" + p.mot_tire() + "> ";
 }
 
-resultat_coup jouer_coup(etat_programme& etat, char lettre, int mode_essais) {
-    --etat.lettres_restantes;
-
-    char jouee = lettre;
-    if (etat.liste_minuscule) {
-        if (etat.mot_cible == majuscules(etat.mot_cible)) return resultat_coup::refuse_liste_majuscule;
-        jouee = en_minuscule(lettre);
-    } else {
-        if (etat.mot_cible == minuscules(etat.mot_cible)) return resultat_coup::refuse_liste_minuscule;
-    }
-
-    const char cherchee = en_majuscule(jouee);
-    const bool touche = std::any_of(etat.mot_cible.begin(), etat.mot_cible.end(),
-                                    [cherchee](char c) { return en_majuscule(c) == cherchee; });
-    if (touche) {
-        etat.lettres_trouvees += jouee;
-        ++etat.nb_reussis;
-    } else {
-        if (!etat.lettres_fausses.empty()) etat.lettres_fausses += " ,";
-        etat.lettres_fausses += lettre;
-        if (mode_essais != 4) --etat.essais_restants;
-        ++etat.nb_rates;
-    }
-
-    etat.masque = construire_masque(etat);
-    etat.resultat_partie.clear();
-
-    const bool encore = etat.essais_restants != 0 && etat.lettres_restantes != 0;
-    if (etat.masque.find('_') != std::string::npos && encore) return resultat_coup::continue_partie;
-    if (encore) {
-        etat.resultat_partie = resultat_gagne;
-        return resultat_coup::gagne;
-    }
-    etat.resultat_partie = resultat_perdu;
-    return resultat_coup::perdu;
+std::string message_fin_partie(const etat_programme& etat) {
+    return "\n  " + partie_gagnee_ou_perdue(etat.partie.issue()) + " __________________\n\navec : <" +
+           etat.partie.mot_tire() + ">\n\n" + etat.definition + "\n";
 }
 
-std::string ligne_historique(const etat_programme& etat) {
-    const std::string tete = "<" + etat.mot_tire + ">=" + std::to_string(etat.mot_tire.size());
-    return completer_a_droite(tete, 15, ' ') + "\t" + etat.resultat_partie + "\t" +
-           std::to_string(etat.nb_reussis) + " ok\t" + std::to_string(etat.nb_rates) + " faux";
+message_nommant message_coup_refuse(const etat_programme& etat, resultat_coup refus) {
+    const bool majuscule = refus == resultat_coup::refuse_liste_majuscule;
+    return {"  Il semble que le dictionnaire ", etat.nom_liste,
+            std::string("\n\n") + (majuscule ? "  soit en MAJUSCULE " : "  soit en MINUSCULE ") + "\n\n" +
+                (majuscule ? "  Veuillez passer en majuscule ...\n" : "   Veuillez passer en minuscule ...\n")};
+}
+
+message_nommant message_aucun_mot(const etat_programme& etat) {
+    return {"Erreur :\n\npas de mots ou fichier inexistant \n\n<", etat.chemin_liste,
+            ">\n\n nb mots = " + std::to_string(etat.liste_mots.count())};
+}
+
+std::string texte_essais_restants(const partie& p) {
+    return p.essais_restants() <= 1000 ? std::to_string(p.essais_restants()) : "---";
+}
+
+std::string texte_lettres_incorrectes(const partie& p) {
+    const std::string s = p.lettres_fausses().size() >= 2 ? "s" : "";
+    return " lettre" + s + " incorrecte" + s + " : " + p.lettres_fausses();
+}
+
+std::string texte_nombre_lettres(const partie& p) {
+    const std::string& mot = p.mot_cible();
+    const std::size_t n = mot.size() - compter_caractere(' ', mot) - compter_caractere('\'', mot) -
+                          compter_caractere('-', mot);
+    return std::to_string(n) + " lettre" + (mot.size() >= 2 ? "s" : "");
+}
+
+void commencer_mode_extrait(etat_programme& etat, std::string_view texte) {
+    etat.mode_extrait = true;
+    etat.motif_extrait = std::string(sans_blancs(texte));
+    etat.partie.oublier_issue();
+}
+
+void quitter_mode_extrait(etat_programme& etat) {
+    etat.mode_extrait = false;
+    etat.partie.oublier_issue();
+}
+
+void reveler_extrait(const etat_programme& etat, const jouer_lettre_t& jouer_lettre) {
+    if (etat.mode_extrait) jouer_le_motif(etat.motif_extrait, jouer_lettre);
+}
+
+void reveler_extrait_encore(etat_programme& etat, const jouer_lettre_t& jouer_lettre) {
+    etat.partie.recompter_reussis();
+    jouer_le_motif(etat.motif_extrait, jouer_lettre);
 }

@@ -17,9 +17,6 @@ std::string_view champ_vue(std::string_view s, unsigned n, char sep);
 
 void remplacer_premier(std::string_view motif, std::string_view remplacement, std::string& s);
 
-// Repairs the common French letters of UTF-8 text read as Windows-1252.
-void reparer_utf8(std::string& s);
-
 // Empty text gives d; a text that is not a whole number gives nullopt.
 std::optional<std::int32_t> entier_ou_defaut(std::string_view s, std::int32_t d);
 

@@ -7,13 +7,14 @@
 
 #include "core/etat.hpp"
 #include "lists/liste_mots.hpp"
-#include "modele.hpp"
+#include "support/reference.hpp"
+#include "support/textes.hpp"
 #include "verifier.hpp"
 
 namespace {
 
 // The literal reading repairs each line with a quadratic loop.
-constexpr std::size_t ligne_modele = 512;
+constexpr std::size_t ligne_reference = 512;
 
 void verifier_compte(const etat_programme& etat) {
     const std::string texte = texte_nombre_mots(etat);
@@ -42,18 +43,18 @@ void verifier_tirage(etat_programme& etat) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> lignes = modele::lignes_liste(octets);
+    const std::vector<std::string> lignes = reference::lignes_liste(octets);
     const bool lignes_courtes =
-        std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_modele; });
+        std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_reference; });
 
     etat_programme tous;
-    analyser_liste(tous, octets, 1);
-    VERIFIER(tous.liste_travail.entrees == lignes);
+    analyser_liste(tous, std::string(octets), 1);
+    VERIFIER(textes(tous.liste_travail) == lignes);
     // Against the literal reading once; the other minimums follow from this one.
     if (lignes_courtes) {
-        const modele::liste_lue lue = modele::lire_liste(lignes, 1);
-        VERIFIER(tous.liste_mots.entrees == lue.mots);
-        VERIFIER(tous.liste_definitions.entrees == lue.definitions);
+        const reference::liste_lue lue = reference::lire_liste(lignes, 1);
+        VERIFIER(textes(tous.liste_mots) == lue.mots);
+        VERIFIER(textes(tous.liste_definitions) == lue.definitions);
     }
 
     for (int index = -1; index <= 4; ++index) {
@@ -62,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         etat.mode_extrait = true;
         etat.motif_extrait = "ab";
         etat.definition = "ancienne";
-        analyser_liste(etat, octets, minimum);
+        analyser_liste(etat, std::string(octets), minimum);
 
-        VERIFIER(etat.liste_travail.entrees == lignes);
+        VERIFIER(textes(etat.liste_travail) == lignes);
         VERIFIER(etat.liste_mots.count() == etat.liste_definitions.count());
         VERIFIER(etat.liste_mots.count() <= lignes.size());
         VERIFIER(!etat.mode_extrait && etat.motif_extrait.empty() && etat.definition.empty());
@@ -73,18 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> attendus, definitions;
         for (std::size_t k = 0; k < tous.liste_mots.count(); ++k) {
             if (tous.liste_mots[k].size() < minimum) continue;
-            attendus.push_back(tous.liste_mots[k]);
-            definitions.push_back(tous.liste_definitions[k]);
+            attendus.emplace_back(tous.liste_mots[k]);
+            definitions.emplace_back(tous.liste_definitions[k]);
         }
-        VERIFIER(etat.liste_mots.entrees == attendus);
-        VERIFIER(etat.liste_definitions.entrees == definitions);
+        VERIFIER(textes(etat.liste_mots) == attendus);
+        VERIFIER(textes(etat.liste_definitions) == definitions);
 
-        for (const std::string& mot : etat.liste_mots.entrees) {
+        for (const std::string& mot : textes(etat.liste_mots)) {
             VERIFIER(mot.size() >= minimum);
             VERIFIER(mot.front() != ' ' && mot.back() != ' ');
             VERIFIER(mot.find(';') == std::string::npos);
         }
-        for (const std::string& d : etat.liste_definitions.entrees) {
+        for (const std::string& d : textes(etat.liste_definitions)) {
             VERIFIER(d.empty() || (d.front() != ' ' && d.back() != ' '));
             VERIFIER(d.find(';') == std::string::npos);
         }

@@ -4,18 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/etat.hpp"
-#include "core/regles.hpp"
-#include "core/texte.hpp"
-#include "modele.hpp"
+#include "core/partie.hpp"
+#include "storage/historique.hpp"
+#include "support/reference.hpp"
 #include "verifier.hpp"
 
 namespace {
-
-std::string mot_de_la_ligne(std::string_view ligne) {
-    if (ligne.empty()) return {};
-    return extraire_champ(ligne.substr(1, 255), 1, '>');
-}
 
 std::string sans_espaces(std::string s) {
     s.erase(0, s.find_first_not_of(' '));
@@ -31,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any line the player may have typed.
     const std::string mot = mot_de_la_ligne(entree);
     const std::string lu = entree.empty() ? std::string() : entree.substr(1, 255);
-    VERIFIER(mot == modele::extraire_champ(lu, 1, '>'));
+    VERIFIER(mot == reference::extraire_champ(lu, 1, '>'));
     VERIFIER(mot.size() <= 255);
     VERIFIER(mot.find('>') == std::string::npos);
     VERIFIER(mot.empty() || (mot.front() != ' ' && mot.back() != ' '));
@@ -40,12 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The record line of a game on this word gives the word back, trimmed of
     // spaces and cut at 255 bytes, unless the word holds a ">" itself.
     if (!entree.empty() && entree.find('>') == std::string::npos) {
-        etat_programme etat;
-        etat.mot_tire = entree;
-        etat.resultat_partie = resultat_perdu;
-        etat.nb_reussis = 3;
-        etat.nb_rates = 7;
-        VERIFIER(mot_de_la_ligne(ligne_historique(etat)) == sans_espaces(entree.substr(0, 255)));
+        partie p;
+        p.commencer(entree, regle_essais::cinq_vies);
+        for (char c : std::string("ZYXWV")) p.jouer(c);
+        VERIFIER(mot_de_la_ligne(p.ligne_historique()) == sans_espaces(entree.substr(0, 255)));
     }
     return 0;
 }

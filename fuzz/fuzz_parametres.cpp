@@ -1,75 +1,28 @@
 // The settings file: any content, any line number from 1 to 12, any value.
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "modele.hpp"
 #include "storage/parametres.hpp"
+#include "support/dossier_temporaire.hpp"
+#include "support/reference.hpp"
 #include "verifier.hpp"
 
 namespace {
 
 // Each run writes the file: on a memory file system when there is one.
-std::string dossier_de_travail() {
-    const char* bases[] = {"/dev/shm", std::getenv("TMPDIR"), "/tmp"};
-    for (const char* base : bases) {
-        if (base == nullptr) continue;
-        std::string modele = std::string(base) + "/trilvane-fuzz-XXXXXX";
-        if (::mkdtemp(modele.data()) != nullptr) return modele;
-    }
-    std::abort();
-}
-
-// Never destroyed: the clean-up at exit still needs it.
-const std::string& dossier() {
-    static const std::string* d = [] {
-        auto* cree = new std::string(dossier_de_travail());
-        std::atexit([] {
-            ::unlink((dossier() + "/trilvane.ini").c_str());
-            ::rmdir(dossier().c_str());
-        });
-        return cree;
-    }();
-    return *d;
-}
-
-std::string lire(const std::string& chemin) {
-    std::string octets;
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    VERIFIER(fd >= 0);
-    char tampon[4096];
-    ssize_t n;
-    while ((n = ::read(fd, tampon, sizeof tampon)) > 0) octets.append(tampon, static_cast<std::size_t>(n));
-    ::close(fd);
-    return octets;
-}
-
-void ecrire(const std::string& chemin, const std::string& octets) {
-    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    VERIFIER(fd >= 0);
-    VERIFIER(::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()));
-    ::close(fd);
-}
-
-std::vector<std::string> noms_dans(const std::string& d) {
-    std::vector<std::string> noms;
-    DIR* flux = ::opendir(d.c_str());
-    VERIFIER(flux != nullptr);
-    while (const dirent* e = ::readdir(flux)) {
-        const std::string nom = e->d_name;
-        if (nom != "." && nom != "..") noms.push_back(nom);
-    }
-    ::closedir(flux);
-    return noms;
+const dossier_temporaire& dossier() {
+    static const dossier_temporaire d([] {
+        const std::filesystem::path memoire = "/dev/shm";
+        return std::filesystem::is_directory(memoire) ? memoire : std::filesystem::temp_directory_path();
+    }());
+    return d;
 }
 
 // A value holding a line end or a Ctrl-Z cannot come back as one line.
@@ -84,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string valeur = entree.ConsumeRandomLengthString(64);
     const std::string contenu = entree.ConsumeRemainingBytesAsString();
 
-    const std::string fichier = dossier() + "/trilvane.ini";
+    const std::string fichier = dossier().chemin("trilvane.ini");
     if (fichier_present) {
-        ecrire(fichier, contenu);
+        ecrire_brut(fichier, contenu);
     } else {
         ::unlink(fichier.c_str());
     }
     const std::vector<std::string> lignes =
-        fichier_present ? modele::lignes_parametres(contenu) : std::vector<std::string>{};
+        fichier_present ? reference::lignes_parametres(contenu) : std::vector<std::string>{};
     auto ligne = [&](int k) { return k <= static_cast<int>(lignes.size()) ? lignes[static_cast<std::size_t>(k - 1)] : ""; };
 
     for (int k = 1; k <= 12; ++k) VERIFIER(lire_parametre(fichier, k) == ligne(k));
@@ -106,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         relues.push_back(k == n ? valeur : ligne(k));
         attendu += relues.back() + "\r\n";
     }
-    VERIFIER(lire(fichier) == attendu);
-    VERIFIER(noms_dans(dossier()) == std::vector<std::string>{"trilvane.ini"});  // no temporary file left
+    VERIFIER(lire_brut(fichier) == attendu);
+    VERIFIER(noms_dans(dossier().racine()) == std::vector<std::string>{"trilvane.ini"});  // no temporary file left
     if (tient_sur_une_ligne(valeur)) {
         for (int k = 1; k <= max_parametre; ++k) VERIFIER(lire_parametre(fichier, k) == relues[static_cast<std::size_t>(k - 1)]);
         VERIFIER(lire_parametre(fichier, 11).empty());

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/texte.hpp"
-#include "modele.hpp"
+#include "core/reparation.hpp"
+#include "support/reference.hpp"
 #include "verifier.hpp"
 
 namespace {
 
 // The literal loop is quadratic; beyond this it would slow the fuzzing down.
-constexpr std::size_t longueur_modele = 1024;
+constexpr std::size_t longueur_reference = 1024;
 
 std::string ascii(const std::string& s) {
     std::string r;
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every sequence and every replacement lies above ASCII: the ASCII bytes
     // come out as they went in, in the same order.
     VERIFIER(ascii(rapide) == ascii(avant));
-    if (size <= longueur_modele) {
+    if (size <= longueur_reference) {
         std::string lent = avant;
-        modele::reparer_utf8(lent);
+        reference::reparer_utf8(lent);
         VERIFIER(rapide == lent);
     }
     return 0;

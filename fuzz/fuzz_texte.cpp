@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/texte.hpp"
-#include "modele.hpp"
+#include "support/reference.hpp"
 #include "verifier.hpp"
 
 namespace {
@@ -20,7 +20,7 @@ void verifier_champs(const std::string& s, unsigned n, char sep) {
                                static_cast<unsigned>(std::min<std::size_t>(separateurs + 2, 255))};
     for (unsigned k : champs) {
         const std::string champ = extraire_champ(s, k, sep);
-        VERIFIER(champ == modele::extraire_champ(s, k, sep));
+        VERIFIER(champ == reference::extraire_champ(s, k, sep));
         VERIFIER(champ_vue(s, k, sep) == champ);
         VERIFIER(champ.empty() || (champ.front() != ' ' && champ.back() != ' '));
         VERIFIER(champ.find(sep) == std::string::npos);
@@ -30,14 +30,14 @@ void verifier_champs(const std::string& s, unsigned n, char sep) {
 void verifier_remplacement(const std::string& motif, const std::string& remplacement, const std::string& s) {
     std::string rapide = s, lent = s;
     remplacer_premier(motif, remplacement, rapide);
-    modele::remplacer_premier(motif, remplacement, lent);
+    reference::remplacer_premier(motif, remplacement, lent);
     VERIFIER(rapide == lent);
 }
 
 void verifier_casse(const std::string& s) {
     const std::string sans = sans_accents(s);
     VERIFIER(sans.size() == s.size());
-    VERIFIER(sans == modele::sans_accents(s));
+    VERIFIER(sans == reference::sans_accents(s));
     VERIFIER(sans_accents(sans) == sans);
 
     const std::string haut = majuscules(s), bas = minuscules(s);
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string remplacement = entree.ConsumeRandomLengthString(16);
     const std::string s = entree.ConsumeRemainingBytesAsString();
 
-    VERIFIER(entier_ou_defaut(nombre, defaut) == modele::entier_ou_defaut(nombre, defaut));
+    VERIFIER(entier_ou_defaut(nombre, defaut) == reference::entier_ou_defaut(nombre, defaut));
     verifier_champs(s, n, sep);
     verifier_remplacement(motif, remplacement, s);
     verifier_casse(s);

@@ -5,8 +5,9 @@
 #include <chrono>
 #include <new>
 #include <random>
-#include <vector>
+#include <utility>
 
+#include "core/reparation.hpp"
 #include "core/texte.hpp"
 #include "unicode.hpp"
 
@@ -21,41 +22,37 @@ std::size_t longueur_minimale(int index_longueur) {
 
 namespace {
 
-// What one walk over a line tells: where its first comma is, whether it
-// has a ';', and whether the repair can change anything in it.
-struct repere {
-    std::size_t virgule = std::string_view::npos;
-    bool point_virgule = false;
-    bool a_reparer = false;
-    bool marque = false;  // a hors_cp1252 byte, meaningful in decoded text only
-};
-
-constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, octet_marque = 8;
+// What the walk notes of the bytes of a line, and where it ends. The marker
+// counts in decoded text only.
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, fin_de_ligne = 8, octet_marque = 16;
 
 constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
     t[','] = virgule;
     t[';'] = point_virgule;
     t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
+    t['\r'] = t['\n'] = fin_de_ligne;
     t[static_cast<unsigned char>(hors_cp1252)] = octet_marque;
     return t;
 }();
 
-repere reperer(std::string_view ligne) {
-    unsigned char vus = 0;
-    for (char c : ligne) vus |= classes[static_cast<unsigned char>(c)];
-    repere r;
-    if (vus & virgule) r.virgule = ligne.find(',');
-    r.point_virgule = (vus & point_virgule) != 0;
-    r.a_reparer = (vus & octet_utf8) != 0;
-    r.marque = (vus & octet_marque) != 0;
-    return r;
+// The lists' buffers never grow past the file, nor their index past one
+// entry a line: room for both is made once, before the walk.
+void reserver_listes(etat_programme& etat, std::size_t lignes, std::size_t taille) {
+    etat.liste_mots.vider();
+    etat.liste_definitions.vider();
+    etat.liste_mots.reserver(lignes, taille);
+    etat.liste_definitions.reserver(lignes, taille);
 }
 
-// The entry k of v, made when v is shorter: a list read again reuses the
-// texts of the previous one instead of freeing them all first.
-std::string& entree(std::vector<std::string>& v, std::size_t k) {
-    return k < v.size() ? v[k] : v.emplace_back();
+// A field as it goes into its list: repaired and its markers shown as "?",
+// in tampon, when it may need either.
+std::string_view repare(std::string_view champ, bool a_reparer, bool marques, std::string& tampon) {
+    if (!a_reparer && !marques) return champ;
+    tampon.assign(champ);
+    if (a_reparer) reparer_utf8(tampon);
+    if (marques) std::replace(tampon.begin(), tampon.end(), hors_cp1252, remplacant_hors_cp1252);
+    return tampon;
 }
 
 // The lists that a reading replaces, put aside until it has succeeded.
@@ -74,8 +71,6 @@ struct listes_precedentes {
     }
 };
 
-void marques_en_remplacant(std::string& s) { std::replace(s.begin(), s.end(), hors_cp1252, remplacant_hors_cp1252); }
-
 }  // namespace
 
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
@@ -85,10 +80,7 @@ resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std
     listes_precedentes precedentes(etat);
     try {
         const bool marques = decoder_unicode(contenu.octets);
-        analyser_liste(etat, contenu.octets, longueur_min, marques);
-        if (marques) {
-            for (std::string& brute : etat.liste_travail.entrees) marques_en_remplacant(brute);
-        }
+        analyser_liste(etat, std::move(contenu.octets), longueur_min, marques);
     } catch (const std::bad_alloc&) {
         contenu.octets = std::string();
         precedentes.rendre(etat);
@@ -97,49 +89,46 @@ resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std
     return {etat_lecture::lu, {}};
 }
 
-void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min, bool marques) {
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques) {
     etat.definition.clear();
-    auto& mots = etat.liste_mots.entrees;
-    auto& definitions = etat.liste_definitions.entrees;
-    std::size_t n = 0;
-    std::string avec_point_virgule;  // reused: a line whose first ',' became ';'
+    const std::size_t lignes = lignes_prevues(octets);
+    reserver_listes(etat, lignes, octets.size());
+    // Reused from line to line.
+    std::string avec_point_virgule, mot_repare, definition_reparee;
 
-    // Each raw line is read while it is still at hand.
-    bool premiere = true;
-    etat.liste_travail.charger_texte(octets, [&](std::string_view brute) {
-        if (premiere) {
-            // The raw lines have reserved room for the whole file by now.
-            mots.reserve(etat.liste_travail.entrees.capacity());
-            definitions.reserve(etat.liste_travail.entrees.capacity());
-            premiere = false;
-        }
-        std::string_view ligne = sans_blancs(brute);
-        const repere r = reperer(ligne);
-        const bool seul = r.virgule == std::string_view::npos && !r.point_virgule;
-        if (r.virgule != std::string_view::npos) {
+    auto analyser_ligne = [&](std::string_view ligne, unsigned char vus) {
+        ligne = sans_blancs(ligne);
+        const bool a_reparer = (vus & octet_utf8) != 0;
+        // A lone word is the whole line, already trimmed of spaces too.
+        const bool seul = (vus & (virgule | point_virgule)) == 0;
+        if (vus & virgule) {
             avec_point_virgule.assign(ligne);
-            avec_point_virgule[r.virgule] = ';';
+            avec_point_virgule[ligne.find(',')] = ';';
             ligne = avec_point_virgule;
         }
-        // A lone word is the whole line, already trimmed of spaces too.
-        std::string& mot = entree(mots, n);
-        mot.assign(seul ? ligne : champ_vue(ligne, 1, ';'));
-        const bool hors_page = marques && r.marque;
-        if (hors_page && mot.find(hors_cp1252) != std::string::npos) return;  // a word the tiles cannot play
-        if (r.a_reparer) reparer_utf8(mot);
-        if (mot.size() < longueur_min) return;  // the slot serves the next word
-        std::string& definition = entree(definitions, n);
-        if (seul) {
-            definition.clear();
-        } else {
-            definition.assign(champ_vue(ligne, 2, ';'));
-            if (r.a_reparer) reparer_utf8(definition);
-            if (hors_page) marques_en_remplacant(definition);
-        }
-        ++n;
-    });
-    mots.resize(n);
-    definitions.resize(n);
+        const std::string_view brut = seul ? ligne : champ_vue(ligne, 1, ';');
+        const bool hors_page = marques && (vus & octet_marque) != 0;
+        if (hors_page && brut.find(hors_cp1252) != std::string_view::npos) return;  // a word the tiles cannot play
+        const std::string_view mot = repare(brut, a_reparer, false, mot_repare);
+        if (mot.size() < longueur_min) return;
+        etat.liste_mots.ajouter(mot);
+        etat.liste_definitions.ajouter(
+            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, hors_page, definition_reparee));
+    };
+
+    // One walk finds each line's end and what its analysis needs; the text
+    // ends with a line end, which stops the last line.
+    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes);
+    const auto* d = reinterpret_cast<const unsigned char*>(texte.data());
+    for (std::size_t debut = 0; debut < texte.size();) {
+        unsigned char vus = 0;
+        std::size_t fin = debut;
+        for (unsigned char c; !((c = classes[d[fin]]) & fin_de_ligne); ++fin) vus |= c;
+        etat.liste_travail.ajouter_ligne(fin);
+        analyser_ligne(texte.substr(debut, fin - debut), vus);
+        debut = fin + (d[fin] == '\r' && fin + 1 < texte.size() && d[fin + 1] == '\n' ? 2 : 1);
+    }
+    if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
 
     etat.mode_extrait = false;
     etat.motif_extrait.clear();
@@ -179,21 +168,27 @@ std::string tirer_mot(etat_programme& etat) {
         if (etat.liste_travail.count() == 0) return {};
         const std::size_t k = indice_au_hasard(etat.liste_travail.count());
         etat.definition.clear();
-        return etat.liste_travail[k];
+        return std::string(etat.liste_travail[k]);
     }
     if (etat.liste_mots.count() == 0) return {};
     const std::size_t k = indice_au_hasard(etat.liste_mots.count());
-    etat.definition = k < etat.liste_definitions.count() ? etat.liste_definitions[k] : std::string();
-    return etat.liste_mots[k];
+    etat.definition = k < etat.liste_definitions.count() ? etat.liste_definitions[k] : std::string_view();
+    return std::string(etat.liste_mots[k]);
 }
 
 bool mot_en_minuscules(std::string_view mot) { return mot != majuscules(mot); }
 
+void juger_casse_de_la_liste(etat_programme& etat) {
+    std::string mot = tirer_mot(etat);
+    const bool minuscule = mot_en_minuscules(mot);
+    etat.partie.changer_de_liste(std::move(mot), minuscule);
+}
+
 std::optional<std::size_t> extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
     etat.liste_travail.vider();
     try {
-        for (const std::string& mot : etat.liste_mots.entrees) {
-            const bool garde = debut.empty() ? mot.find(contenu) != std::string::npos : mot.starts_with(debut);
+        for (const std::string_view mot : etat.liste_mots) {
+            const bool garde = debut.empty() ? mot.find(contenu) != std::string_view::npos : mot.starts_with(debut);
             if (garde) etat.liste_travail.ajouter(mot);
         }
     } catch (const std::bad_alloc&) {

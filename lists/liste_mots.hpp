@@ -16,14 +16,17 @@ std::size_t longueur_minimale(int index_longueur);
 // (also when memory runs out). lu: the lists are refilled, extract mode ends.
 // A file in Unicode is decoded first (lists/unicode.hpp).
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min);
-// The reading of lire_liste on bytes already in memory. With marques, the
-// byte hors_cp1252 stands for a character outside Windows-1252.
-void analyser_liste(etat_programme& etat, std::string_view octets, std::size_t longueur_min, bool marques = false);
+// The reading of lire_liste on bytes already in memory, which the raw lines
+// keep. With marques, the byte hors_cp1252 stands for a character outside
+// Windows-1252.
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques = false);
 
 std::string texte_nombre_mots(const etat_programme& etat);
 std::string tirer_mot(etat_programme& etat);
 // A list is lower-case when its drawn word differs from its upper-casing.
 bool mot_en_minuscules(std::string_view mot);
+// After a load: draws a word, whose case becomes the list's.
+void juger_casse_de_la_liste(etat_programme& etat);
 
 // Fills liste_travail with the words of liste_mots that begin with debut,
 // or, when debut is empty, that contain contenu. Returns their count; none

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
+# libclang-rt-dev: the fuzz targets' input splitter, for their corpus replay.
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev fonts-liberation xvfb xauth
-         desktop-file-utils appstream dpkg-dev file)
+         desktop-file-utils appstream dpkg-dev file libclang-rt-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

@@ -23,10 +23,9 @@ if [ ${#manquants[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
 
-construction=build-fuzz
-cmake -S . -B "$construction" -DTRILVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$construction" -j2 --target fuzz
+construction=build-fuzz  # the fuzz preset's build folder
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz -j2
 
 cibles=("$@")
 if [ ${#cibles[@]} -eq 0 ]; then

@@ -1,5 +1,7 @@
 #include "historique.hpp"
 
+#include "core/texte.hpp"
+
 resultat_lecture charger_historique(const std::string& chemin, liste_textes& lignes) {
     lignes.vider();
     const contenu_fichier contenu = lire_fichier(chemin);
@@ -9,4 +11,9 @@ resultat_lecture charger_historique(const std::string& chemin, liste_textes& lig
 
 resultat_ecriture sauver_historique(const std::string& chemin, const liste_textes& lignes) {
     return ecrire_fichier_atomique(chemin, lignes.texte());
+}
+
+std::string mot_de_la_ligne(std::string_view ligne) {
+    if (ligne.empty()) return {};
+    return extraire_champ(ligne.substr(1, 255), 1, '>');
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/fichier.hpp"
+#include "core/regles.hpp"
 #include "core/texte.hpp"
 #include "emplacements.hpp"
 #include "lists/liste_mots.hpp"
@@ -37,10 +38,10 @@ QString filtre_listes() { return QStringLiteral("Listes de mots (*liste*.*)|*lis
 std::string joindre_lignes(const liste_textes& l)
 {
     std::size_t taille = 0;
-    for (const auto& e : l.entrees) taille += e.size() + 1;
+    for (const std::string_view e : l) taille += e.size() + 1;
     std::string texte;
     texte.reserve(taille);
-    for (const auto& e : l.entrees) {
+    for (const std::string_view e : l) {
         texte += e;
         texte += '\n';
     }
@@ -335,9 +336,7 @@ void TForm1::FormCreate(QObject* Sender)
 
     const emplacements lieux = emplacements_pour(chemin_programme_);
     etat.fichier_parametres = lieux.fichier_parametres;
-    etat.dossier_programme = lieux.dossier_programme;
     fichier_historique_ = lieux.fichier_historique;
-    dossier_listes_ = lieux.dossier_listes;
     charger_historique_au_demarrage();
 
     etat.liste_mots.vider();
@@ -353,7 +352,7 @@ void TForm1::FormCreate(QObject* Sender)
         RadioGroup_longueur_mot->setItemIndex(parametre_numerique(3, 0));
         RadioGroup_nb_essais->setItemIndex(parametre_numerique(4, 0));
     } else {
-        etat.dossier_liste = dossier_listes_;
+        etat.dossier_liste = lieux.dossier_listes;
         etat.nom_liste = nom_liste_defaut;
         etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
         sauver_parametres();
@@ -479,8 +478,7 @@ void TForm1::charger_liste(const std::string& chemin)
         avertir(this, QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.")
                           .arg(chemin_affiche(chemin), en_qt(r.raison)));
     }
-    etat.mot_tire = tirer_mot(etat);
-    etat.liste_minuscule = mot_en_minuscules(etat.mot_tire);
+    juger_casse_de_la_liste(etat);
     casse_alphabet();
     casse_titre();
     curseur_fleche();
@@ -500,7 +498,7 @@ void TForm1::SpeedButton1Click(QObject* Sender)
     ecrire_nom_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
     ecrire_nom_parametre(etat.nom_liste, etat.fichier_parametres, 2);
     Label15->setCaption(nom_qt(etat.nom_liste));
-    etat.resultat_partie.clear();
+    etat.partie.oublier_issue();
     Panel_tirage_new_motClick(Sender);
 }
 
@@ -532,33 +530,29 @@ void TForm1::ReinitialiserPanels()
 
 void TForm1::casse_alphabet()
 {
-    for (Panneau* tuile : tuiles()) {
-        QFont f = tuile->font();
+    const QList<Panneau*> t = tuiles();
+    for (int i = 0; i < t.size(); ++i) {
+        QFont f = t[i]->font();
         f.setPointSize(25);
-        tuile->setFont(f);
-        const std::string lettre = en_cp1252(tuile->caption());
-        tuile->setCaption(en_qt(etat.liste_minuscule ? minuscules(lettre) : majuscules(lettre)));
+        t[i]->setFont(f);
+        t[i]->setCaption(QChar(lettre_de_tuile(i, etat.partie.liste_minuscule())));
     }
 }
 
 void TForm1::casse_titre()
 {
-    Label1->setCaption(etat.liste_minuscule ? QStringLiteral("trilvane") : QStringLiteral("TRILVANE"));
+    Label1->setCaption(etat.partie.liste_minuscule() ? QStringLiteral("trilvane") : QStringLiteral("TRILVANE"));
 }
 
 void TForm1::af_resultat_tirage()
 {
-    Label3->setCaption(etat.essais_restants <= 1000 ? QString::number(etat.essais_restants) : QStringLiteral("---"));
-    Label6->setCaption(QString::number(etat.nb_reussis));
-    Label7->setCaption(QString::number(etat.nb_rates));
-    const QString s = etat.lettres_fausses.size() >= 2 ? QStringLiteral("s") : QString();
-    Label4->setCaption(QStringLiteral(" lettre") + s + QStringLiteral(" incorrecte") + s + QStringLiteral(" : ")
-                       + en_qt(etat.lettres_fausses));
-    Label_masque->setCaption(en_qt(etat.masque));
-    const QString s2 = etat.mot_cible.size() >= 2 ? QStringLiteral("s") : QString();
-    const std::size_t n = etat.mot_cible.size() - compter_caractere(' ', etat.mot_cible)
-                          - compter_caractere('\'', etat.mot_cible) - compter_caractere('-', etat.mot_cible);
-    Label11->setCaption(QString::number(n) + QStringLiteral(" lettre") + s2);
+    const partie& p = etat.partie;
+    Label3->setCaption(en_qt(texte_essais_restants(p)));
+    Label6->setCaption(QString::number(p.nb_reussis()));
+    Label7->setCaption(QString::number(p.nb_rates()));
+    Label4->setCaption(en_qt(texte_lettres_incorrectes(p)));
+    Label_masque->setCaption(en_qt(p.masque()));
+    Label11->setCaption(en_qt(texte_nombre_lettres(p)));
     centrer_label(Label4);
     centrer_label(Label_masque);
     centrer_label(Label11);
@@ -604,49 +598,39 @@ void TForm1::centrer_label(Etiquette* label)
 void TForm1::PanelClick(QObject* Sender)
 {
     auto* tuile = qobject_cast<Panneau*>(Sender);
-    if (!tuile) return;
-    tuile->setColor(couleur_qt(couleur_tuile_jouee));
-    tuile->setEnabled(false);
-    const std::string lettre = en_cp1252(tuile->caption());
-    if (lettre.empty()) return;
-    const resultat_coup r = jouer_coup(etat, lettre[0], RadioGroup_nb_essais->itemIndex());
-    if (r == resultat_coup::refuse_liste_majuscule || r == resultat_coup::refuse_liste_minuscule) {
-        const bool majuscule = r == resultat_coup::refuse_liste_majuscule;
-        erreur_oui(this, QStringLiteral("  Il semble que le dictionnaire ") + nom_qt(etat.nom_liste) + QStringLiteral("\n\n")
-                             + (majuscule ? QStringLiteral("  soit en MAJUSCULE ") : QStringLiteral("  soit en MINUSCULE "))
-                             + QStringLiteral("\n\n")
-                             + (majuscule ? QStringLiteral("  Veuillez passer en majuscule ...\n")
-                                          : QStringLiteral("   Veuillez passer en minuscule ...\n")));
+    const int i = tuiles().indexOf(tuile);
+    if (i < 0) return;
+    const char lettre = lettre_de_tuile(i, etat.partie.liste_minuscule());
+    const resultat_coup r = etat.partie.jouer(lettre);
+    montrer_tuile(tuile, lettre);
+    if (coup_refuse(r)) {
+        erreur_oui(this, en_qt(message_coup_refuse(etat, r)));
         return;
     }
     af_resultat_tirage();
     if (r == resultat_coup::continue_partie) return;
-    const QString mot = en_qt(etat.mot_tire);
-    if (r == resultat_coup::gagne) {
-        Label5->setColor(couleur_qt(clLime));
-        Label5->setFontColor(couleur_qt(clNavy));
-        Label5->setCaption(QStringLiteral(" Partie gagnée avec <") + mot + QStringLiteral("> "));
-    } else {
-        Label5->setColor(couleur_qt(clPurple));
-        Label5->setFontColor(couleur_qt(clYellow));
-        Label5->setCaption(QStringLiteral(" Partie perdue avec <") + mot + QStringLiteral("> "));
-    }
+    const bool gagnee = r == resultat_coup::gagne;
+    Label5->setColor(couleur_qt(gagnee ? clLime : clPurple));
+    Label5->setFontColor(couleur_qt(gagnee ? clNavy : clYellow));
+    Label5->setCaption(en_qt(bandeau_fin_partie(etat.partie)));
     centrer_label(Label5);
     Label_definition->show();
-    Memo1->ajouterLigne(en_qt(ligne_historique(etat)));
+    Memo1->ajouterLigne(en_qt(etat.partie.ligne_historique()));
     sauver_historique_en_silence();
     Panel_tirage_new_motClick(tuile);
 }
 
+void TForm1::montrer_tuile(Panneau* tuile, char lettre)
+{
+    const bool jouee = etat.partie.lettre_jouee(lettre);
+    tuile->setColor(jouee ? couleur_qt(couleur_tuile_jouee) : clBtnFace());
+    tuile->setEnabled(!jouee);
+}
+
 void TForm1::jouer_lettre(char c)
 {
-    const std::string cherchee = majuscules(std::string(1, c));
-    for (Panneau* tuile : tuiles()) {
-        if (majuscules(en_cp1252(tuile->caption())) == cherchee) {
-            PanelClick(tuile);
-            return;
-        }
-    }
+    const int i = tuile_de_lettre(c);
+    if (i >= 0) PanelClick(tuiles().value(i));
 }
 
 void TForm1::Panel_tirage_new_motClick(QObject* Sender)
@@ -659,36 +643,28 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
         attendre(250);
         Panel_tirage_new_mot->setColor(clBtnFace());
         curseur_fleche();
-        etat.resultat_partie.clear();
+        etat.partie.oublier_issue();
     }
     ReinitialiserPanels();
-    if (!etat.resultat_partie.empty()) {
-        const QString message = QStringLiteral("\n  Partie ") + en_qt(etat.resultat_partie)
-                                + QStringLiteral("e __________________\n\navec : <") + en_qt(etat.mot_tire)
-                                + QStringLiteral(">\n\n") + en_qt(etat.definition) + QStringLiteral("\n");
-        switch (dialogue_fin_partie(message)) {
+    if (etat.partie.issue() != issue_partie::en_cours) {
+        switch (dialogue_fin_partie(en_qt(message_fin_partie(etat)))) {
         case 2: Button_web_motClick(Sender); break;
         case 3: Button_quitterClick(Sender); break;
         default: break;
         }
     }
-    etat.mot_tire = tirer_mot(etat);
-    etat.mot_recherche = etat.mot_tire;
+    std::string mot = tirer_mot(etat);
+    etat.mot_recherche = mot;
     Label_definition->hide();
     Label_definition->setCaption(en_qt(etat.definition));
     centrer_label(Label_definition);
-    if (etat.mot_tire.empty())
-        message_simple(this, QStringLiteral("Erreur :\n\npas de mots ou fichier inexistant \n\n<") + nom_qt(etat.chemin_liste)
-                                 + QStringLiteral(">\n\n nb mots = ") + QString::number(etat.liste_mots.count()));
-    preparer_partie(etat, RadioGroup_nb_essais->itemIndex());
-    Label_mot_a_deviner->setCaption(en_qt(etat.mot_tire));
-    Label2->setCaption(en_qt(etat.mot_cible));
+    if (mot.empty()) message_simple(this, en_qt(message_aucun_mot(etat)));
+    etat.partie.commencer(std::move(mot), regle_de_l_option(RadioGroup_nb_essais->itemIndex()));
+    Label_mot_a_deviner->setCaption(en_qt(etat.partie.mot_tire()));
+    Label2->setCaption(en_qt(etat.partie.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
-    if (etat.mode_extrait) {
-        const std::string motif = etat.motif_extrait;
-        for (char c : motif) jouer_lettre(c);
-    }
+    reveler_extrait(etat, [this](char c) { jouer_lettre(c); });
     af_resultat_tirage();
 }
 
@@ -733,9 +709,7 @@ void TForm1::Memo1DblClick(QObject*)
 {
     const int i = Memo1->ligneCaret();
     if (i < 0 || i >= Memo1->nombreLignes()) return;
-    const std::string ligne = en_cp1252(Memo1->ligne(i));
-    const std::string sans_premier = ligne.size() > 1 ? ligne.substr(1, 255) : std::string();
-    etat.mot_recherche = extraire_champ(sans_premier, 1, '>');
+    etat.mot_recherche = mot_de_la_ligne(en_cp1252(Memo1->ligne(i)));
     Button_web_motClick(Memo1);
 }
 
@@ -754,13 +728,14 @@ void TForm1::Button_web_motClick(QObject* Sender)
 void TForm1::RadioGroup_longueur_motClick(QObject* Sender)
 {
     charger_liste(etat.chemin_liste);
-    etat.resultat_partie.clear();
+    etat.partie.oublier_issue();
     Panel_tirage_new_motClick(Sender);
 }
 
 void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
 {
-    etat.resultat_partie.clear();
+    etat.partie.changer_de_regle(regle_de_l_option(RadioGroup_nb_essais->itemIndex()));
+    etat.partie.oublier_issue();
     Panel_tirage_new_motClick(Sender);
 }
 
@@ -819,7 +794,7 @@ void TForm1::Edit_commencant_parKeyPress(QObject* Sender, QChar& Key)
         Button_extraitClick(Sender);
         Button_extrait->setEnabled(false);
     }
-    if (!etat.liste_minuscule) Key = majuscule_ascii(Key);
+    if (!etat.partie.liste_minuscule()) Key = majuscule_ascii(Key);
 }
 
 void TForm1::Edit_contenantKeyPress(QObject* Sender, QChar& Key) { Edit_commencant_parKeyPress(Sender, Key); }
@@ -839,8 +814,8 @@ void TForm1::Button_extraitClick(QObject*)
     curseur_fleche();
 }
 
-// The memo takes the whole extract at once: a line at a time would take
-// minutes for a large list.
+// The memo takes the extract in slices: a line at a time would take minutes
+// for a large list, all at once would freeze the window for a second.
 void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu)
 {
     const std::optional<std::size_t> n = extraire_mots(etat, debut, contenu);
@@ -849,7 +824,7 @@ void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::strin
     peindre_aussitot(Label25);
     bool montre = n.has_value();
     try {
-        if (montre) Memo2->poserLignes(en_qt(joindre_lignes(etat.liste_travail)));
+        if (montre) Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(etat.liste_travail)));
     } catch (const std::bad_alloc&) {
         montre = false;
     }
@@ -877,27 +852,21 @@ void TForm1::Memo2DblClick(QObject*)
 
 void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
 {
-    etat.mode_extrait = true;
-    Panel2->hide();
     const bool contenant = !Edit_contenant->text().isEmpty();
     const QString texte = contenant ? Edit_contenant->text() : Edit_commencant_par->text();
+    commencer_mode_extrait(etat, en_cp1252(texte));
+    Panel2->hide();
     Label15->setCaption(nom_qt(etat.nom_liste)
                         + (contenant ? QStringLiteral(" extrait contenant <") : QStringLiteral(" extrait commençant par <"))
                         + texte + QStringLiteral(">   ") + Label24->caption() + QStringLiteral("  mots"));
-    etat.motif_extrait = std::string(sans_blancs(en_cp1252(texte)));
-    etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
-    // The first game plays the extract's letters once more.
-    etat.nb_reussis = 0;
-    const std::string motif = etat.motif_extrait;
-    for (char c : motif) jouer_lettre(c);
+    reveler_extrait_encore(etat, [this](char c) { jouer_lettre(c); });
 }
 
 void TForm1::Button_annulerClick(QObject* Sender)
 {
-    etat.mode_extrait = false;
+    quitter_mode_extrait(etat);
     Panel2->hide();
-    etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
     Label15->setCaption(nom_qt(etat.nom_liste));
 }

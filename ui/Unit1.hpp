@@ -10,7 +10,6 @@
 
 #include "controles.hpp"
 #include "core/etat.hpp"
-#include "core/regles.hpp"
 #include "plateforme.hpp"
 
 class TForm1 : public QWidget {
@@ -82,7 +81,6 @@ public:
     QList<Panneau*> tuiles() const;
     couleur_t Color() const { return couleur_; }
     void setColor(couleur_t couleur);
-    const std::string& fichier_historique() const { return fichier_historique_; }
 
     // Start-up and shut-down
     void FormCreate(QObject* Sender);
@@ -152,12 +150,13 @@ private:
     void sauver_historique_en_silence();
     liste_textes lignes_historique() const;
     int parametre_numerique(int ligne, int defaut);
+    // A tile shows whether the game has its letter played.
+    void montrer_tuile(Panneau* tuile, char lettre);
     void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
     void extrait_trop_grand();
 
     QString chemin_programme_;
     std::string fichier_historique_;
-    std::string dossier_listes_;
     couleur_t couleur_ = 0;
     // The history file could not be read at start-up: not written over
     // without asking.

@@ -1,5 +1,8 @@
 #include "controles.hpp"
 
+#include <algorithm>
+
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -229,6 +232,8 @@ Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defil
     setGeometry(place);
     // Tab stops every eight characters, as in the system's edit controls.
     setTabStopDistance(8 * QFontMetrics(font()).averageCharWidth());
+    tranche_.setSingleShot(true);
+    connect(&tranche_, &QTimer::timeout, this, &Memo::ajouterTranche);
 }
 
 // Block by block: toPlainText would turn each no-break space into a space.
@@ -250,7 +255,11 @@ int Memo::nombreLignes() const
 
 QString Memo::ligne(int index) const { return document()->findBlockByNumber(index).text(); }
 
-void Memo::vider() { clear(); }
+void Memo::vider()
+{
+    arreterRemplissage();
+    clear();
+}
 
 // As in the system's memo: a memo that ends with a line end takes the new
 // line on its empty last line and keeps the line end after it; otherwise
@@ -265,7 +274,75 @@ void Memo::ajouterLigne(const QString& ligne)
     ensureCursorVisible();
 }
 
-void Memo::poserLignes(const QString& texte_entier) { setPlainText(texte_entier); }
+void Memo::poserLignes(const QString& texte_entier)
+{
+    arreterRemplissage();
+    setPlainText(texte_entier);
+}
+
+namespace {
+
+// Far more lines than the memo shows: the first slice fills its screen.
+constexpr qsizetype premieres_lignes = 500;
+// A slice should take about this long, well within what a player notices.
+constexpr qint64 duree_tranche_ms = 15;
+
+// Where the text after n more lines from debut begins (its end at most).
+qsizetype apres_lignes(const QString& texte, qsizetype debut, qsizetype n)
+{
+    qsizetype p = debut;
+    while (n-- > 0 && p < texte.size()) {
+        const qsizetype fin = texte.indexOf(QLatin1Char('\n'), p);
+        p = fin < 0 ? texte.size() : fin + 1;
+    }
+    return p;
+}
+
+}  // namespace
+
+void Memo::poserLignesPeuAPeu(const QString& texte_entier)
+{
+    arreterRemplissage();
+    const qsizetype fin = apres_lignes(texte_entier, 0, premieres_lignes);
+    setPlainText(texte_entier.left(fin));
+    if (fin == texte_entier.size()) return;
+    reste_ = texte_entier;
+    debut_reste_ = fin;
+    lignes_par_tranche_ = premieres_lignes;
+    // The filling adds at the end; the player's own edits need no undo of it.
+    document()->setUndoRedoEnabled(false);
+    tranche_.start(0);
+}
+
+// Each slice is sized from the time the last one took.
+void Memo::ajouterTranche()
+{
+    QElapsedTimer horloge;
+    horloge.start();
+    const qsizetype fin = apres_lignes(reste_, debut_reste_, lignes_par_tranche_);
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(reste_.mid(debut_reste_, fin - debut_reste_));
+    debut_reste_ = fin;
+    const qint64 duree = std::max<qint64>(horloge.elapsed(), 1);
+    lignes_par_tranche_ = std::clamp<qsizetype>(lignes_par_tranche_ * duree_tranche_ms / duree,
+                                                lignes_par_tranche_ / 2 + 1, lignes_par_tranche_ * 2);
+    if (debut_reste_ < reste_.size()) {
+        tranche_.start(0);
+        return;
+    }
+    arreterRemplissage();
+    emit rempli();
+}
+
+void Memo::arreterRemplissage()
+{
+    tranche_.stop();
+    if (reste_.isEmpty()) return;
+    reste_.clear();
+    debut_reste_ = 0;
+    document()->setUndoRedoEnabled(true);
+}
 
 int Memo::ligneCaret() const { return textCursor().blockNumber(); }
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -127,14 +128,31 @@ public:
     void ajouterLigne(const QString& ligne);
     // The whole text; lines loaded from a file each end with a line end.
     void poserLignes(const QString& texte_entier);
+    // The same for a text of any length: the first lines at once, the rest
+    // a slice at a time from the event loop, so that the window never stops
+    // answering for long. Emptying the memo or giving it another text stops
+    // the filling.
+    void poserLignesPeuAPeu(const QString& texte_entier);
+    bool enRemplissage() const { return !reste_.isEmpty(); }
     // The caret's line, from 0.
     int ligneCaret() const;
 
 signals:
     void doubleClicked();
+    // The last slice is in.
+    void rempli();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+
+private:
+    void ajouterTranche();
+    void arreterRemplissage();
+
+    QString reste_;  // what the filling has still to add, from debut_reste_
+    qsizetype debut_reste_ = 0;
+    qsizetype lignes_par_tranche_ = 0;
+    QTimer tranche_;
 };
 
 // A single-line edit with the two events the extract panel listens to:

@@ -1,5 +1,7 @@
 #include "plateforme.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -22,9 +24,17 @@
 #include <QThread>
 
 #include "core/codage.hpp"
+#include "core/regles.hpp"
 
 QString en_qt(std::string_view cp1252)
 {
+    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: a long
+    // extract without them converts many times faster.
+    const bool latin1 = std::none_of(cp1252.begin(), cp1252.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet >= 0x80 && octet <= 0x9F;
+    });
+    if (latin1) return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
     const std::string utf8 = cp1252_vers_utf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -41,6 +51,11 @@ QString nom_qt(std::string_view nom_systeme)
 }
 
 std::string nom_systeme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+QString en_qt(const message_nommant& message)
+{
+    return en_qt(message.avant) + nom_qt(message.nom) + en_qt(message.apres);
+}
 
 QColor couleur_qt(couleur_t bgr)
 {

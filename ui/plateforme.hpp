@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+struct message_nommant;
 
 // ------------------------------------------------------------------ texts
 
@@ -25,6 +26,8 @@ std::string en_cp1252(const QString& texte);
 // File names and paths stay the system's bytes, never Windows-1252.
 QString nom_qt(std::string_view nom_systeme);
 std::string nom_systeme(const QString& nom);
+// Each part in its own encoding.
+QString en_qt(const message_nommant& message);
 
 // ---------------------------------------------------------------- colours
 
@@ -122,7 +125,6 @@ public:
     // them row by row from the top left.
     QStringList CustomColors;
     std::optional<QColor> executer(QWidget* parent);
-    QColor derniere() const { return derniere_; }
 
 private:
     QColor derniere_ = Qt::black;

@@ -87,6 +87,7 @@ private slots:
     void afficher_les_mots_de_la_liste();
 
     void extraits();
+    void extrait_long();
     void partie_finie_pendant_la_revelation();
 
     void double_clic_dans_l_historique_data();
@@ -418,7 +419,7 @@ void TestFenetre::refus_de_casse_sur_un_extrait_vide()
     QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
     // The reveal plays the letter twice in the first game.
     QCOMPARE(r.vus, (QStringList{vide, refus, refus}));
-    QCOMPARE(f->etat.lettres_restantes, 24);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 24);
 
     // A refused tile stays played.
     r.puis(cliquer("Oui"));
@@ -428,7 +429,7 @@ void TestFenetre::refus_de_casse_sur_un_extrait_vide()
     QCOMPARE(r.vus.last(), refus);
     QVERIFY(!b->isEnabled());
     QCOMPARE(b->color(), QColor(253, 137, 88));
-    QCOMPARE(f->etat.lettres_restantes, 23);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 23);
 
     // Back to the whole list: a word again, no message.
     QTest::mouseClick(f->Button3, Qt::LeftButton);
@@ -676,16 +677,16 @@ void TestFenetre::extraits()
     QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
     QVERIFY(!f->Panel2->isVisible());
     QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt extrait contenant <ou>   n = 2  mots"));
-    QVERIFY(f->etat.mot_tire == "mouton" || f->etat.mot_tire == "bouteille");
+    QVERIFY(f->etat.partie.mot_tire() == "mouton" || f->etat.partie.mot_tire() == "bouteille");
     QVERIFY(!tuile(*f, 'o')->isEnabled());
     QVERIFY(!tuile(*f, 'u')->isEnabled());
-    QCOMPARE(f->etat.lettres_restantes, 22);
-    QCOMPARE(f->etat.nb_reussis, 2);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 22);
+    QCOMPARE(f->etat.partie.nb_reussis(), 2);
     QCOMPARE(f->Label6->caption(), QStringLiteral("2"));
     QVERIFY(f->Label_masque->caption().contains(QStringLiteral("o u")));
 
     QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);
-    QCOMPARE(f->etat.lettres_restantes, 24);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 24);
     QVERIFY(!tuile(*f, 'o')->isEnabled());
     QVERIFY(tuile(*f, 'c')->isEnabled());
 
@@ -695,8 +696,88 @@ void TestFenetre::extraits()
     QTest::mouseClick(f->Button_annuler, Qt::LeftButton);
     QVERIFY(!f->etat.mode_extrait);
     QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt"));
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
+    QVERIFY(r.vus.isEmpty());
+}
+
+// Notes, in order, the paints of one widget and the showings of another.
+class Sequence : public QObject {
+public:
+    Sequence(QWidget* peint, QWidget* montre) : peint_(peint), montre_(montre)
+    {
+        peint->installEventFilter(this);
+        montre->installEventFilter(this);
+    }
+    QStringList vus;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == peint_ && e->type() == QEvent::Paint) vus << QStringLiteral("peint");
+        if (o == montre_ && e->type() == QEvent::Show) vus << QStringLiteral("montre");
+        return false;
+    }
+
+private:
+    QWidget* peint_;
+    QWidget* montre_;
+};
+
+// A long extract shows its first lines at once and the rest from the event
+// loop: the count and "patientez..." come first, lines filled late can be
+// looked up, and a new extraction stops the filling of the previous one.
+void TestFenetre::extrait_long()
+{
+    QByteArray liste;
+    QStringList mots;
+    for (int i = 0; i < 30000; ++i) {
+        mots << QStringLiteral("mot%1").arg(i, 5, 10, QLatin1Char('0'));
+        liste += mots.last().toLatin1() + "\r\n";
+    }
+    Dossier d;
+    d.liste_et_parametres(liste);
+    Lanceur navigateur;
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QTest::mouseClick(f->Edit_commencant_par, Qt::LeftButton);
+    QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("mot"));
+
+    Sequence sequence(f->Label25, f->Memo2);
+    QSignalSpy rempli(f->Memo2, &Memo::rempli);
+    QTest::mouseClick(f->Button_extrait, Qt::LeftButton);
+    QCOMPARE(sequence.vus.value(0), QStringLiteral("peint"));
+    QVERIFY(sequence.vus.contains(QStringLiteral("montre")));
+    QCOMPARE(f->Label24->caption(), QStringLiteral("n = 30000"));
+    QVERIFY(f->Memo2->isVisible());
+    QVERIFY(f->Memo2->enRemplissage());
+    QVERIFY(f->Memo2->nombreLignes() > 20 && f->Memo2->nombreLignes() < 30000);
+    QCOMPARE(curseur(), Qt::ArrowCursor);
+
+    QVERIFY(rempli.wait(20000));
+    QVERIFY(!f->Memo2->enRemplissage());
+    QCOMPARE(lignes(f->Memo2), mots);
+    QVERIFY(f->Memo2->document()->isUndoRedoEnabled());
+
+    // The caret on a line filled late, and a double-click on it.
+    QTextCursor c(f->Memo2->document()->findBlockByNumber(29990));
+    f->Memo2->setTextCursor(c);
+    f->Memo2->ensureCursorVisible();
+    QCOMPARE(f->Memo2->ligneCaret(), 29990);
+    QTest::mouseDClick(f->Memo2->viewport(), Qt::LeftButton, {}, f->Memo2->cursorRect(c).center());
+    QCOMPARE(navigateur.adresses.size(), 1);
+    QCOMPARE(requete(navigateur.adresses[0]), QStringLiteral("q=d%C3%A9finition+mot29990"));
+
+    // Extracting again while the memo fills: only the new extract stays.
+    f->Button_extraitClick(f->Button_extrait);
+    QVERIFY(f->Memo2->enRemplissage());
+    f->Edit_commencant_par->setText(QStringLiteral("mot2999"));
+    f->Button_extraitClick(f->Button_extrait);
+    QVERIFY(!f->Memo2->enRemplissage());
+    QTest::qWait(50);
+    QCOMPARE(lignes(f->Memo2), mots.mid(29990));
+    QCOMPARE(f->Label24->caption(), QStringLiteral("n = 10"));
     QVERIFY(r.vus.isEmpty());
 }
 
@@ -726,8 +807,8 @@ void TestFenetre::partie_finie_pendant_la_revelation()
     QCOMPARE(r.vus, QStringList{"\n  Partie perdue __________________\n\navec : <abcdefghijklmnz>\n\n\n"});
 
     // The next game: its own reveal, then the two letters left over.
-    QCOMPARE(f->etat.lettres_restantes, 10);
-    QCOMPARE(f->etat.lettres_trouvees, std::string("abcdefghijklmnmn"));
+    QCOMPARE(f->etat.partie.lettres_restantes(), 10);
+    QCOMPARE(f->etat.partie.lettres_trouvees(), std::string("abcdefghijklmnmn"));
     QCOMPARE(f->Label6->caption(), QStringLiteral("16"));
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" a b c d e f g h i j k l m n _"));
     QCOMPARE(f->Label5->caption(), QString());
@@ -1001,7 +1082,7 @@ void TestFenetre::liste_illisible()
     QVERIFY(r.vus[1].contains(d.chemin("tuyau liste")));
     QVERIFY(r.vus[1].contains(QStringLiteral("pas un fichier ordinaire")));
     QVERIFY(f->etat.mode_extrait);
-    QCOMPARE(f->etat.mot_tire, std::string("chien"));
+    QCOMPARE(f->etat.partie.mot_tire(), std::string("chien"));
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
     QCOMPARE(f->Label15->caption(), QStringLiteral("tuyau liste"));
     QVERIFY(!f->Panel1->isVisible());

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/fichier.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;
 

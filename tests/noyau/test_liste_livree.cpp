@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 
+#include "core/reparation.hpp"
 #include "core/texte.hpp"
 #include "lists/liste_mots.hpp"
+#include "support/textes.hpp"
 
 namespace {
 
@@ -32,12 +34,12 @@ TEST_F(ListeLivree, ChaqueMotASaDefinition) {
 
 TEST_F(ListeLivree, AucunMotEnDouble) {
     std::set<std::string> vus;
-    for (const std::string& mot : etat.liste_mots.entrees) EXPECT_TRUE(vus.insert(mot).second) << mot;
+    for (const std::string& mot : textes(etat.liste_mots)) EXPECT_TRUE(vus.insert(mot).second) << mot;
 }
 
 TEST_F(ListeLivree, ChaqueLigneAUnSeulSeparateurEtEstDejaEnWindows1252) {
     ASSERT_EQ(etat.liste_travail.count(), 1461u);
-    for (const std::string& ligne : etat.liste_travail.entrees) {
+    for (const std::string& ligne : textes(etat.liste_travail)) {
         EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ';') + std::count(ligne.begin(), ligne.end(), ','), 1)
             << ligne;
         std::string reparee = ligne;

@@ -5,9 +5,10 @@
 #include <set>
 #include <string>
 
-#include "core/texte.hpp"
 #include "lists/liste_mots.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
+#include "support/textes.hpp"
+#include "support/reference.hpp"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_P(LigneDeListe, DonneSonMotEtSaDefinition) {
     const auto& c = GetParam();
     etat_programme e;
     analyser_liste(e, c.ligne + "\r\n", c.minimum);
-    ASSERT_EQ(e.liste_travail.entrees, std::vector<std::string>{c.ligne});
+    ASSERT_EQ(textes(e.liste_travail), std::vector<std::string>{c.ligne});
     ASSERT_EQ(e.liste_mots.count(), c.gardee ? 1u : 0u);
     ASSERT_EQ(e.liste_definitions.count(), e.liste_mots.count());
     if (c.gardee) {
@@ -71,23 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_ligne{"mot," + longue_definition + "\xC3\xA9", 1, true, "mot",
                               longue_definition + "\xE9"}));
 
-// The steps of reading, one helper after the other, on each line.
-void analyser_litteral(std::string_view texte, std::size_t minimum, liste_textes& mots, liste_textes& definitions) {
-    liste_textes lignes;
-    lignes.charger_texte(texte);
-    for (const auto& brute : lignes.entrees) {
-        std::string ligne(sans_blancs(brute));
-        if (ligne.find(',') != std::string::npos) remplacer_premier(",", ";", ligne);
-        std::string mot = extraire_champ(ligne, 1, ';');
-        reparer_utf8(mot);
-        if (mot.size() < minimum) continue;
-        mots.ajouter(mot);
-        std::string definition = extraire_champ(ligne, 2, ';');
-        reparer_utf8(definition);
-        definitions.ajouter(definition);
-    }
-}
-
 TEST(AnalyserListe, CommeLesEtapesUneAUne) {
     const std::string octets = " \t\n,;;ab\"\xC3\xA9\xC2\xB0\xE2\x80\x93";
     std::mt19937 alea(4242);
@@ -97,10 +81,9 @@ TEST(AnalyserListe, CommeLesEtapesUneAUne) {
         const std::size_t minimum = alea() % 4;
         etat_programme e;
         analyser_liste(e, texte, minimum);
-        liste_textes mots, definitions;
-        analyser_litteral(texte, minimum, mots, definitions);
-        ASSERT_EQ(e.liste_mots.entrees, mots.entrees) << testing::PrintToString(texte);
-        ASSERT_EQ(e.liste_definitions.entrees, definitions.entrees) << testing::PrintToString(texte);
+        const reference::liste_lue lue = reference::lire_liste(reference::lignes_liste(texte), minimum);
+        ASSERT_EQ(textes(e.liste_mots), lue.mots) << testing::PrintToString(texte);
+        ASSERT_EQ(textes(e.liste_definitions), lue.definitions) << testing::PrintToString(texte);
     }
 }
 
@@ -111,10 +94,10 @@ TEST(AnalyserListe, GardeLesLignesBrutesEtFinitLExtrait) {
     e.definition = "ancienne";
     e.liste_mots.ajouter("ancien");
     analyser_liste(e, "chat;f\xE9lin\n\nrat\r\nchien ; canid\xE9\rl\r\n", 2);
-    EXPECT_EQ(e.liste_travail.entrees,
+    EXPECT_EQ(textes(e.liste_travail),
               (std::vector<std::string>{"chat;f\xE9lin", "", "rat", "chien ; canid\xE9", "l"}));
-    EXPECT_EQ(e.liste_mots.entrees, (std::vector<std::string>{"chat", "rat", "chien"}));
-    EXPECT_EQ(e.liste_definitions.entrees, (std::vector<std::string>{"f\xE9lin", "", "canid\xE9"}));
+    EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"chat", "rat", "chien"}));
+    EXPECT_EQ(textes(e.liste_definitions), (std::vector<std::string>{"f\xE9lin", "", "canid\xE9"}));
     EXPECT_FALSE(e.mode_extrait);
     EXPECT_EQ(e.motif_extrait, "");
     EXPECT_EQ(e.definition, "");
@@ -124,9 +107,9 @@ TEST(AnalyserListe, UneSecondeLectureRemplaceLaPremiere) {
     etat_programme e;
     analyser_liste(e, "chat;f\xE9lin\nchien;canid\xE9\nrat;rongeur\nloup\n", 1);
     analyser_liste(e, "ours\nab\n\xC3\xA9t\xC3\xA9\n", 3);
-    EXPECT_EQ(e.liste_mots.entrees, (std::vector<std::string>{"ours", "\xE9t\xE9"}));
-    EXPECT_EQ(e.liste_definitions.entrees, (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(e.liste_travail.entrees, (std::vector<std::string>{"ours", "ab", "\xC3\xA9t\xC3\xA9"}));
+    EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"ours", "\xE9t\xE9"}));
+    EXPECT_EQ(textes(e.liste_definitions), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(textes(e.liste_travail), (std::vector<std::string>{"ours", "ab", "\xC3\xA9t\xC3\xA9"}));
 
     analyser_liste(e, "", 1);
     EXPECT_EQ(e.liste_mots.count(), 0u);
@@ -146,8 +129,8 @@ TEST(LireListe, DistingueAbsentIllisibleEtLu) {
     e.mode_extrait = true;
     e.definition = "d";
     auto inchange = [&e] {
-        EXPECT_EQ(e.liste_mots.entrees, std::vector<std::string>{"avant"});
-        EXPECT_EQ(e.liste_travail.entrees, std::vector<std::string>{"brut"});
+        EXPECT_EQ(textes(e.liste_mots), std::vector<std::string>{"avant"});
+        EXPECT_EQ(textes(e.liste_travail), std::vector<std::string>{"brut"});
         EXPECT_TRUE(e.mode_extrait);
         EXPECT_EQ(e.definition, "d");
     };
@@ -163,7 +146,7 @@ TEST(LireListe, DistingueAbsentIllisibleEtLu) {
 
     const auto lu = lire_liste(e, d.chemin("liste.txt"), 1);
     EXPECT_EQ(lu.etat, etat_lecture::lu);
-    EXPECT_EQ(e.liste_mots.entrees, (std::vector<std::string>{"chat", "chien"}));
+    EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"chat", "chien"}));
     EXPECT_FALSE(e.mode_extrait);
 }
 
@@ -196,7 +179,7 @@ TEST(LireListe, EntreeQuelconque) {
         ecrire_brut(d.chemin(c.nom), c.octets);
         etat_programme e;
         ASSERT_EQ(lire_liste(e, d.chemin(c.nom), 1).etat, etat_lecture::lu);
-        EXPECT_EQ(e.liste_mots.entrees, c.mots);
+        EXPECT_EQ(textes(e.liste_mots), c.mots);
         EXPECT_EQ(e.liste_definitions.count(), e.liste_mots.count());
     }
 
@@ -206,7 +189,7 @@ TEST(LireListe, EntreeQuelconque) {
     ASSERT_EQ(lire_liste(e, d.chemin("binaire"), 1).etat, etat_lecture::lu);
     liste_textes attendu;
     attendu.charger_texte(binaire);
-    EXPECT_EQ(e.liste_travail.entrees, attendu.entrees);
+    EXPECT_EQ(e.liste_travail, attendu);
     EXPECT_EQ(e.liste_definitions.count(), e.liste_mots.count());
     EXPECT_LE(e.liste_mots.count(), e.liste_travail.count());
 
@@ -223,7 +206,7 @@ TEST(TexteNombreMots, ImageDiese) {
     };
     for (const auto& [n, chiffres] : cas) {
         etat_programme e;
-        e.liste_mots.entrees.assign(n, "m");
+        for (std::size_t i = 0; i < n; ++i) e.liste_mots.ajouter("m");
         EXPECT_EQ(texte_nombre_mots(e), chiffres + " mots ou expressions");
     }
 }
@@ -292,7 +275,7 @@ TEST(ExtraireMots, CommencantParOuContenant) {
          }) {
         e.liste_travail.ajouter("reste");
         EXPECT_EQ(extraire_mots(e, c.debut, c.contenu), c.attendu.size());
-        EXPECT_EQ(e.liste_travail.entrees, c.attendu);
+        EXPECT_EQ(textes(e.liste_travail), c.attendu);
     }
 }
 

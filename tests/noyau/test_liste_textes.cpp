@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/liste_textes.hpp"
+#include "support/textes.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_P(ChargerTexte, CoupeAuxFinsDeLigne) {
     liste_textes l;
     l.ajouter("ancienne");
     l.charger_texte(GetParam().texte);
-    EXPECT_EQ(l.entrees, GetParam().attendu) << testing::PrintToString(GetParam().texte);
+    EXPECT_EQ(textes(l), GetParam().attendu) << testing::PrintToString(GetParam().texte);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +47,46 @@ TEST(ListeTextes, TexteMetCrLfApresChaqueEntree) {
 
     liste_textes relue;
     relue.charger_texte(l.texte());
-    EXPECT_EQ(relue.entrees, l.entrees);
+    EXPECT_EQ(relue, l);
+}
+
+// Texts added after a load, or holding a CR, keep their bytes: each text's
+// line end only tells where the next one begins.
+TEST(ListeTextes, AjoutsApresUnChargement) {
+    const std::pair<std::string, lignes> cas[] = {
+        {"a\r\nb", {"a", "b", "x\r", "", "\ny"}},
+        {"a\r", {"a", "x\r", "", "\ny"}},
+        {"", {"x\r", "", "\ny"}},
+        {std::string("a\0b", 3), {"a", "x\r", "", "\ny"}},
+    };
+    for (const auto& [texte, attendu] : cas) {
+        liste_textes l;
+        l.charger_texte(texte);
+        for (const char* t : {"x\r", "", "\ny"}) l.ajouter(t);
+        EXPECT_EQ(textes(l), attendu) << testing::PrintToString(texte);
+    }
+}
+
+// The index keeps short offsets within a block and full ones past 64 KiB:
+// texts of every size, across the block boundaries and back to short ones.
+TEST(ListeTextes, IndexDeToutesLesTailles) {
+    lignes attendu;
+    for (std::size_t i = 0; i < 2000; ++i) {
+        const std::size_t taille = i % 97 == 0 ? 70000 + i : i % 300 < 5 ? 0 : i % 13;
+        attendu.push_back(std::string(taille, static_cast<char>('a' + i % 26)));
+    }
+    liste_textes ajoutee;
+    std::string texte;
+    for (std::size_t i = 0; i < attendu.size(); ++i) {
+        ajoutee.ajouter(attendu[i]);
+        // After a CR comes a CR LF: an empty text there stays a line of its own.
+        texte += attendu[i] + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    }
+    liste_textes chargee;
+    chargee.charger_texte(std::move(texte));
+    EXPECT_EQ(textes(ajoutee), attendu);
+    EXPECT_EQ(textes(chargee), attendu);
+    EXPECT_EQ(chargee, ajoutee);
 }
 
 }  // namespace

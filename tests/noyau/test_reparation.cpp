@@ -3,31 +3,11 @@
 #include <array>
 #include <random>
 #include <string>
-#include <utility>
 
-#include "core/texte.hpp"
+#include "core/reparation.hpp"
+#include "support/reference.hpp"
 
 namespace {
-
-// The repair loop exactly as it is written (row 18 giving "ø", no cut of
-// the tail): quadratic, for short texts only.
-void reparer_litteral(std::string& s) {
-    static const std::array<std::pair<std::string, std::string>, 20> table = {{
-        {"\xC3\xA9", "\xE9"}, {"\xE2\x80\x9A", "\xE9"}, {"\xC3\x83\xC2\xA9", "\xE9"}, {"\xC3\xAA", "\xEA"},
-        {"\xC3\xA8", "\xE8"}, {"\xC3\xAB", "\xEB"}, {"\xC2\xB0", "\xB0"}, {"\xC3\xB4", "\xF4"},
-        {"\xC3\xA7", "\xE7"}, {"\xC3\xA0", "\xE0"}, {"\xC3\xA2", "\xE2"}, {"\xC3\xAE", "\xEE"},
-        {"\xC3\xAF", "\xEF"}, {"\xC3\xB4", "\xF4"}, {"\xC3\xBB", "\xFB"}, {"\xC3\xB9", "\xF9"},
-        {"\xC3\xBC", "\xFC"}, {"\xC3\xB8", "\xF8"}, {"\xC5\x93", "\x9C"}, {"\xE2\x80\x93", "\x96"},
-    }};
-    std::size_t i = 0;
-    while (s.find_first_of("\xC2\xC3\xE2") != std::string::npos && i < s.size()) {
-        ++i;
-        for (const auto& [motif, remplacement] : table) {
-            const auto p = s.find(motif);
-            if (p != std::string::npos) s.replace(p, motif.size(), remplacement);
-        }
-    }
-}
 
 struct cas_reparation {
     const char* nom;
@@ -48,7 +28,7 @@ TEST_P(ReparerUtf8, DonneLeTexteAttendu) {
 // The table also holds the reference to the results worked out by hand.
 TEST_P(ReparerUtf8, LaReferenceEstDAccord) {
     std::string s = GetParam().texte;
-    reparer_litteral(s);
+    reference::reparer_utf8(s);
     EXPECT_EQ(s, GetParam().attendu);
 }
 
@@ -91,7 +71,7 @@ TEST(ReparerUtf8Hasard, CommeLaBoucleLitterale) {
         std::string s(alea() % 24, ' ');
         for (char& c : s) c = octets[alea() % octets.size()];
         std::string attendu = s, obtenu = s;
-        reparer_litteral(attendu);
+        reference::reparer_utf8(attendu);
         reparer_utf8(obtenu);
         ASSERT_EQ(obtenu, attendu) << testing::PrintToString(s);
     }
@@ -108,7 +88,7 @@ TEST(ReparerUtf8Hasard, CommeLaBoucleLitteraleSurDesSequences) {
         std::string s;
         for (unsigned n = alea() % 12; n > 0; --n) s += morceaux[alea() % morceaux.size()];
         std::string attendu = s, obtenu = s;
-        reparer_litteral(attendu);
+        reference::reparer_utf8(attendu);
         reparer_utf8(obtenu);
         ASSERT_EQ(obtenu, attendu) << testing::PrintToString(s);
     }

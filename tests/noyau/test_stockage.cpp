@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
+#include "support/textes.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 
@@ -167,7 +168,7 @@ TEST(Historique, ChargerEtSauver) {
 
     ecrire_brut(fichier, "<chat>=4        \tperdu\t1 ok\t5 faux\nligne tap\xE9" "e\r\rfin");
     EXPECT_EQ(charger_historique(fichier, lignes).etat, etat_lecture::lu);
-    EXPECT_EQ(lignes.entrees, (std::vector<std::string>{"<chat>=4        \tperdu\t1 ok\t5 faux",
+    EXPECT_EQ(textes(lignes), (std::vector<std::string>{"<chat>=4        \tperdu\t1 ok\t5 faux",
                                                          "ligne tap\xE9" "e", "", "fin"}));
 
     lignes.ajouter("<\xE9t\xE9>=3");

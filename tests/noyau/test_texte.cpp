@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/texte.hpp"
+#include "support/reference.hpp"
 
 namespace {
 
@@ -49,25 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_champ{"\tchat\t;x", 1, ';', "\tchat\t"},  // only spaces are trimmed
                     cas_champ{"a\"b\"c", 1, '"', ""}));
 
-// The field search as it is written: separators put around the text, each
-// found separator overwritten with a double quote.
-std::string champ_litteral(std::string s, unsigned n, char sep) {
-    if (s.empty()) return "";
-    if (s.front() != sep) s.insert(s.begin(), sep);
-    if (s.back() != sep) s.push_back(sep);
-    std::size_t p = std::string::npos, q = std::string::npos;
-    for (unsigned k = 0; k < n; ++k) {
-        p = s.find(sep);
-        if (p != std::string::npos) s[p] = '"';
-        q = s.find(sep);
-    }
-    if (n == 0 || p == std::string::npos || q == std::string::npos || q <= p) return "";
-    std::string champ = s.substr(p + 1, q - p - 1);
-    while (!champ.empty() && champ.front() == ' ') champ.erase(champ.begin());
-    while (!champ.empty() && champ.back() == ' ') champ.pop_back();
-    return champ;
-}
-
 TEST(ExtraireChampHasard, SuitLeParcoursLitteral) {
     std::mt19937 alea(12345);
     const std::string alphabet = "ab ;;\"\t";
@@ -76,7 +58,8 @@ TEST(ExtraireChampHasard, SuitLeParcoursLitteral) {
         for (char& c : s) c = alphabet[alea() % alphabet.size()];
         const unsigned n = alea() % 6;
         const char sep = alea() % 8 == 0 ? '"' : ';';
-        ASSERT_EQ(extraire_champ(s, n, sep), champ_litteral(s, n, sep)) << '[' << s << "] n=" << n << " sep=" << sep;
+        ASSERT_EQ(extraire_champ(s, n, sep), reference::extraire_champ(s, n, sep))
+            << '[' << s << "] n=" << n << " sep=" << sep;
     }
 }
 

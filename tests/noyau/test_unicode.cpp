@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "lists/liste_mots.hpp"
-#include "outils.hpp"
+#include "support/dossier_temporaire.hpp"
+#include "support/textes.hpp"
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST_P(ListeUnicode, DonneSesMotsEtSesDefinitions) {
     ecrire_brut(d.chemin("liste.txt"), c.octets);
     etat_programme e;
     ASSERT_EQ(lire_liste(e, d.chemin("liste.txt"), 1).etat, etat_lecture::lu);
-    EXPECT_EQ(e.liste_mots.entrees, c.mots);
-    EXPECT_EQ(e.liste_definitions.entrees, c.definitions);
+    EXPECT_EQ(textes(e.liste_mots), c.mots);
+    EXPECT_EQ(textes(e.liste_definitions), c.definitions);
     // The marker never leaves the reading, not even in the raw lines.
-    for (const auto& brute : e.liste_travail.entrees) EXPECT_EQ(brute.find('\x81'), std::string::npos) << brute;
+    for (const std::string_view brute : e.liste_travail) EXPECT_EQ(brute.find('\x81'), std::string_view::npos) << brute;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,9 +106,9 @@ TEST(ListeNonUnicode, SeLitOctetPourOctetCommeAvant) {
         etat_programme lu, attendu;
         ASSERT_EQ(lire_liste(lu, d.chemin(nom), 1).etat, etat_lecture::lu);
         analyser_liste(attendu, octets, 1);
-        EXPECT_EQ(lu.liste_mots.entrees, attendu.liste_mots.entrees);
-        EXPECT_EQ(lu.liste_definitions.entrees, attendu.liste_definitions.entrees);
-        EXPECT_EQ(lu.liste_travail.entrees, attendu.liste_travail.entrees);
+        EXPECT_EQ(textes(lu.liste_mots), textes(attendu.liste_mots));
+        EXPECT_EQ(textes(lu.liste_definitions), textes(attendu.liste_definitions));
+        EXPECT_EQ(textes(lu.liste_travail), textes(attendu.liste_travail));
     }
 }
 

@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -201,38 +199,4 @@ void devenir_personne(const fs::path& dossier) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(personne) != 0 || ::setuid(personne) != 0) {
         throw impossible(erreur("setuid"));
     }
-}
-
-dossier_temporaire::dossier_temporaire() {
-    std::string modele = (fs::temp_directory_path() / "trilvane-robustesse-XXXXXX").string();
-    if (::mkdtemp(modele.data()) == nullptr) throw std::runtime_error(erreur("mkdtemp"));
-    chemin_ = modele;
-}
-
-dossier_temporaire::~dossier_temporaire() {
-    std::error_code ignore;
-    for (const auto& e : fs::recursive_directory_iterator(chemin_, ignore)) {
-        if (e.is_directory(ignore)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ignore);
-    }
-    fs::remove_all(chemin_, ignore);
-}
-
-void ecrire_brut(const fs::path& chemin, std::string_view octets) {
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    if (!f.flush()) throw std::runtime_error("écriture de " + chemin.string());
-}
-
-std::string lire_brut(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return "(illisible)";
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> noms_dans(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    std::error_code ignore;
-    for (const auto& e : fs::directory_iterator(dossier, ignore)) noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
 }

@@ -54,20 +54,3 @@ void retirer_le_droit_d_ecrire(const std::filesystem::path& dossier);
 // Root becomes nobody for good, who may write in the folder but is bound
 // by file modes (in a child only).
 void devenir_personne(const std::filesystem::path& dossier);
-
-// A fresh folder, removed with its content at the end.
-class dossier_temporaire {
-public:
-    dossier_temporaire();
-    dossier_temporaire(const dossier_temporaire&) = delete;
-    dossier_temporaire& operator=(const dossier_temporaire&) = delete;
-    ~dossier_temporaire();
-    const std::filesystem::path& chemin() const { return chemin_; }
-
-private:
-    std::filesystem::path chemin_;
-};
-
-void ecrire_brut(const std::filesystem::path& chemin, std::string_view octets);
-std::string lire_brut(const std::filesystem::path& chemin);
-std::vector<std::string> noms_dans(const std::filesystem::path& dossier);

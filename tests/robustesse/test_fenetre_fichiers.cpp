@@ -21,6 +21,7 @@
 
 #include "enfant.hpp"
 #include "outils.hpp"
+#include "support/textes.hpp"
 
 namespace {
 
@@ -183,12 +184,14 @@ int liste_sous_limite(const QString& dossier)
 {
     TForm1 f(dossier + QStringLiteral("/trilvane"));
     f.show();
-    const auto mots = f.etat.liste_mots.entrees;
+    const liste_textes mots = f.etat.liste_mots;
     const QString compte = f.Label14->caption();
     QFile::remove(dossier + QStringLiteral("/liste.txt"));
     QFile::rename(dossier + QStringLiteral("/grande.txt"), dossier + QStringLiteral("/liste.txt"));
 
-    const rlimit limite{memoire_virtuelle() + (384u << 20), RLIM_INFINITY};
+    // Room for the 80 MB file and less than one list of its size: the reading
+    // needs the file, then room for its words and for its definitions.
+    const rlimit limite{memoire_virtuelle() + (160u << 20), RLIM_INFINITY};
     if (::setrlimit(RLIMIT_AS, &limite) != 0) return 2;
     QStringList vus;
     QTimer guet;
@@ -203,10 +206,10 @@ int liste_sous_limite(const QString& dossier)
     guet.stop();
 
     dire(vus.join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8());
-    dire(f.etat.liste_mots.entrees == mots ? "liste gardee" : "liste perdue");
+    dire(f.etat.liste_mots == mots ? "liste gardee" : "liste perdue");
     dire(f.Label14->caption() == compte ? "compte garde" : "compte change");
     QTest::mouseClick(tuile(f, 'z'), Qt::LeftButton);
-    dire(f.etat.nb_rates == 1 ? "jeu continue" : "jeu arrete");
+    dire(f.etat.partie.nb_rates() == 1 ? "jeu continue" : "jeu arrete");
     f.Memo1->ajouterLigne(QStringLiteral("tapee"));
     f.close();
     dire(f.isVisible() ? "ouverte" : "fermee");
@@ -253,7 +256,7 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
-    const auto mots = f->etat.liste_mots.entrees;
+    const liste_textes mots = f->etat.liste_mots;
 
     const QString liste = d.chemin(QStringLiteral("liste.txt"));
     QVERIFY(QFile::remove(liste));
@@ -284,15 +287,15 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     QVERIFY2(r.vus[0].contains(raison), qPrintable(r.vus[0]));
 
     // "chat", shorter than 5, is still there: nothing was read.
-    QCOMPARE(f->etat.liste_mots.entrees, mots);
+    QVERIFY(f->etat.liste_mots == mots);
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
-    QVERIFY(f->etat.mot_tire == "chat" || f->etat.mot_tire == "chien");
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QVERIFY(f->etat.partie.mot_tire() == "chat" || f->etat.partie.mot_tire() == "chien");
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     jouer(*f, "z");
-    QCOMPARE(f->etat.lettres_restantes, 25);
-    QCOMPARE(f->etat.nb_rates, 1);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->etat.partie.nb_rates(), 1);
 }
 
 void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier_data()
@@ -325,15 +328,15 @@ void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
     if (une_ligne) {
-        QCOMPARE(f->etat.mot_tire.substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
+        QCOMPARE(f->etat.partie.mot_tire().substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
         QCOMPARE(f->etat.definition.substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
     }
 
     jouer(*f, "t");
-    QCOMPARE(f->etat.lettres_restantes, 25);
-    QCOMPARE(f->etat.nb_reussis, 1);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->etat.partie.nb_reussis(), 1);
     QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);  // a new word, in mid-game
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     QCOMPARE(r.vus, QStringList());
     if (!une_ligne) return;
 
@@ -343,7 +346,7 @@ void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
     QCOMPARE(r.vus.size(), 1);
     QVERIFY(r.vus[0].startsWith(QStringLiteral("\n  Partie gagnée")));
     QCOMPARE(lignes(f->Memo1).size(), 1);
-    QCOMPARE(f->etat.lettres_restantes, 26);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
 }
 
 void TestFenetreFichiers::disque_plein_a_la_fermeture_data()
@@ -450,7 +453,7 @@ void TestFenetreFichiers::noms_hors_windows_1252()
         QVERIFY(QFileInfo::exists(parametres));
         r.puis(choisir_le_fichier(liste));
         QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(f.etat.liste_mots.entrees, std::vector<std::string>{"chat"});
+        QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
         QCOMPARE(f.Label15->caption(), QStringLiteral("liste ł.txt"));
         r.puis(cliquer(QStringLiteral("Continuer")));
         gagner_chat(f);
@@ -472,7 +475,7 @@ void TestFenetreFichiers::noms_hors_windows_1252()
     {
         TForm1 f(programme);
         f.show();
-        QCOMPARE(f.etat.liste_mots.entrees, std::vector<std::string>{"chat"});
+        QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
         QCOMPARE(f.Label15->caption(), QStringLiteral("liste ł.txt"));
         QCOMPARE(lignes(f.Memo1).size(), 1);
         f.close();

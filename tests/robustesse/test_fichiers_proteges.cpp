@@ -15,6 +15,7 @@
 #include "enfant.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +70,7 @@ class FichierProtege : public ::testing::TestWithParam<cas_protege> {};
 TEST_P(FichierProtege, ResteOctetPourOctet) {
     const cas_protege& c = GetParam();
     dossier_temporaire racine;
-    const fs::path dossier = racine.chemin() / "jeu";
+    const fs::path dossier = racine.racine() / "jeu";
     fs::create_directory(dossier);
     const issue_enfant issue = dans_un_enfant([&] { return sauver_en_personne(dossier, c); });
     if (issue.impossible) GTEST_SKIP() << "impossible ici : " << issue.donnees;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(, FichierProtege, ::testing::ValuesIn(cas),
 // file at the end of the link, and the link stays.
 TEST(ParametresLies, RestentUnLienVersLeNouveauContenu) {
     dossier_temporaire racine;
-    const fs::path jeu = racine.chemin() / "jeu", depot = racine.chemin() / "depot";
+    const fs::path jeu = racine.racine() / "jeu", depot = racine.racine() / "depot";
     fs::create_directory(jeu);
     fs::create_directory(depot);
     ecrire_brut(depot / "trilvane.ini", anciens_parametres);

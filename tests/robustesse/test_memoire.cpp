@@ -11,6 +11,7 @@
 
 #include "enfant.hpp"
 #include "lists/liste_mots.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr bool sous_asan = false;
 TEST(MemoireEpuisee, LaListePrecedenteResteEtLExtraitEstVide) {
     if (sous_asan) GTEST_SKIP() << "AddressSanitizer stops at the first allocation that fails";
     dossier_temporaire dossier;
-    const std::string grande = (dossier.chemin() / "grande.txt").string();
+    const std::string grande = (dossier.racine() / "grande.txt").string();
     {
         std::ofstream f(grande, std::ios::binary);
         for (std::size_t i = 0; i < 3'000'000; ++i) f << mot_long(i) << '\n';  // about 90 MB, far more once read

@@ -10,6 +10,7 @@
 #include "enfant.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;
 
@@ -90,7 +91,7 @@ class PanneEcriture : public ::testing::TestWithParam<std::tuple<cas_panne, fich
 TEST_P(PanneEcriture, LAncienFichierResteIntactEtAucunTemporaireNeReste) {
     const auto [cas, f] = GetParam();
     dossier_temporaire racine;
-    const issue_enfant issue = dans_un_enfant([&] { return sauver_en_panne(racine.chemin(), cas.quoi, f); });
+    const issue_enfant issue = dans_un_enfant([&] { return sauver_en_panne(racine.racine(), cas.quoi, f); });
     if (issue.impossible) GTEST_SKIP() << "panne impossible à construire ici : " << issue.donnees;
     ASSERT_TRUE(issue.fait) << issue.donnees;
 
@@ -131,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 // without touching the folder, and nothing is left behind.
 TEST(DossierALaPlaceDuFichier, LectureEtEcritureEchouentSansRienCasser) {
     dossier_temporaire racine;
-    const fs::path historique = racine.chemin() / "mem_1.txt";
-    const fs::path parametres = racine.chemin() / "trilvane.ini";
+    const fs::path historique = racine.racine() / "mem_1.txt";
+    const fs::path parametres = racine.racine() / "trilvane.ini";
     for (const auto& d : {historique, parametres}) {
         fs::create_directory(d);
         ecrire_brut(d / "dedans", "x");
@@ -153,7 +154,7 @@ TEST(DossierALaPlaceDuFichier, LectureEtEcritureEchouentSansRienCasser) {
     EXPECT_EQ(lire_parametre(parametres.string(), 1), "");
     EXPECT_FALSE(ecrire_parametre("x", parametres.string(), 1).has_value());
 
-    EXPECT_EQ(noms_dans(racine.chemin()), (std::vector<std::string>{"mem_1.txt", "trilvane.ini"}));
+    EXPECT_EQ(noms_dans(racine.racine()), (std::vector<std::string>{"mem_1.txt", "trilvane.ini"}));
     for (const auto& d : {historique, parametres}) {
         EXPECT_TRUE(fs::is_directory(d));
         EXPECT_EQ(lire_brut(d / "dedans"), "x");

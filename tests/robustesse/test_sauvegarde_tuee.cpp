@@ -17,6 +17,7 @@
 #include "enfant.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
+#include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +49,8 @@ std::string parametres_avec(const std::string& ligne1) {
 
 TEST(SauvegardeTuee, ToujoursLAncienOuLeNouveauFichierEtPasDeTemporairesEntasses) {
     dossier_temporaire dossier;
-    const std::string mem = (dossier.chemin() / "mem_1.txt").string();
-    const std::string ini = (dossier.chemin() / "trilvane.ini").string();
+    const std::string mem = (dossier.racine() / "mem_1.txt").string();
+    const std::string ini = (dossier.racine() / "trilvane.ini").string();
     // Large enough that a kill often lands in the middle of a write.
     const liste_textes a = historique('a', 20000), b = historique('b', 30000);
     const std::string ancien = historique('x', 3).texte();
@@ -85,7 +86,7 @@ TEST(SauvegardeTuee, ToujoursLAncienOuLeNouveauFichierEtPasDeTemporairesEntasses
         ASSERT_TRUE(std::find(std::begin(permis_ini), std::end(permis_ini), vu_ini) != std::end(permis_ini))
             << "tour " << tour << " : paramètres mélangés : " << vu_ini;
         // At most the temporary file of the save that was killed.
-        const auto noms = noms_dans(dossier.chemin());
+        const auto noms = noms_dans(dossier.racine());
         ASSERT_LE(noms.size(), 3u) << "tour " << tour << " : " << ::testing::PrintToString(noms);
         if (noms.size() == 3) ++coupees_en_pleine_ecriture;
     }
@@ -93,7 +94,7 @@ TEST(SauvegardeTuee, ToujoursLAncienOuLeNouveauFichierEtPasDeTemporairesEntasses
 
     // The next save, left to finish, removes what a killed one left behind.
     ASSERT_TRUE(sauver_historique(mem, a).reussi);
-    EXPECT_EQ(noms_dans(dossier.chemin()), (std::vector<std::string>{"mem_1.txt", "trilvane.ini"}));
+    EXPECT_EQ(noms_dans(dossier.racine()), (std::vector<std::string>{"mem_1.txt", "trilvane.ini"}));
 }
 
 }  // namespace

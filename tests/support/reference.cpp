@@ -1,8 +1,8 @@
-#include "modele.hpp"
+#include "reference.hpp"
 
 #include <utility>
 
-namespace modele {
+namespace reference {
 
 namespace {
 
@@ -170,4 +170,4 @@ liste_lue lire_liste(const std::vector<std::string>& lignes, std::size_t longueu
     return r;
 }
 
-}  // namespace modele
+}  // namespace reference

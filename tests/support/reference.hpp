@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace modele {
+namespace reference {
 
 std::string extraire_champ(std::string s, unsigned n, char sep);
 void remplacer_premier(std::string_view motif, std::string_view remplacement, std::string& s);
@@ -29,4 +29,4 @@ struct liste_lue {
 };
 liste_lue lire_liste(const std::vector<std::string>& lignes, std::size_t longueur_min);
 
-}  // namespace modele
+}  // namespace reference
