@@ -1,20 +1,14 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "Unit1.hpp"
 #include "emplacements.hpp"
+#include "plateforme.hpp"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     identifier_application();
-    // The file and colour dialogs speak French too, when Qt's translations are there.
-    QTranslator traduction;
-    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&traduction);
+    installer_traductions();
     TForm1 fenetre;  // FormCreate runs before the window shows
     fenetre.show();
     return application.exec();

@@ -19,6 +19,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/trilvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRILVANE_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trilvane)
 
 # An installed window finds its lists from its own folder, whatever the prefix.
 if(TARGET trilvane_fenetre)
@@ -30,8 +32,14 @@ endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
 
-set(TRILVANE_MAINTENEUR "Équipe Trilvane <trilvane@example.org>"
+set(TRILVANE_MAINTENEUR "Trilvane <contact@trilvane.org>"
     CACHE STRING "Maintainer field of the Debian package")
+# Build trees configured before the project had its address keep the old
+# placeholder in their cache.
+if(TRILVANE_MAINTENEUR MATCHES "@example\\.org>$")
+  set(TRILVANE_MAINTENEUR "Trilvane <contact@trilvane.org>" CACHE STRING
+      "Maintainer field of the Debian package" FORCE)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trilvane)
@@ -53,7 +61,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRILVANE_MAINTENEUR}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The web look-up and the list editor go through xdg-open; the file and
-# colour dialogs speak French with Qt's own translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# The layout counts on Liberation Sans, which has Arial's metrics; the file
+# and colour dialogs speak French with Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# The web look-up and the list editor go through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -15,20 +15,26 @@ function(trilvane_gtest programme)
 endfunction()
 
 # trilvane_qtest(<program> <sources>... [NAME <test>] [TIMEOUT <seconds>]
+#                [SCREEN <offscreen config file>]
 #                [ARGUMENTS <arguments>...] [LIBRARIES <targets>...])
 # A Qt Test program, one ctest test (named after the program by default), run
-# on the offscreen platform: no display needed.
+# on the offscreen platform: no display needed. SCREEN gives that platform a
+# screen of its own size (Qt's default is 800 x 800).
 function(trilvane_qtest programme)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;TIMEOUT" "ARGUMENTS;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;TIMEOUT;SCREEN" "ARGUMENTS;LIBRARIES")
   if(NOT arg_NAME)
     set(arg_NAME ${programme})
   endif()
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
   endif()
+  set(plateforme offscreen)
+  if(arg_SCREEN)
+    set(plateforme "offscreen:configfile=${arg_SCREEN}")
+  endif()
   add_executable(${programme} ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${programme} PROPERTIES AUTOMOC ON)
   target_link_libraries(${programme} PRIVATE ${arg_LIBRARIES} Qt6::Test)
   add_test(NAME ${arg_NAME} COMMAND ${programme} ${arg_ARGUMENTS})
-  set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${arg_TIMEOUT})
+  set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${plateforme}" TIMEOUT ${arg_TIMEOUT})
 endfunction()

@@ -37,6 +37,10 @@ char lettre_de_tuile(int indice, bool liste_minuscule) {
 
 int tuile_de_lettre(char lettre) { return lettre_ascii(lettre) ? en_majuscule(lettre) - 'A' : -1; }
 
+int tuile_de_touche(std::string_view touche) {
+    return touche.size() == 1 ? tuile_de_lettre(sans_accents(touche).front()) : -1;
+}
+
 void partie::commencer(std::string mot_tire, regle_essais regle) {
     mot_tire_ = std::move(mot_tire);
     regle_ = regle;

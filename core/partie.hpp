@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The ways of granting tries, in the order of the window's option and of
 // the number the settings keep.
@@ -42,6 +43,10 @@ inline constexpr const char* resultat_perdu = "perdu";
 inline constexpr int nombre_de_tuiles = 26;
 char lettre_de_tuile(int indice, bool liste_minuscule);
 int tuile_de_lettre(char lettre);
+// The tile a typed character plays: a letter of either case, an accented
+// letter as its plain letter (the accent rule of the game's words); -1 for
+// anything else, a text of more than one byte included.
+int tuile_de_touche(std::string_view touche);
 
 class partie {
 public:

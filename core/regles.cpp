@@ -52,6 +52,39 @@ std::string texte_nombre_lettres(const partie& p) {
     return std::to_string(n) + " lettre" + (mot.size() >= 2 ? "s" : "");
 }
 
+namespace {
+
+// A shown letter of the mask as it is said.
+std::string lecture_d_un_caractere(char c) {
+    switch (c) {
+        case '_': return "blanc";
+        case ' ': return "espace";
+        case '\'': return "apostrophe";
+        case '-': return "trait d'union";
+        default: return std::string(1, c);
+    }
+}
+
+}  // namespace
+
+std::string lecture_du_masque(const partie& p) {
+    std::string lecture = "mot \xE0 deviner : ";
+    const std::string& masque = p.masque();
+    if (masque.empty()) return lecture + "aucune lettre";
+    // The mask puts a space before each character of the word.
+    for (std::size_t i = 1; i < masque.size(); i += 2) {
+        if (i > 1) lecture += ", ";
+        lecture += lecture_d_un_caractere(masque[i]);
+    }
+    return lecture + " ; " + texte_nombre_lettres(p);
+}
+
+std::string lecture_fin_partie(const etat_programme& etat) {
+    std::string lecture = partie_gagnee_ou_perdue(etat.partie.issue()) + ", mot : " + etat.partie.mot_tire();
+    if (!etat.definition.empty()) lecture += ", d\xE9" "finition : " + etat.definition;
+    return lecture;
+}
+
 void commencer_mode_extrait(etat_programme& etat, std::string_view texte) {
     etat.mode_extrait = true;
     etat.motif_extrait = std::string(sans_blancs(texte));

@@ -30,6 +30,13 @@ std::string texte_essais_restants(const partie& p);
 std::string texte_lettres_incorrectes(const partie& p);
 std::string texte_nombre_lettres(const partie& p);
 
+// What a screen reader says of the game. The mask, letter by letter with
+// "blanc" for each letter to find, then the letter count:
+// "mot à deviner : c, blanc, blanc, t ; 4 lettres".
+std::string lecture_du_masque(const partie& p);
+// The end of a game: its outcome, the word and its definition.
+std::string lecture_fin_partie(const etat_programme& etat);
+
 // "2- jouer avec": games are drawn from the extract, whose text (trimmed)
 // is played at each start; the finished game is not reported.
 void commencer_mode_extrait(etat_programme& etat, std::string_view texte);

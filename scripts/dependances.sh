@@ -3,7 +3,7 @@
 set -euo pipefail
 # libclang-rt-dev: the fuzz targets' input splitter, for their corpus replay.
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-         qt6-base-dev fonts-liberation xvfb xauth
+         qt6-base-dev fonts-liberation qt6-translations-l10n xvfb xauth
          desktop-file-utils appstream dpkg-dev file libclang-rt-dev)
 manquants=()
 for p in "${paquets[@]}"; do

@@ -28,7 +28,11 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 [ "$(champ Version)" = "$version" ] || echec "Version : $(champ Version), attendu $version"
 [ "$(champ Section)" = games ] || echec "Section : $(champ Section)"
 [[ "$(champ Maintainer)" =~ ^[^\<]+\ \<[^@]+@[^\>]+\>$ ]] || echec "Maintainer : $(champ Maintainer)"
-grep -q 'libqt6widgets6' <<<"$(champ Depends)" || echec "Depends sans Qt 6 : $(champ Depends)"
+[[ "$(champ Maintainer)" != *@example.org* ]] || echec "Maintainer encore provisoire : $(champ Maintainer)"
+depend() { grep -qE "(^|, )$1( |,|$)" <<<"$(champ Depends)" || echec "Depends sans $1 : $(champ Depends)"; }
+depend libqt6widgets6
+depend fonts-liberation
+depend qt6-translations-l10n
 
 # dpkg-deb -c prints "mode owner size date time ./path"; the path may hold spaces.
 chemins=$(sed -E 's/^([^ ]+ +){5}//' <<<"$contenu")
@@ -38,6 +42,12 @@ grep -qE '^-rwxr-xr-x .* \./usr/bin/trilvane$' <<<"$contenu" || echec "/usr/bin/
 attendu share/applications/org.trilvane.trilvane.desktop
 attendu share/icons/hicolor/scalable/apps/trilvane.svg
 attendu share/metainfo/org.trilvane.trilvane.metainfo.xml
+attendu share/doc/trilvane/copyright
+# The copyright file in Debian's machine-readable form, naming the licence.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/trilvane/copyright 2>/dev/null || true)
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+  echec "copyright : pas au format lisible par la machine"
+grep -q '^License: GPL-3.0+$' <<<"$copyright" || echec "copyright : licence GPL-3.0+ absente"
 listes=0
 while IFS= read -r -d '' f; do
   attendu "share/trilvane/dictionnaires/${f#dictionnaires/}"

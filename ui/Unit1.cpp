@@ -13,6 +13,7 @@
 #include "core/fichier.hpp"
 #include "core/regles.hpp"
 #include "core/texte.hpp"
+#include "accessibilite.hpp"
 #include "emplacements.hpp"
 #include "lists/liste_mots.hpp"
 #include "storage/historique.hpp"
@@ -77,13 +78,14 @@ Bouton* bouton(QWidget* parent, const char* nom, const QString& caption, QRect p
 }  // namespace
 
 TForm1::TForm1(const QString& chemin_programme, QWidget* parent)
-    : QWidget(parent), chemin_programme_(chemin_programme)
+    : FenetreDessin(parent), chemin_programme_(chemin_programme)
 {
     Form1 = this;
     installer_polices();
+    installer_accessibilite();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trilvane  v1.34"));
-    resize(1394, 802);
+    poserTailleDessin(QSize(1394, 802));
     setFont(police(ms_sans_serif, 11));
     creer_controles();
     empiler();
@@ -92,6 +94,8 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent)
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
     FormCreate(this);
+    // Letters typed at once play: no memo or edit holds the focus at first.
+    setFocus();
 }
 
 TForm1::~TForm1()
@@ -152,6 +156,7 @@ void TForm1::creer_controles()
     Panel_tirage_new_mot = panneau(this, "Panel_tirage_new_mot", QStringLiteral("changer de mot"), {40, 320, 170, 41},
                                    police(ms_sans_serif, 16));
     PanelAlphabet = panneau(this, "PanelAlphabet", QString(), {328, 376, 641, 225}, police(arial, 11));
+    PanelAlphabet->setToolTip(QStringLiteral(" cliquer une lettre, ou la taper au clavier  "));
 
     Memo1 = new Memo(this, QStringLiteral("Memo1"), {1008, 320, 345, 281}, true);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -299,22 +304,39 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* evenement)
 
 void TForm1::resizeEvent(QResizeEvent* evenement)
 {
-    QWidget::resizeEvent(evenement);
+    FenetreDessin::resizeEvent(evenement);
     Label13->move(width() - marge_droite_label13_ - Label13->width(), Label13->y());
 }
 
+namespace {
+
+// Typed text belongs to the edits and memos.
+bool saisit_du_texte(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w); }
+
+}  // namespace
+
+// A key the window's handlers take (Key set to 0) goes no further. A held
+// key plays and draws once.
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
 {
     const auto type = evenement->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        auto* w = qobject_cast<QWidget*>(objet);
-        if (w && w->window() == this) {
-            auto* touche = static_cast<QKeyEvent*>(evenement);
-            if (type == QEvent::KeyPress)
-                FormKeyDown(this, touche->key(), touche->modifiers());
-            else if (!touche->isAutoRepeat())  // a held key repeats presses only
-                FormKeyUp(this, touche->key(), touche->modifiers());
-        }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QWidget::eventFilter(objet, evenement);
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (!w || w->window() != this) return QWidget::eventFilter(objet, evenement);
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (type == QEvent::KeyRelease) {
+        if (!touche->isAutoRepeat()) FormKeyUp(this, touche->key(), touche->modifiers());  // a held key repeats presses only
+        return QWidget::eventFilter(objet, evenement);
+    }
+    if (touche->isAutoRepeat()) return QWidget::eventFilter(objet, evenement);
+    int cle = touche->key();
+    FormKeyDown(this, cle, touche->modifiers());
+    if (cle == 0) return true;
+    const bool caractere_seul = !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (caractere_seul && touche->text().size() == 1 && !saisit_du_texte(QApplication::focusWidget())) {
+        QChar c = touche->text().front();
+        FormKeyPress(this, c);
+        if (c.isNull()) return true;
     }
     return QWidget::eventFilter(objet, evenement);
 }
@@ -331,8 +353,7 @@ void TForm1::FormCreate(QObject* Sender)
     Label4->setFontColor(couleur_qt(couleur_rgb(253, 102, 102)));
     setColor(couleur_rgb(255, 246, 176));
     Memo1->vider();
-    const QSize ecran = taille_ecran();
-    move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2 - 100);
+    centrer_fenetre(this, -100);
 
     const emplacements lieux = emplacements_pour(chemin_programme_);
     etat.fichier_parametres = lieux.fichier_parametres;
@@ -525,6 +546,7 @@ void TForm1::ReinitialiserPanels()
     for (Panneau* tuile : tuiles()) {
         tuile->setEnabled(true);
         tuile->setColor(clBtnFace());
+        decrire_pour_lecteur(tuile, QString());
     }
 }
 
@@ -556,11 +578,15 @@ void TForm1::af_resultat_tirage()
     centrer_label(Label4);
     centrer_label(Label_masque);
     centrer_label(Label11);
+    nommer_pour_lecteur(Label_masque, en_qt(lecture_du_masque(p)));
+    nommer_pour_lecteur(Label3, Label10->caption() + Label3->caption());
+    nommer_pour_lecteur(Label6, Label8->caption() + Label6->caption());
+    nommer_pour_lecteur(Label7, Label9->caption() + Label7->caption());
 }
 
 void TForm1::centrer_label(Etiquette* label)
 {
-    const int largeur = label->parentWidget()->width();
+    const int largeur = largeur_dessin(label->parentWidget());
     auto gauche = [&] { return (largeur - label->largeurTexte()) / 2; };
     int depart = 0;
     int pas = 0;
@@ -625,6 +651,7 @@ void TForm1::montrer_tuile(Panneau* tuile, char lettre)
     const bool jouee = etat.partie.lettre_jouee(lettre);
     tuile->setColor(jouee ? couleur_qt(couleur_tuile_jouee) : clBtnFace());
     tuile->setEnabled(!jouee);
+    decrire_pour_lecteur(tuile, jouee ? QStringLiteral("déjà jouée") : QString());
 }
 
 void TForm1::jouer_lettre(char c)
@@ -672,6 +699,7 @@ int TForm1::dialogue_fin_partie(const QString& message)
 {
     // The message wraps within the dialog's width rather than being cut.
     DialogueMessage d(this, QStringLiteral("Trilvane "), message, icone::information, 400);
+    d.setAccessibleDescription(en_qt(lecture_fin_partie(etat)));
     const int haut = d.height() - 50;
     const struct {
         QString libelle;
@@ -750,12 +778,29 @@ void TForm1::FormDblClick(QObject*)
 
 void TForm1::Label18DblClick(QObject* Sender) { FormDblClick(Sender); }
 
-void TForm1::FormKeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift)
+void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
 {
     if ((Shift & Qt::ControlModifier) && Key == Qt::Key_F12) {
         Label2->show();
         Label_mot_a_deviner->show();
     }
+    if ((Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::ControlModifier) return;
+    if (Key == Qt::Key_N) {
+        Key = 0;
+        Panel_tirage_new_motClick(Panel_tirage_new_mot);
+    } else if (Key == Qt::Key_Q) {
+        Key = 0;
+        Button_quitterClick(Button_quitter);
+    }
+}
+
+// A letter plays its tile as a click would: a played tile takes no click.
+void TForm1::FormKeyPress(QObject*, QChar& Key)
+{
+    Panneau* tuile = tuiles().value(tuile_de_touche(en_cp1252(QString(Key))));
+    if (!tuile) return;
+    Key = QChar();
+    if (tuile->isEnabled()) PanelClick(tuile);
 }
 
 void TForm1::FormKeyUp(QObject*, int, Qt::KeyboardModifiers)

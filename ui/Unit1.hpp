@@ -12,7 +12,7 @@
 #include "core/etat.hpp"
 #include "plateforme.hpp"
 
-class TForm1 : public QWidget {
+class TForm1 : public FenetreDessin {
     Q_OBJECT
 public:
     // The program file's path decides where the settings, the history and
@@ -117,7 +117,9 @@ public:
     void FormClick(QObject* Sender);
     void FormDblClick(QObject* Sender);
     void Label18DblClick(QObject* Sender);
-    void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
+    // Key set to 0: the key was the window's and goes no further.
+    void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void FormKeyPress(QObject* Sender, QChar& Key);
     void FormKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
 
     // Extracts

@@ -3,15 +3,24 @@
 #include <algorithm>
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+#include "plateforme.hpp"
 
 QFont police(const QString& famille, int pixels, bool gras, bool italique)
 {
@@ -22,10 +31,112 @@ QFont police(const QString& famille, int pixels, bool gras, bool italique)
     return f;
 }
 
+// -------------------------------------------------------------------- scale
+
+namespace {
+
+const FenetreDessin* fenetre_de(const QWidget* w)
+{
+    return w ? dynamic_cast<const FenetreDessin*>(w->window()) : nullptr;
+}
+
+int arrondi(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+double facteur_echelle(const QWidget* w)
+{
+    const FenetreDessin* f = fenetre_de(w);
+    return f ? f->facteur() : 1.0;
+}
+
+// The edges are scaled rather than the size, so that controls that touch in
+// the design still touch.
+QRect place_a_l_echelle(const QWidget* w, const QRect& dessin)
+{
+    const FenetreDessin* fenetre = fenetre_de(w);
+    if (!fenetre || fenetre->facteur() == 1.0) {
+        if (fenetre && w->parentWidget() == fenetre) return dessin.translated(fenetre->origine());
+        return dessin;
+    }
+    const double f = fenetre->facteur();
+    const int gauche = arrondi(dessin.x() * f);
+    const int haut = arrondi(dessin.y() * f);
+    QRect r(gauche, haut, arrondi((dessin.x() + dessin.width()) * f) - gauche,
+            arrondi((dessin.y() + dessin.height()) * f) - haut);
+    if (w->parentWidget() == fenetre) r.translate(fenetre->origine());
+    return r;
+}
+
+QFont police_a_l_echelle(const QFont& dessin, double facteur)
+{
+    if (facteur == 1.0) return dessin;
+    QFont f = dessin;
+    // A pixel size is whole; the same size in points can be fractional, and
+    // the text then scales as the rest does.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const double points_par_pixel = 72.0 / (ecran ? ecran->logicalDotsPerInchY() : 96.0);
+    const double points = dessin.pixelSize() > 0 ? dessin.pixelSize() * points_par_pixel : dessin.pointSizeF();
+    f.setPointSizeF(std::max(1.0, points * facteur));
+    return f;
+}
+
+QFont police_dessin(const QWidget* w)
+{
+    if (const auto* p = dynamic_cast<const Place*>(w)) return p->policeDessin();
+    return w ? w->font() : QFont();
+}
+
+QSize taille_dessin(const QWidget* w)
+{
+    if (const auto* p = dynamic_cast<const Place*>(w)) return p->tailleDessin();
+    return w ? w->size() : QSize();
+}
+
+FenetreDessin::FenetreDessin(QWidget* parent) : QWidget(parent)
+{
+    preparer_apparence();
+    setPalette(palette_classique());
+}
+
+void FenetreDessin::poserTailleDessin(const QSize& taille)
+{
+    dessin_ = taille;
+    QWidget::resize(taille_de_depart(taille, zone_disponible(), cadre_estime()));
+    appliquerEchelle();
+}
+
+void FenetreDessin::setFont(const QFont& f)
+{
+    police_ = f;
+    QWidget::setFont(police_a_l_echelle(f, facteur_));
+}
+
+void FenetreDessin::appliquerEchelle()
+{
+    const QSize reelle = QWidget::size();
+    if (dessin_.isEmpty()) return;
+    facteur_ = std::min(static_cast<double>(reelle.width()) / dessin_.width(),
+                        static_cast<double>(reelle.height()) / dessin_.height());
+    if (reelle == dessin_) facteur_ = 1.0;
+    origine_ = QPoint((reelle.width() - arrondi(dessin_.width() * facteur_)) / 2,
+                      (reelle.height() - arrondi(dessin_.height() * facteur_)) / 2);
+    if (police_) QWidget::setFont(police_a_l_echelle(*police_, facteur_));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* p = dynamic_cast<Place*>(w)) p->appliquerEchelle();
+    }
+}
+
+void FenetreDessin::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    appliquerEchelle();
+}
+
 // ---------------------------------------------------------------- Etiquette
 
 Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place)
-    : QLabel(parent)
+    : AuDessin<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,7 +177,7 @@ QColor Etiquette::fontColor() const { return palette().color(QPalette::WindowTex
 
 void Etiquette::setFont(const QFont& f)
 {
-    QLabel::setFont(f);
+    AuDessin<QLabel>::setFont(f);
     ajuster();
 }
 
@@ -75,6 +186,16 @@ int Etiquette::largeurTexte() const { return QFontMetrics(font()).horizontalAdva
 void Etiquette::ajuster()
 {
     resize(largeurTexte(), QFontMetrics(font()).height());
+}
+
+// At another scale the caption is measured again in the scaled font, so
+// that rounding never cuts its last pixels.
+QRect Etiquette::placeReelle() const
+{
+    const QRect r = AuDessin<QLabel>::placeReelle();
+    if (facteur_echelle(this) == 1.0) return r;
+    const QFontMetrics fm(QLabel::font());
+    return QRect(r.topLeft(), QSize(fm.horizontalAdvance(text()), fm.height()));
 }
 
 // A label takes its own clicks: they never reach the window's background.
@@ -89,7 +210,7 @@ void Etiquette::mouseDoubleClickEvent(QMouseEvent* evenement)
 // ------------------------------------------------------------------ Panneau
 
 Panneau::Panneau(QWidget* parent, const QString& caption, const QRect& place)
-    : QFrame(parent), caption_(caption)
+    : AuDessin<QFrame>(parent), caption_(caption)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -116,12 +237,14 @@ void Panneau::setFontColor(const QColor& couleur)
     update();
 }
 
+bool Panneau::agitCommeBouton() const { return isSignalConnected(QMetaMethod::fromSignal(&Panneau::clicked)); }
+
 void Panneau::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), fond_);
     drawFrame(&p);
-    p.setFont(font());
+    p.setFont(QFrame::font());
     p.setPen(couleur_texte_);
     p.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }
@@ -152,7 +275,7 @@ void Panneau::mouseDoubleClickEvent(QMouseEvent* evenement)
 // ------------------------------------------------------------ BoutonRapide
 
 BoutonRapide::BoutonRapide(QWidget* parent, const QString& caption, const QRect& place)
-    : QToolButton(parent)
+    : AuDessin<QToolButton>(parent)
 {
     setText(caption);
     setFocusPolicy(Qt::NoFocus);
@@ -161,7 +284,7 @@ BoutonRapide::BoutonRapide(QWidget* parent, const QString& caption, const QRect&
 }
 
 Bouton::Bouton(QWidget* parent, const QString& caption, const QRect& place)
-    : QPushButton(caption, parent)
+    : AuDessin<QPushButton>(caption, parent)
 {
     setAutoDefault(false);
     setGeometry(place);
@@ -171,7 +294,7 @@ Bouton::Bouton(QWidget* parent, const QString& caption, const QRect& place)
 
 GroupeRadio::GroupeRadio(QWidget* parent, const QString& caption, const QRect& place,
                          const QStringList& items)
-    : QGroupBox(caption, parent)
+    : AuDessin<QGroupBox>(caption, parent)
 {
     for (int i = 0; i < items.size(); ++i) groupe_.addButton(new QRadioButton(items[i], this), i);
     connect(&groupe_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -218,22 +341,33 @@ void GroupeRadio::disposer()
     const int hauteur_item = zone.height() / n;
     const int haut = zone.top() + (zone.height() % n) / 2;
     for (int i = 0; i < n; ++i)
-        groupe_.button(i)->setGeometry(8, haut + i * hauteur_item, width() - 10, hauteur_item);
+        groupe_.button(i)->setGeometry(8, haut + i * hauteur_item, QGroupBox::width() - 10, hauteur_item);
 }
 
 // --------------------------------------------------------------------- Memo
 
 Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defilement_horizontal)
-    : QPlainTextEdit(texte, parent)
+    : AuDessin<QPlainTextEdit>(texte, parent)
 {
+    // Tab moves the focus, as in the system's memo: the history never holds
+    // a tab typed by the Tab key.
+    setTabChangesFocus(true);
     setLineWrapMode(defilement_horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(defilement_horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setGeometry(place);
-    // Tab stops every eight characters, as in the system's edit controls.
-    setTabStopDistance(8 * QFontMetrics(font()).averageCharWidth());
+    poserTabulations();
     tranche_.setSingleShot(true);
     connect(&tranche_, &QTimer::timeout, this, &Memo::ajouterTranche);
+}
+
+// Tab stops every eight characters, as in the system's edit controls.
+void Memo::poserTabulations() { setTabStopDistance(8 * QFontMetrics(QPlainTextEdit::font()).averageCharWidth()); }
+
+void Memo::changeEvent(QEvent* evenement)
+{
+    AuDessin<QPlainTextEdit>::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange) poserTabulations();
 }
 
 // Block by block: toPlainText would turn each no-break space into a space.
@@ -355,14 +489,14 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* evenement)
 
 // --------------------------------------------------------------- ZoneSaisie
 
-ZoneSaisie::ZoneSaisie(QWidget* parent, const QRect& place) : QLineEdit(parent)
+ZoneSaisie::ZoneSaisie(QWidget* parent, const QRect& place) : AuDessin<QLineEdit>(parent)
 {
     setGeometry(place);
 }
 
 void ZoneSaisie::focusInEvent(QFocusEvent* evenement)
 {
-    QLineEdit::focusInEvent(evenement);
+    AuDessin<QLineEdit>::focusInEvent(evenement);
     // Coming back to the window is not entering the edit.
     if (evenement->reason() != Qt::ActiveWindowFocusReason && evenement->reason() != Qt::PopupFocusReason)
         emit entree();

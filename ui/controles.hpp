@@ -3,6 +3,11 @@
 // handlers rely on: labels that size themselves to their caption, panels
 // that paint their caption and colour, radio groups with an item index,
 // memos read and written as lines.
+//
+// The window is laid out at its design size. Shown larger or smaller, it
+// scales everything by one factor and centres the design: the controls keep
+// their design places and fonts, and the handlers read and move them in
+// those coordinates, while Qt is given the places at the window's scale.
 
 #include <QButtonGroup>
 #include <QColor>
@@ -17,9 +22,129 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
+#include <utility>
+
+// ------------------------------------------------------------------ scale
+
+// What a scaled window asks of its controls.
+class Place {
+public:
+    virtual ~Place() = default;
+    // The design's place and font, put again at the window's scale.
+    virtual void appliquerEchelle() = 0;
+    // The font the design gives it (its own, else its parent's).
+    virtual QFont policeDessin() const = 0;
+    // Its size in the design's coordinates.
+    virtual QSize tailleDessin() const = 0;
+};
+
+// The scale of the window that holds w: 1 outside a scaled window, and at
+// the design's size. A new drawing widget paints at this scale.
+double facteur_echelle(const QWidget* w);
+// Where the design's rectangle lies in w's parent at the window's scale.
+QRect place_a_l_echelle(const QWidget* w, const QRect& dessin);
+QFont police_a_l_echelle(const QFont& dessin, double facteur);
+// The design's font and client size of a widget, for one that is not a
+// Place its real ones.
+QFont police_dessin(const QWidget* w);
+QSize taille_dessin(const QWidget* w);
+inline int largeur_dessin(const QWidget* w) { return taille_dessin(w).width(); }
+
+// A control placed in the design's coordinates. Its position, size and font
+// read and set through it are the design's; Qt's own (QWidget::geometry(),
+// QWidget::font()) are at the window's scale. A new child widget of the
+// window derives from AuDessin<QWidget> to be placed the same way.
+template <class Base>
+class AuDessin : public Base, public Place {
+public:
+    template <class... A>
+    explicit AuDessin(A&&... a) : Base(std::forward<A>(a)...), dessin_(Base::geometry())
+    {
+    }
+    AuDessin(const AuDessin&) = delete;
+    AuDessin(AuDessin&&) = delete;
+    AuDessin& operator=(const AuDessin&) = delete;
+    AuDessin& operator=(AuDessin&&) = delete;
+
+    int x() const { return dessin_.x(); }
+    int y() const { return dessin_.y(); }
+    int width() const { return dessin_.width(); }
+    int height() const { return dessin_.height(); }
+    QPoint pos() const { return dessin_.topLeft(); }
+    QSize size() const { return dessin_.size(); }
+    QRect geometry() const { return dessin_; }
+    void move(int x, int y) { setGeometry(QRect(QPoint(x, y), dessin_.size())); }
+    void move(const QPoint& p) { move(p.x(), p.y()); }
+    void resize(int w, int h) { setGeometry(QRect(dessin_.topLeft(), QSize(w, h))); }
+    void resize(const QSize& s) { resize(s.width(), s.height()); }
+    void setGeometry(int x, int y, int w, int h) { setGeometry(QRect(x, y, w, h)); }
+    void setGeometry(const QRect& r)
+    {
+        dessin_ = r;
+        appliquerEchelle();
+    }
+    QFont font() const { return policeDessin(); }
+    void setFont(const QFont& f)
+    {
+        police_ = f;
+        appliquerEchelle();
+    }
+
+    void appliquerEchelle() override
+    {
+        if (police_) Base::setFont(police_a_l_echelle(*police_, facteur_echelle(this)));
+        Base::setGeometry(placeReelle());
+    }
+    QFont policeDessin() const override { return police_ ? *police_ : police_dessin(Base::parentWidget()); }
+    QSize tailleDessin() const override { return dessin_.size(); }
+
+protected:
+    // The place at the window's scale; a control sized by its caption
+    // measures it in its scaled font instead.
+    virtual QRect placeReelle() const { return place_a_l_echelle(this, dessin_); }
+
+private:
+    QRect dessin_;
+    std::optional<QFont> police_;
+};
+
+// The window: its client area holds the design at the largest scale that
+// fits, centred, with the window's colour around it. Its width() and
+// height() are the design's, as its handlers lay out in them; Qt's
+// QWidget::size() is the real one.
+class FenetreDessin : public QWidget, public Place {
+public:
+    explicit FenetreDessin(QWidget* parent = nullptr);
+
+    // The design's client size. The window takes it when the screen's
+    // available area holds it with a frame, else the largest size of the
+    // same proportions that fits.
+    void poserTailleDessin(const QSize& taille);
+    int width() const { return dessin_.width(); }
+    int height() const { return dessin_.height(); }
+    QFont font() const { return policeDessin(); }
+    void setFont(const QFont& f);
+    double facteur() const { return facteur_; }
+    // Where the design's top left corner lies in the client area.
+    QPoint origine() const { return origine_; }
+
+    void appliquerEchelle() override;
+    QFont policeDessin() const override { return police_ ? *police_ : QWidget::font(); }
+    QSize tailleDessin() const override { return dessin_; }
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    QSize dessin_;
+    double facteur_ = 1.0;
+    QPoint origine_;
+    std::optional<QFont> police_;
+};
 
 // A label as wide and tall as its caption in its font.
-class Etiquette : public QLabel {
+class Etiquette : public AuDessin<QLabel> {
     Q_OBJECT
 public:
     Etiquette(QWidget* parent, const QString& caption, const QRect& place);
@@ -42,13 +167,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
 
+protected:
+    QRect placeReelle() const override;
+
 private:
     void ajuster();
 };
 
 // A panel with a raised bevel, a background colour and a centred caption;
 // clicking it (press and release inside) emits clicked().
-class Panneau : public QFrame {
+class Panneau : public AuDessin<QFrame> {
     Q_OBJECT
 public:
     Panneau(QWidget* parent, const QString& caption, const QRect& place);
@@ -59,6 +187,8 @@ public:
     QColor color() const { return fond_; }
     void setFontColor(const QColor& couleur);
     QColor fontColor() const { return couleur_texte_; }
+    // A panel whose clicks someone listens to acts as a button.
+    bool agitCommeBouton() const;
 
 signals:
     void clicked();
@@ -77,13 +207,13 @@ private:
 };
 
 // A button that never takes the focus.
-class BoutonRapide : public QToolButton {
+class BoutonRapide : public AuDessin<QToolButton> {
     Q_OBJECT
 public:
     BoutonRapide(QWidget* parent, const QString& caption, const QRect& place);
 };
 
-class Bouton : public QPushButton {
+class Bouton : public AuDessin<QPushButton> {
     Q_OBJECT
 public:
     Bouton(QWidget* parent, const QString& caption, const QRect& place);
@@ -91,7 +221,7 @@ public:
 
 // A captioned group of radio buttons laid out in one column. selectionChanged
 // is emitted when the player picks an item other than the selected one.
-class GroupeRadio : public QGroupBox {
+class GroupeRadio : public AuDessin<QGroupBox> {
     Q_OBJECT
 public:
     GroupeRadio(QWidget* parent, const QString& caption, const QRect& place, const QStringList& items);
@@ -115,7 +245,7 @@ private:
 };
 
 // A memo seen as lines, the way the history and the extract list use it.
-class Memo : public QPlainTextEdit {
+class Memo : public AuDessin<QPlainTextEdit> {
     Q_OBJECT
 public:
     Memo(QWidget* parent, const QString& texte, const QRect& place, bool defilement_horizontal);
@@ -144,8 +274,10 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
+    void poserTabulations();
     void ajouterTranche();
     void arreterRemplissage();
 
@@ -158,7 +290,7 @@ private:
 // A single-line edit with the two events the extract panel listens to:
 // receiving the focus, and each typed character, which the handler may
 // change before the edit takes it.
-class ZoneSaisie : public QLineEdit {
+class ZoneSaisie : public AuDessin<QLineEdit> {
     Q_OBJECT
 public:
     ZoneSaisie(QWidget* parent, const QRect& place);

@@ -14,15 +14,29 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QScrollBar>
 #include <QThread>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+#include <QTranslator>
 
+#include <algorithm>
+#include <cmath>
+
+#include "controles.hpp"
 #include "core/codage.hpp"
 #include "core/regles.hpp"
 
@@ -64,11 +78,144 @@ QColor couleur_qt(couleur_t bgr)
 
 couleur_t couleur_bgr(const QColor& c) { return couleur_rgb(c.red(), c.green(), c.blue()); }
 
-QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
+// ------------------------------------------------------- system colours
+
+namespace {
+
+// The system colours of the desktop the design was drawn on.
+const QColor face_bouton(240, 240, 240);
+const QColor fond_edition(255, 255, 255);
+const QColor texte(0, 0, 0);
+const QColor texte_grise(109, 109, 109);
+const QColor relief_clair(255, 255, 255);
+const QColor relief_moyen_clair(227, 227, 227);
+const QColor relief_ombre(160, 160, 160);
+const QColor relief_ombre_foncee(105, 105, 105);
+const QColor selection(0, 120, 215);
+const QColor texte_selection(255, 255, 255);
+const QColor fond_bulle(255, 255, 225);
+const QColor lien(0, 102, 204);
+
+}  // namespace
+
+QColor clBtnFace() { return face_bouton; }
+
+QPalette palette_classique()
+{
+    QPalette p;
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool grise = groupe == QPalette::Disabled;
+        p.setColor(groupe, QPalette::Window, face_bouton);
+        p.setColor(groupe, QPalette::WindowText, grise ? texte_grise : texte);
+        p.setColor(groupe, QPalette::Base, grise ? face_bouton : fond_edition);
+        p.setColor(groupe, QPalette::AlternateBase, face_bouton);
+        p.setColor(groupe, QPalette::Text, grise ? texte_grise : texte);
+        p.setColor(groupe, QPalette::PlaceholderText, texte_grise);
+        p.setColor(groupe, QPalette::Button, face_bouton);
+        p.setColor(groupe, QPalette::ButtonText, grise ? texte_grise : texte);
+        p.setColor(groupe, QPalette::BrightText, relief_clair);
+        p.setColor(groupe, QPalette::Light, relief_clair);
+        p.setColor(groupe, QPalette::Midlight, relief_moyen_clair);
+        p.setColor(groupe, QPalette::Mid, relief_ombre);
+        p.setColor(groupe, QPalette::Dark, relief_ombre);
+        p.setColor(groupe, QPalette::Shadow, relief_ombre_foncee);
+        p.setColor(groupe, QPalette::Highlight, grise ? face_bouton : selection);
+        p.setColor(groupe, QPalette::HighlightedText, grise ? texte_grise : texte_selection);
+        p.setColor(groupe, QPalette::ToolTipBase, fond_bulle);
+        p.setColor(groupe, QPalette::ToolTipText, texte);
+        p.setColor(groupe, QPalette::Link, lien);
+        p.setColor(groupe, QPalette::LinkVisited, lien);
+    }
+    return p;
+}
+
+// ------------------------------------------------------------ appearance
+
+namespace {
+
+// Qt's Fusion style, whose frames, boxes, bars and margins follow the scale
+// of the window that draws them.
+class StyleAEchelle : public QProxyStyle {
+public:
+    StyleAEchelle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metrique, const QStyleOption* option, const QWidget* w) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metrique, option, w);
+        const double f = facteur_echelle(w);
+        return f == 1.0 ? base : static_cast<int>(std::lround(base * f));
+    }
+};
+
+}  // namespace
 
 void installer_polices()
 {
+    // Liberation Sans has Arial's metrics, and the layout counts on them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void preparer_apparence()
+{
+    installer_polices();
+    // Another style draws other sizes of frames, boxes and margins, and the
+    // layout's captions would run into them.
+    if (!dynamic_cast<StyleAEchelle*>(QApplication::style())) QApplication::setStyle(new StyleAEchelle);
+    QToolTip::setPalette(palette_classique());
+    QFont bulle(QStringLiteral("MS Sans Serif"));
+    bulle.setPixelSize(11);
+    QToolTip::setFont(bulle);
+}
+
+void installer_traductions()
+{
+    const QString nom = QStringLiteral("traduction_qt");
+    if (qApp->findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly)) return;
+    auto* traduction = new QTranslator(qApp);
+    traduction->setObjectName(nom);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
+}
+
+// ---------------------------------------------------------- window size
+
+QRect zone_disponible()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A title bar and thin borders, as most desktops draw them.
+QMargins cadre_estime() { return QMargins(8, 38, 8, 8); }
+
+QSize taille_de_depart(const QSize& dessin, const QRect& disponible, const QMargins& cadre)
+{
+    const int largeur = disponible.width() - cadre.left() - cadre.right();
+    const int hauteur = disponible.height() - cadre.top() - cadre.bottom();
+    if (dessin.width() <= largeur && dessin.height() <= hauteur) return dessin;
+    const double f = std::min(static_cast<double>(largeur) / dessin.width(),
+                              static_cast<double>(hauteur) / dessin.height());
+    // The rounding never takes a pixel more than the area has.
+    auto bord = [f](int n) { return std::max(1, static_cast<int>(std::floor(n * f + 1e-9))); };
+    return QSize(bord(dessin.width()), bord(dessin.height()));
+}
+
+void centrer_fenetre(QWidget* fenetre, int decalage)
+{
+    const QSize ecran = taille_ecran();
+    const QSize taille = fenetre->size();
+    const int gauche = (ecran.width() - taille.width()) / 2;
+    int haut = (ecran.height() - taille.height()) / 2
+               + static_cast<int>(std::lround(decalage * facteur_echelle(fenetre)));
+    const QRect zone = zone_disponible();
+    const QMargins cadre = cadre_estime();
+    haut = std::min(haut, zone.bottom() + 1 - cadre.bottom() - taille.height() - cadre.top());
+    haut = std::max(haut, zone.top());
+    fenetre->move(std::max(gauche, zone.left()), haut);
 }
 
 // ----------------------------------------------------------------- dialogs
@@ -116,14 +263,17 @@ DialogueMessage::DialogueMessage(QWidget* parent, const QString& titre, const QS
 {
     setWindowTitle(titre);
     setModal(true);
+    setPalette(palette_classique());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    facteur_ = facteur_echelle(parent);
+    icone_ = ic;
 
     int gauche_texte = marge_horizontale;
     int hauteur_icone = 0;
     if (ic != icone::aucune) {
-        auto* image = new QLabel(this);
-        image->setPixmap(style()->standardIcon(pixmap_pour(ic), nullptr, this).pixmap(taille_icone, taille_icone));
-        image->setGeometry(marge_horizontale, marge_verticale, taille_icone, taille_icone);
+        image_ = new QLabel(this);
+        image_->setPixmap(style()->standardIcon(pixmap_pour(ic), nullptr, this).pixmap(taille_icone, taille_icone));
+        image_->setGeometry(marge_horizontale, marge_verticale, taille_icone, taille_icone);
         gauche_texte += taille_icone + espace_horizontal;
         hauteur_icone = taille_icone;
     }
@@ -171,8 +321,30 @@ void DialogueMessage::disposerBoutons()
 
 void DialogueMessage::setHauteurExterieure(int hauteur) { resize(width(), hauteur - cadre_fenetre); }
 
+// Laid out in the design's pixels, the dialog is scaled once, just before
+// it shows.
+void DialogueMessage::mettreALEchelle()
+{
+    if (facteur_ == 1.0) return;
+    auto bord = [this](int n) { return static_cast<int>(std::lround(n * facteur_)); };
+    auto a_l_echelle = [&](const QRect& r) {
+        return QRect(QPoint(bord(r.left()), bord(r.top())), QPoint(bord(r.right() + 1) - 1, bord(r.bottom() + 1) - 1));
+    };
+    setFont(police_a_l_echelle(font(), facteur_));
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setGeometry(a_l_echelle(w->geometry()));
+    if (image_) {
+        const int cote = image_->width();
+        image_->setPixmap(style()->standardIcon(pixmap_pour(icone_), nullptr, this).pixmap(cote, cote));
+    }
+    // The scaled font may wrap the message a line longer.
+    texte_->resize(texte_->width(), std::max(texte_->height(), texte_->heightForWidth(texte_->width())));
+    resize(bord(width()), bord(height()));
+    facteur_ = 1.0;
+}
+
 int DialogueMessage::executer()
 {
+    mettreALEchelle();
     const QSize ecran = taille_ecran();
     move((ecran.width() - width()) / 2, (ecran.height() - height() - cadre_fenetre) / 2);
     return exec();
@@ -286,6 +458,28 @@ void appliquer_filtre(QFileDialog& dialogue, const QString& filtre)
     if (auto* modele = dialogue.findChild<QFileSystemModel*>()) modele->setNameFilters(motifs_elargis(filtre));
 }
 
+// Qt sizes the columns for English headers and short type names; in French
+// they come out cut. Each column takes its header and its entries, and the
+// dialog widens to show them all, as far as the screen allows.
+void ajuster_colonnes(QFileDialog& dialogue)
+{
+    auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vue) return;
+    QHeaderView* entete = vue->header();
+    int total = 0;
+    for (int i = 0; i < entete->count(); ++i) {
+        if (entete->isSectionHidden(i)) continue;
+        const int largeur = std::max(entete->sectionSizeHint(i), static_cast<const QAbstractItemView*>(vue)->sizeHintForColumn(i));
+        if (largeur > entete->sectionSize(i)) entete->resizeSection(i, largeur);
+        total += entete->sectionSize(i);
+    }
+    const int manque = total + vue->verticalScrollBar()->sizeHint().width() + 2 * vue->frameWidth()
+                       - vue->viewport()->width();
+    if (manque <= 0) return;
+    const int possible = zone_disponible().width() - cadre_estime().left() - cadre_estime().right();
+    dialogue.resize(std::min(possible, dialogue.width() + manque), dialogue.height());
+}
+
 }  // namespace
 
 std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, const QString& dossier,
@@ -304,6 +498,10 @@ std::optional<QString> choisir_fichier(QWidget* parent, const QString& titre, co
     QObject::connect(&d, &QFileDialog::filterSelected, &d,
                      [&d](const QString& choisi) { appliquer_filtre(d, choisi); });
     appliquer_filtre(d, d.selectedNameFilter());
+    if (auto* modele = d.findChild<QFileSystemModel*>())
+        QObject::connect(modele, &QFileSystemModel::directoryLoaded, &d, [&d] { ajuster_colonnes(d); });
+    d.resize(d.sizeHint().expandedTo(QSize(760, 460)));
+    QTimer::singleShot(0, &d, [&d] { ajuster_colonnes(d); });
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList choisis = d.selectedFiles();
     if (choisis.isEmpty()) return std::nullopt;
@@ -365,7 +563,26 @@ void poser_curseur(Qt::CursorShape forme)
 void curseur_sablier() { poser_curseur(Qt::WaitCursor); }
 void curseur_fleche() { poser_curseur(Qt::ArrowCursor); }
 
-void deplacer_pointeur(int x, int y) { QCursor::setPos(x, y); }
+namespace {
+
+double facteur_fenetre_principale()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && dynamic_cast<FenetreDessin*>(w)) return facteur_echelle(w);
+    }
+    return 1.0;
+}
+
+}  // namespace
+
+void deplacer_pointeur(int x, int y)
+{
+    const QSize ecran = taille_ecran();
+    const double f = facteur_fenetre_principale();
+    const int cx = ecran.width() / 2;
+    const int cy = ecran.height() / 2;
+    QCursor::setPos(cx + static_cast<int>(std::lround((x - cx) * f)), cy + static_cast<int>(std::lround((y - cy) * f)));
+}
 
 void peindre_aussitot(QWidget* w) { w->repaint(); }
 

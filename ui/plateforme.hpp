@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QMargins>
+#include <QPalette>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -49,13 +52,38 @@ constexpr couleur_t couleur_rgb(int r, int g, int b) { return r | (g << 8) | (b 
 
 QColor couleur_qt(couleur_t bgr);
 couleur_t couleur_bgr(const QColor& c);
-// The system's button face.
+// The button face of the system colours the design assumes.
 QColor clBtnFace();
 
-// ------------------------------------------------------------------ fonts
+// The system colours the design assumes: black text, white edits, grey
+// buttons, pale yellow hints. The window and our own dialogs use them
+// whatever the desktop's theme.
+QPalette palette_classique();
+
+// ------------------------------------------------------------ appearance
 
 // Gives the design's Windows font names metric-compatible faces here.
 void installer_polices();
+// The style, the hints' colours and font, the fonts: what the window looks
+// like on any desktop. Called again, it does nothing.
+void preparer_apparence();
+// Qt's own dialogs in French, when Qt's translations are installed.
+void installer_traductions();
+
+// ---------------------------------------------------------- window size
+
+// The screen's area that windows may take.
+QRect zone_disponible();
+// The frame a desktop puts around a window, before the window is shown.
+QMargins cadre_estime();
+// The client size a window of the given design size starts with: the
+// design's when the area holds it with the frame, else the largest of the
+// same proportions that fits.
+QSize taille_de_depart(const QSize& dessin, const QRect& disponible, const QMargins& cadre);
+// Places the window centred on the screen, decalage pixels of the design
+// lower (or higher when negative), and never with its title bar outside
+// the available area.
+void centrer_fenetre(QWidget* fenetre, int decalage);
 
 // ---------------------------------------------------------------- dialogs
 
@@ -83,7 +111,8 @@ public:
     void setResultatFermeture(int resultat) { resultat_fermeture_ = resultat; }
     // The outer height: the client area less a usual title bar and border.
     void setHauteurExterieure(int hauteur);
-    // Shown at the centre of the screen; returns the result.
+    // At the parent window's scale, shown at the centre of the screen;
+    // returns the result.
     int executer();
 
     QString message() const;
@@ -98,6 +127,11 @@ private:
     std::optional<int> resultat_echap_;
     int resultat_fermeture_ = mrCancel;
     int haut_boutons_ = 0;
+    double facteur_ = 1.0;
+    QLabel* image_ = nullptr;
+    icone icone_ = icone::aucune;
+
+    void mettreALEchelle();
 };
 
 enum class reponse { oui, non, fermee };
@@ -135,6 +169,9 @@ private:
 QSize taille_ecran();
 void curseur_sablier();
 void curseur_fleche();
+// A point of the screen given in the design's pixels around the screen's
+// centre: at another scale its distance from the centre follows the
+// window's.
 void deplacer_pointeur(int x, int y);
 void peindre_aussitot(QWidget* w);
 void attendre(int millisecondes);

@@ -289,6 +289,26 @@ TEST(Tuiles, LettreEtIndiceDansLaCasseDeLaListe) {
     for (char c : std::string("@[`{ -'\xE9\xC9")) EXPECT_EQ(tuile_de_lettre(c), -1) << c;
 }
 
+TEST(Tuiles, ToucheTapeeSansSesAccents) {
+    struct cas {
+        std::string touche;
+        int tuile;
+    };
+    for (const auto& c : {
+             cas{"a", 0}, cas{"A", 0}, cas{"z", 25}, cas{"Z", 25},
+             // é è ê ë, à â ä, ç, î ï, ô ö, ù û ü, ÿ, and capitals
+             cas{"\xE9", 4}, cas{"\xE8", 4}, cas{"\xEA", 4}, cas{"\xEB", 4}, cas{"\xC9", 4},
+             cas{"\xE0", 0}, cas{"\xE2", 0}, cas{"\xE4", 0}, cas{"\xE7", 2}, cas{"\xC7", 2},
+             cas{"\xEE", 8}, cas{"\xEF", 8}, cas{"\xF4", 14}, cas{"\xF6", 14},
+             cas{"\xF9", 20}, cas{"\xFB", 20}, cas{"\xFC", 20}, cas{"\xFF", 24},
+             // á, œ, æ are not folded by the game's words either
+             cas{"\xE1", -1}, cas{"\x9C", -1}, cas{"\xE6", -1},
+             cas{"1", -1}, cas{" ", -1}, cas{"-", -1}, cas{"?", -1}, cas{"", -1}, cas{"ab", -1},
+         }) {
+        EXPECT_EQ(tuile_de_touche(c.touche), c.tuile) << c.touche;
+    }
+}
+
 TEST(LigneHistorique, CompleteLeMotA16Octets) {
     struct cas {
         std::string mot;

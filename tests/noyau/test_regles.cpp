@@ -72,6 +72,42 @@ TEST(Textes, EtiquettesDeJeu) {
     }
 }
 
+TEST(Textes, LectureDuMasque) {
+    struct cas {
+        std::string mot;
+        bool minuscule;
+        std::string lettres;
+        std::string lecture;
+    };
+    for (const auto& c : {
+             cas{"chat", true, "ct", "mot \xE0 deviner : c, blanc, blanc, t ; 4 lettres"},
+             cas{"chat", true, "", "mot \xE0 deviner : blanc, blanc, blanc, blanc ; 4 lettres"},
+             cas{"CHAT", false, "HZ", "mot \xE0 deviner : blanc, H, blanc, blanc ; 4 lettres"},
+             cas{"\xE9t\xE9", true, "e", "mot \xE0 deviner : \xE9, blanc, \xE9 ; 3 lettres"},
+             cas{"l'eau-de vie", true, "", "mot \xE0 deviner : blanc, apostrophe, blanc, blanc, blanc, trait d'union, "
+                                      "blanc, blanc, espace, blanc, blanc, blanc ; 9 lettres"},
+             cas{"a", true, "a", "mot \xE0 deviner : a ; 1 lettre"},
+             cas{"", true, "", "mot \xE0 deviner : aucune lettre"},
+         }) {
+        etat_programme e;
+        commencer(e, c.mot, c.minuscule, regle_essais::sans_limite);
+        for (char l : c.lettres) e.partie.jouer(l);
+        EXPECT_EQ(lecture_du_masque(e.partie), c.lecture) << c.mot;
+    }
+}
+
+TEST(Textes, LectureDeLaFinDePartie) {
+    etat_programme e;
+    e.definition = "f\xE9lin";
+    commencer(e, "chat", true, regle_essais::cinq_vies);
+    for (char c : std::string("chat")) e.partie.jouer(c);
+    EXPECT_EQ(lecture_fin_partie(e), "Partie gagn\xE9" "e, mot : chat, d\xE9" "finition : f\xE9lin");
+    e.definition.clear();
+    commencer(e, "chat", true, regle_essais::cinq_vies);
+    for (char c : std::string("zyxwv")) e.partie.jouer(c);
+    EXPECT_EQ(lecture_fin_partie(e), "Partie perdue, mot : chat");
+}
+
 // The window's part in a reveal: the tile of each letter is played, and a
 // game that ends is recorded and followed by the next one, which reveals
 // the extract again before the first reveal goes on.
