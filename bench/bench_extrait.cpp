@@ -144,7 +144,7 @@ int main(int argc, char** argv)
 
     // The same text as the memo shows, each word on its line.
     etat_programme copie = f.etat;
-    const std::size_t n = extraire_mots(copie, "", contenu);
+    const std::size_t n = extraire_mots(copie, "", contenu).value_or(0);
     std::string lignes;
     for (std::size_t i = 0; i < n; ++i) {
         lignes += copie.liste_travail[i];

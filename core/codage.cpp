@@ -108,3 +108,29 @@ std::string utf8_vers_cp1252(std::string_view s) {
     }
     return sortie;
 }
+
+// The undefined bytes are the table entries that hold their own value.
+int octet_cp1252_strict(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t i = 0; i < table_80_9f.size(); ++i) {
+        if (table_80_9f[i] == cp && cp != 0x80 + i) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+std::size_t caractere_utf8(std::string_view s, std::size_t i, char32_t& cp) {
+    std::size_t ignorer = 0;
+    return decoder(s, i, cp, ignorer);
+}
+
+bool utf8_valide(std::string_view s) {
+    char32_t cp = 0;
+    for (std::size_t i = 0, n = 0; i < s.size(); i += n) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            n = 1;
+        } else if ((n = caractere_utf8(s, i, cp)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}

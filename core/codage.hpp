@@ -3,8 +3,16 @@
 // map to the C1 controls of the same value, so every byte sequence
 // round-trips; a character outside Windows-1252 becomes '?'.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 std::string cp1252_vers_utf8(std::string_view s);
 std::string utf8_vers_cp1252(std::string_view s);
+// The byte of a character of Windows-1252, or -1 for any other, the code
+// points of the five undefined bytes included.
+int octet_cp1252_strict(char32_t cp);
+// The length of the well-formed UTF-8 character at s[i] and its code
+// point; 0 when it is malformed (overlong, surrogate, cut short, ...).
+std::size_t caractere_utf8(std::string_view s, std::size_t i, char32_t& cp);
+bool utf8_valide(std::string_view s);

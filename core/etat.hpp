@@ -21,7 +21,7 @@ struct etat_programme {
     bool mode_extrait = false;
     std::string motif_extrait;
 
-    // paths (Windows-1252 like every other text; see fichier.hpp)
+    // paths, in the system's bytes (see fichier.hpp)
     std::string fichier_parametres;
     std::string dossier_liste;
     std::string nom_liste;

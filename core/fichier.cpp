@@ -9,10 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <new>
 #include <random>
 #include <string_view>
-
-#include "codage.hpp"
 
 namespace {
 
@@ -32,6 +31,10 @@ std::string raison_erreur(int code) {
             return "disque plein";
         case EROFS:
             return "syst\xE8me de fichiers en lecture seule";
+        case ENOMEM:
+            return "m\xE9moire insuffisante";
+        case ELOOP:
+            return "trop de liens symboliques";
         default:
             return "erreur d'entr\xE9" "e-sortie (code " + std::to_string(code) + ")";
     }
@@ -114,6 +117,35 @@ int ecrire_tout(int fd, std::string_view octets) {
     return 0;
 }
 
+// The file that a chain of symbolic links leads to, existing or not.
+std::string au_bout_des_liens(std::string chemin, int& code) {
+    code = 0;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat st {};
+        if (::lstat(chemin.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return chemin;
+        std::string cible(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(chemin.c_str(), cible.data(), cible.size());
+        if (n < 0) return chemin;  // gone meanwhile: write where it was
+        cible.resize(static_cast<std::size_t>(n));
+        if (!cible.starts_with('/')) {
+            const auto p = chemin.rfind('/');
+            if (p != std::string::npos) cible.insert(0, chemin.substr(0, p + 1));
+        }
+        chemin = std::move(cible);
+    }
+    code = ELOOP;
+    return chemin;
+}
+
+// An existing file that the user may not write. Root passes here; the rename
+// would replace it anyway, whatever its mode.
+int ecriture_refusee(const std::string& chemin) {
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0) return 0;
+    if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+    return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
+}
+
 std::string dossier_de(const std::string& chemin) {
     const auto p = chemin.rfind('/');
     if (p == std::string::npos) return ".";
@@ -189,18 +221,9 @@ void synchroniser_dossier(const std::string& dossier) {
 
 resultat_ecriture echec(int code) { return {false, raison_erreur(code)}; }
 
-}  // namespace
-
-bool fichier_existe(const std::string& chemin) {
-    if (!chemin_valide(chemin)) return false;
-    struct stat st {};
-    return ::stat(cp1252_vers_utf8(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-contenu_fichier lire_fichier(const std::string& chemin) {
-    if (!chemin_valide(chemin)) return {};
+contenu_fichier lire_fichier_valide(const std::string& chemin) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    const int fd = ::open(cp1252_vers_utf8(chemin).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
         return illisible(raison_erreur(errno));
@@ -223,9 +246,29 @@ contenu_fichier lire_fichier(const std::string& chemin) {
     return c;
 }
 
+}  // namespace
+
+bool fichier_existe(const std::string& chemin) {
+    if (!chemin_valide(chemin)) return false;
+    struct stat st {};
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+contenu_fichier lire_fichier(const std::string& chemin) {
+    if (!chemin_valide(chemin)) return {};
+    try {
+        return lire_fichier_valide(chemin);
+    } catch (const std::bad_alloc&) {
+        return illisible(raison_erreur(ENOMEM));
+    }
+}
+
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets) {
     if (!chemin_valide(chemin)) return echec(ENOENT);
-    const std::string cible = cp1252_vers_utf8(chemin);
+    int code_lien = 0;
+    const std::string cible = au_bout_des_liens(chemin, code_lien);
+    if (code_lien != 0) return echec(code_lien);
+    if (const int refus = ecriture_refusee(cible); refus != 0) return echec(refus);
     const std::string dossier = dossier_de(cible);
 
     retirer_temporaires_abandonnes(dossier);

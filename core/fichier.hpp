@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reading and atomic writing. Paths are Windows-1252 texts like
-// every text of the program; they are handed to the system as UTF-8.
+// Whole-file reading and atomic writing. Paths are the system's own bytes
+// (UTF-8 here), handed over as they are; they never go through Windows-1252.
 // Reasons are short French texts in Windows-1252 ("accès refusé", ...).
 
 #include <string>
@@ -29,5 +29,7 @@ struct resultat_ecriture {
 bool fichier_existe(const std::string& chemin);  // a regular file
 contenu_fichier lire_fichier(const std::string& chemin);
 // Writes beside the target, then renames over it: the old file stays whole
-// whenever the write fails.
+// whenever the write fails. An existing file that the user may not write is
+// left as it is (the rename alone would replace it). A symbolic link is
+// written through: the link stays, the file it leads to is replaced.
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);

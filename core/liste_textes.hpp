@@ -115,6 +115,9 @@ public:
     std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
     void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
 
+    // Every byte ancien in every text becomes nouveau.
+    void remplacer_octet(char ancien, char nouveau) { std::replace(octets_.begin(), octets_.end(), ancien, nouveau); }
+
     // CR LF after every entry.
     std::string texte() const;
 

@@ -24,16 +24,16 @@ std::string message_fin_partie(const etat_programme& etat) {
            etat.partie.mot_tire() + ">\n\n" + etat.definition + "\n";
 }
 
-std::string message_coup_refuse(const etat_programme& etat, resultat_coup refus) {
+message_nommant message_coup_refuse(const etat_programme& etat, resultat_coup refus) {
     const bool majuscule = refus == resultat_coup::refuse_liste_majuscule;
-    return "  Il semble que le dictionnaire " + etat.nom_liste + "\n\n" +
-           (majuscule ? "  soit en MAJUSCULE " : "  soit en MINUSCULE ") + "\n\n" +
-           (majuscule ? "  Veuillez passer en majuscule ...\n" : "   Veuillez passer en minuscule ...\n");
+    return {"  Il semble que le dictionnaire ", etat.nom_liste,
+            std::string("\n\n") + (majuscule ? "  soit en MAJUSCULE " : "  soit en MINUSCULE ") + "\n\n" +
+                (majuscule ? "  Veuillez passer en majuscule ...\n" : "   Veuillez passer en minuscule ...\n")};
 }
 
-std::string message_aucun_mot(const etat_programme& etat) {
-    return "Erreur :\n\npas de mots ou fichier inexistant \n\n<" + etat.chemin_liste + ">\n\n nb mots = " +
-           std::to_string(etat.liste_mots.count());
+message_nommant message_aucun_mot(const etat_programme& etat) {
+    return {"Erreur :\n\npas de mots ou fichier inexistant \n\n<", etat.chemin_liste,
+            ">\n\n nb mots = " + std::to_string(etat.liste_mots.count())};
 }
 
 std::string texte_essais_restants(const partie& p) {

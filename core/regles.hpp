@@ -14,10 +14,15 @@ std::string partie_gagnee_ou_perdue(issue_partie issue);
 std::string bandeau_fin_partie(const partie& p);
 // The end-of-game dialog's message: the outcome, the word, its definition.
 std::string message_fin_partie(const etat_programme& etat);
+// A message that names a file: its name or path, in the system's bytes
+// (see fichier.hpp), goes between two Windows-1252 texts.
+struct message_nommant {
+    std::string avant, nom, apres;
+};
 // A play refused because the drawn word is not in the list's case.
-std::string message_coup_refuse(const etat_programme& etat, resultat_coup refus);
+message_nommant message_coup_refuse(const etat_programme& etat, resultat_coup refus);
 // A draw that gave no word.
-std::string message_aucun_mot(const etat_programme& etat);
+message_nommant message_aucun_mot(const etat_programme& etat);
 
 // The play labels: tries left ("---" when unlimited), wrong letters, and the
 // letter count of the word (spaces, apostrophes and hyphens left out).

@@ -11,7 +11,7 @@
 namespace {
 
 // Well-formed UTF-8, written from the standard's table of byte ranges.
-bool utf8_valide(const std::string& s) {
+bool bien_forme(const std::string& s) {
     auto octet = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
     auto dans = [](unsigned v, unsigned bas, unsigned haut) { return v >= bas && v <= haut; };
     for (std::size_t i = 0; i < s.size();) {
@@ -35,12 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string octets(reinterpret_cast<const char*>(data), size);
 
     const std::string utf8 = cp1252_vers_utf8(octets);
-    VERIFIER(utf8_valide(utf8));
+    VERIFIER(bien_forme(utf8));
     VERIFIER(utf8_vers_cp1252(utf8) == octets);
 
     const std::string lu = utf8_vers_cp1252(octets);
     VERIFIER(lu.size() <= octets.size());
-    if (utf8_valide(octets)) {
+    VERIFIER(utf8_valide(octets) == bien_forme(octets));
+    if (bien_forme(octets)) {
         // Valid text: one byte per character, ASCII kept in place.
         std::size_t caracteres = 0;
         for (char c : octets) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -1,12 +1,15 @@
 #include "liste_mots.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <new>
 #include <random>
 #include <utility>
 
 #include "core/reparation.hpp"
 #include "core/texte.hpp"
+#include "unicode.hpp"
 
 std::size_t longueur_minimale(int index_longueur) {
     switch (index_longueur) {
@@ -19,8 +22,9 @@ std::size_t longueur_minimale(int index_longueur) {
 
 namespace {
 
-// What the walk notes of the bytes of a line, and where it ends.
-constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, fin_de_ligne = 8;
+// What the walk notes of the bytes of a line, and where it ends. The marker
+// counts in decoded text only.
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, fin_de_ligne = 8, octet_marque = 16;
 
 constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
@@ -28,6 +32,7 @@ constexpr std::array<unsigned char, 256> classes = [] {
     t[';'] = point_virgule;
     t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
     t['\r'] = t['\n'] = fin_de_ligne;
+    t[static_cast<unsigned char>(hors_cp1252)] = octet_marque;
     return t;
 }();
 
@@ -40,23 +45,51 @@ void reserver_listes(etat_programme& etat, std::size_t lignes, std::size_t taill
     etat.liste_definitions.reserver(lignes, taille);
 }
 
-// A field as it goes into its list: repaired, in tampon, when it may need it.
-std::string_view repare(std::string_view champ, bool a_reparer, std::string& tampon) {
-    if (!a_reparer) return champ;
+// A field as it goes into its list: repaired and its markers shown as "?",
+// in tampon, when it may need either.
+std::string_view repare(std::string_view champ, bool a_reparer, bool marques, std::string& tampon) {
+    if (!a_reparer && !marques) return champ;
     tampon.assign(champ);
-    reparer_utf8(tampon);
+    if (a_reparer) reparer_utf8(tampon);
+    if (marques) std::replace(tampon.begin(), tampon.end(), hors_cp1252, remplacant_hors_cp1252);
     return tampon;
 }
+
+// The lists that a reading replaces, put aside until it has succeeded.
+struct listes_precedentes {
+    liste_textes mots, definitions, travail;
+    std::string definition;
+
+    explicit listes_precedentes(etat_programme& e)
+        : mots(std::move(e.liste_mots)), definitions(std::move(e.liste_definitions)),
+          travail(std::move(e.liste_travail)), definition(std::move(e.definition)) {}
+    void rendre(etat_programme& e) {
+        e.liste_mots = std::move(mots);
+        e.liste_definitions = std::move(definitions);
+        e.liste_travail = std::move(travail);
+        e.definition = std::move(definition);
+    }
+};
 
 }  // namespace
 
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
     contenu_fichier contenu = lire_fichier(chemin);
-    if (contenu.etat == etat_lecture::lu) analyser_liste(etat, std::move(contenu.octets), longueur_min);
-    return {contenu.etat, contenu.raison};
+    if (contenu.etat != etat_lecture::lu) return {contenu.etat, contenu.raison};
+    // A list too large for memory leaves the previous one in place.
+    listes_precedentes precedentes(etat);
+    try {
+        const bool marques = decoder_unicode(contenu.octets);
+        analyser_liste(etat, std::move(contenu.octets), longueur_min, marques);
+    } catch (const std::bad_alloc&) {
+        contenu.octets = std::string();
+        precedentes.rendre(etat);
+        return {etat_lecture::illisible, "m\xE9moire insuffisante"};
+    }
+    return {etat_lecture::lu, {}};
 }
 
-void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min) {
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques) {
     etat.definition.clear();
     const std::size_t lignes = lignes_prevues(octets);
     reserver_listes(etat, lignes, octets.size());
@@ -73,11 +106,14 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
             avec_point_virgule[ligne.find(',')] = ';';
             ligne = avec_point_virgule;
         }
-        const std::string_view mot = repare(seul ? ligne : champ_vue(ligne, 1, ';'), a_reparer, mot_repare);
+        const std::string_view brut = seul ? ligne : champ_vue(ligne, 1, ';');
+        const bool hors_page = marques && (vus & octet_marque) != 0;
+        if (hors_page && brut.find(hors_cp1252) != std::string_view::npos) return;  // a word the tiles cannot play
+        const std::string_view mot = repare(brut, a_reparer, false, mot_repare);
         if (mot.size() < longueur_min) return;
         etat.liste_mots.ajouter(mot);
         etat.liste_definitions.ajouter(
-            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, definition_reparee));
+            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, hors_page, definition_reparee));
     };
 
     // One walk finds each line's end and what its analysis needs; the text
@@ -92,6 +128,7 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
         analyser_ligne(texte.substr(debut, fin - debut), vus);
         debut = fin + (d[fin] == '\r' && fin + 1 < texte.size() && d[fin + 1] == '\n' ? 2 : 1);
     }
+    if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
 
     etat.mode_extrait = false;
     etat.motif_extrait.clear();
@@ -147,11 +184,16 @@ void juger_casse_de_la_liste(etat_programme& etat) {
     etat.partie.changer_de_liste(std::move(mot), minuscule);
 }
 
-std::size_t extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
+std::optional<std::size_t> extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
     etat.liste_travail.vider();
-    for (const std::string_view mot : etat.liste_mots) {
-        const bool garde = debut.empty() ? mot.find(contenu) != std::string_view::npos : mot.starts_with(debut);
-        if (garde) etat.liste_travail.ajouter(mot);
+    try {
+        for (const std::string_view mot : etat.liste_mots) {
+            const bool garde = debut.empty() ? mot.find(contenu) != std::string_view::npos : mot.starts_with(debut);
+            if (garde) etat.liste_travail.ajouter(mot);
+        }
+    } catch (const std::bad_alloc&) {
+        etat.liste_travail = liste_textes();
+        return std::nullopt;
     }
     return etat.liste_travail.count();
 }

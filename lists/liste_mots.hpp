@@ -2,6 +2,7 @@
 // Word list files: reading with the length filter, count text, draw, extracts.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,14 @@
 // Minimum length for the selected index of the length option.
 std::size_t longueur_minimale(int index_longueur);
 
-// absent: nothing changes. illisible: nothing changes, raison says why.
-// lu: the lists are refilled, extract mode ends.
+// absent: nothing changes. illisible: nothing changes, raison says why
+// (also when memory runs out). lu: the lists are refilled, extract mode ends.
+// A file in Unicode is decoded first (lists/unicode.hpp).
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min);
-// The reading of lire_liste on bytes already in memory.
-void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min);
+// The reading of lire_liste on bytes already in memory, which the raw lines
+// keep. With marques, the byte hors_cp1252 stands for a character outside
+// Windows-1252.
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques = false);
 
 std::string texte_nombre_mots(const etat_programme& etat);
 std::string tirer_mot(etat_programme& etat);
@@ -25,5 +29,6 @@ bool mot_en_minuscules(std::string_view mot);
 void juger_casse_de_la_liste(etat_programme& etat);
 
 // Fills liste_travail with the words of liste_mots that begin with debut,
-// or, when debut is empty, that contain contenu. Returns their count.
-std::size_t extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu);
+// or, when debut is empty, that contain contenu. Returns their count; none
+// when memory ran out, and the extract is then empty.
+std::optional<std::size_t> extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu);

@@ -3,20 +3,28 @@
 #include <array>
 #include <string_view>
 
+#include "core/codage.hpp"
 #include "core/fichier.hpp"
 #include "core/lignes.hpp"
 
 namespace {
 
 // The lines of the file as the text-file reader sees them: Ctrl-Z ends the
-// file; CR LF, CR and a lone LF end a line.
+// file; CR LF, CR and a lone LF end a line. Missing or unreadable: no line.
 template <class Fonction>
-void lire_lignes(const std::string& fichier, Fonction&& f) {
+etat_lecture lire_lignes(const std::string& fichier, Fonction&& f) {
     const contenu_fichier contenu = lire_fichier(fichier);
-    if (contenu.etat != etat_lecture::lu) return;  // missing or unreadable: empty lines
+    if (contenu.etat != etat_lecture::lu) return contenu.etat;
     std::string_view texte = contenu.octets;
     texte = texte.substr(0, texte.find('\x1A'));
     pour_chaque_ligne(texte, f);
+    return contenu.etat;
+}
+
+bool utf8_avec_non_ascii(std::string_view s) {
+    bool non_ascii = false;
+    for (char c : s) non_ascii = non_ascii || static_cast<unsigned char>(c) >= 0x80;
+    return non_ascii && utf8_valide(s);
 }
 
 }  // namespace
@@ -47,9 +55,10 @@ std::optional<std::string> ecrire_parametre(const std::string& valeur, const std
 
     std::array<std::string, max_parametre> lignes;
     std::size_t lues = 0;
-    lire_lignes(fichier, [&](std::string_view l) {
+    const etat_lecture lu = lire_lignes(fichier, [&](std::string_view l) {
         if (lues < lignes.size()) lignes[lues++].assign(l);
     });
+    if (lu == etat_lecture::illisible) return message;
     if (n >= 1 && n <= max_parametre) lignes[static_cast<std::size_t>(n - 1)] = valeur;
 
     std::string texte;
@@ -59,4 +68,25 @@ std::optional<std::string> ecrire_parametre(const std::string& valeur, const std
     }
     ecrire_fichier_atomique(fichier, texte);  // a failed write passes silently
     return message;
+}
+
+std::string nom_en_parametre(std::string_view nom_systeme) {
+    if (!utf8_avec_non_ascii(nom_systeme)) return std::string(nom_systeme);  // ASCII, or bytes of no known text
+    const std::string cp1252 = utf8_vers_cp1252(nom_systeme);
+    // Characters beyond Windows-1252 became "?"; bytes that read as UTF-8 would read as another name.
+    if (cp1252_vers_utf8(cp1252) != nom_systeme || utf8_avec_non_ascii(cp1252)) return std::string(nom_systeme);
+    return cp1252;
+}
+
+std::string nom_depuis_parametre(std::string_view ligne) {
+    if (utf8_avec_non_ascii(ligne)) return std::string(ligne);
+    return cp1252_vers_utf8(ligne);
+}
+
+std::string lire_nom_parametre(const std::string& fichier, int n) {
+    return nom_depuis_parametre(lire_parametre(fichier, n));
+}
+
+std::optional<std::string> ecrire_nom_parametre(const std::string& nom_systeme, const std::string& fichier, int n) {
+    return ecrire_parametre(nom_en_parametre(nom_systeme), fichier, n);
 }

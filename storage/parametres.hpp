@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr int max_parametre = 10;
 
@@ -10,6 +11,19 @@ inline constexpr int max_parametre = 10;
 std::string fichier_parametres_pour(const std::string& programme);
 
 std::string lire_parametre(const std::string& fichier, int n);
-// Rewrites the file (atomically; a failed write is silent). Returns the
-// message to show when n is beyond max_parametre.
+// Rewrites the file (atomically; a failed write is silent). A file that
+// exists but cannot be read is left as it is, not rebuilt from empty lines.
+// Returns the message to show when n is beyond max_parametre.
 std::optional<std::string> ecrire_parametre(const std::string& valeur, const std::string& fichier, int n);
+
+// Lines 1 and 2 hold a folder and a file name, which the program keeps as
+// the system's bytes (UTF-8). They are written in Windows-1252 whenever the
+// name can be, as they always were, and in UTF-8 otherwise; a line read that
+// is valid UTF-8 with a byte beyond ASCII is UTF-8, any other Windows-1252.
+// A name whose Windows-1252 bytes would themselves read as UTF-8 (such as
+// "Ã©", which would come back as "é") is written in UTF-8, so that every
+// name reads back as it was written.
+std::string nom_en_parametre(std::string_view nom_systeme);
+std::string nom_depuis_parametre(std::string_view ligne);
+std::string lire_nom_parametre(const std::string& fichier, int n);
+std::optional<std::string> ecrire_nom_parametre(const std::string& nom_systeme, const std::string& fichier, int n);

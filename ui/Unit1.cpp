@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <new>
 #include <optional>
 
 #include "core/fichier.hpp"
@@ -51,7 +52,7 @@ std::string joindre_lignes(const liste_textes& l)
 }
 
 // A path as a message shows it, without the doubled separators.
-QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(en_qt(chemin))); }
+QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(nom_qt(chemin))); }
 
 QChar majuscule_ascii(QChar c)
 {
@@ -372,11 +373,11 @@ void TForm1::FormCreate(QObject* Sender)
     etat.liste_definitions.vider();
 
     if (fichier_existe(etat.fichier_parametres)) {
-        etat.dossier_liste = lire_parametre(etat.fichier_parametres, 1);
-        etat.nom_liste = lire_parametre(etat.fichier_parametres, 2);
+        etat.dossier_liste = lire_nom_parametre(etat.fichier_parametres, 1);
+        etat.nom_liste = lire_nom_parametre(etat.fichier_parametres, 2);
         etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
         if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
-        Label15->setCaption(en_qt(etat.nom_liste));
+        Label15->setCaption(nom_qt(etat.nom_liste));
         RadioGroup_longueur_mot->setItemIndex(parametre_numerique(3, 0));
         RadioGroup_nb_essais->setItemIndex(parametre_numerique(4, 0));
     } else {
@@ -429,6 +430,21 @@ void TForm1::charger_historique_au_demarrage()
     if (lignes.count()) Memo1->poserLignes(en_qt(joindre_lignes(lignes)));
 }
 
+liste_textes TForm1::lignes_historique() const
+{
+    liste_textes lignes;
+    for (const QString& l : Memo1->lignes()) lignes.ajouter(en_cp1252(l));
+    return lignes;
+}
+
+// After each finished game, so that a crash loses at most the game in play.
+// A failure says nothing here: the close reports it. A history unreadable at
+// start-up waits for the player's answer at close.
+void TForm1::sauver_historique_en_silence()
+{
+    if (!historique_illisible_) sauver_historique(fichier_historique_, lignes_historique());
+}
+
 // True when the window may close.
 bool TForm1::sauver_historique_a_la_fermeture()
 {
@@ -442,9 +458,7 @@ bool TForm1::sauver_historique_a_la_fermeture()
             icone::avertissement);
         if (r != reponse::oui) return true;
     }
-    liste_textes lignes;
-    for (const QString& l : Memo1->lignes()) lignes.ajouter(en_cp1252(l));
-    const resultat_ecriture w = sauver_historique(fichier_historique_, lignes);
+    const resultat_ecriture w = sauver_historique(fichier_historique_, lignes_historique());
     if (w.reussi) {
         historique_illisible_ = false;
         return true;
@@ -471,7 +485,7 @@ void TForm1::FormClose(QObject*, bool& fermer)
 
 void TForm1::sauver_parametres()
 {
-    const std::string valeurs[] = {etat.dossier_liste, etat.nom_liste,
+    const std::string valeurs[] = {nom_en_parametre(etat.dossier_liste), nom_en_parametre(etat.nom_liste),
                                    std::to_string(RadioGroup_longueur_mot->itemIndex()),
                                    std::to_string(RadioGroup_nb_essais->itemIndex()), std::to_string(Color())};
     for (int n = 1; n <= 5; ++n) {
@@ -502,17 +516,17 @@ void TForm1::charger_liste(const std::string& chemin)
 
 void TForm1::SpeedButton1Click(QObject* Sender)
 {
-    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), en_qt(etat.dossier_liste),
+    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), nom_qt(etat.dossier_liste),
                                         filtre_listes());
     if (!choisi) return;
     const QFileInfo fichier(*choisi);
-    etat.dossier_liste = en_cp1252(fichier.absolutePath()) + separateur_chemin;
-    etat.nom_liste = en_cp1252(fichier.fileName());
+    etat.dossier_liste = nom_systeme(fichier.absolutePath()) + separateur_chemin;
+    etat.nom_liste = nom_systeme(fichier.fileName());
     etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
     charger_liste(etat.chemin_liste);
-    ecrire_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
-    ecrire_parametre(etat.nom_liste, etat.fichier_parametres, 2);
-    Label15->setCaption(en_qt(etat.nom_liste));
+    ecrire_nom_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
+    ecrire_nom_parametre(etat.nom_liste, etat.fichier_parametres, 2);
+    Label15->setCaption(nom_qt(etat.nom_liste));
     etat.partie.oublier_issue();
     Panel_tirage_new_motClick(Sender);
 }
@@ -637,6 +651,7 @@ void TForm1::PanelClick(QObject* Sender)
     centrer_label(Label5);
     Label_definition->show();
     Memo1->ajouterLigne(en_qt(etat.partie.ligne_historique()));
+    sauver_historique_en_silence();
     Panel_tirage_new_motClick(tuile);
 }
 
@@ -769,7 +784,7 @@ void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
     Panel_tirage_new_motClick(Sender);
 }
 
-void TForm1::Button2Click(QObject*) { ouvrir_avec_editeur(en_qt(etat.chemin_liste)); }
+void TForm1::Button2Click(QObject*) { ouvrir_avec_editeur(nom_qt(etat.chemin_liste)); }
 
 void TForm1::FormClick(QObject*) {}
 
@@ -865,11 +880,28 @@ void TForm1::Button_extraitClick(QObject*)
 // for a large list, all at once would freeze the window for a second.
 void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu)
 {
-    const std::size_t n = extraire_mots(etat, debut, contenu);
-    Label24->setCaption(QStringLiteral("n = ") + QString::number(n));
+    const std::optional<std::size_t> n = extraire_mots(etat, debut, contenu);
+    Label24->setCaption(QStringLiteral("n = ") + QString::number(n.value_or(0)));
     peindre_aussitot(Label24);
     peindre_aussitot(Label25);
-    Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(etat.liste_travail)));
+    bool montre = n.has_value();
+    try {
+        if (montre) Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(etat.liste_travail)));
+    } catch (const std::bad_alloc&) {
+        montre = false;
+    }
+    if (!montre) extrait_trop_grand();
+}
+
+// An extract too large for memory stays empty: nothing aborts.
+void TForm1::extrait_trop_grand()
+{
+    etat.liste_travail = liste_textes();
+    Memo2->vider();
+    Label24->setCaption(QStringLiteral("n = 0"));
+    curseur_fleche();
+    avertir(this, QStringLiteral("L'extrait de la liste de mots\n<%1>\nn'a pas pu être construit : mémoire insuffisante.")
+                      .arg(chemin_affiche(etat.chemin_liste)));
 }
 
 void TForm1::Memo2DblClick(QObject*)
@@ -886,7 +918,7 @@ void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
     const QString texte = contenant ? Edit_contenant->text() : Edit_commencant_par->text();
     commencer_mode_extrait(etat, en_cp1252(texte));
     Panel2->hide();
-    Label15->setCaption(en_qt(etat.nom_liste)
+    Label15->setCaption(nom_qt(etat.nom_liste)
                         + (contenant ? QStringLiteral(" extrait contenant <") : QStringLiteral(" extrait commençant par <"))
                         + texte + QStringLiteral(">   ") + Label24->caption() + QStringLiteral("  mots"));
     Panel_tirage_new_motClick(Sender);
@@ -898,5 +930,5 @@ void TForm1::Button_annulerClick(QObject* Sender)
     quitter_mode_extrait(etat);
     Panel2->hide();
     Panel_tirage_new_motClick(Sender);
-    Label15->setCaption(en_qt(etat.nom_liste));
+    Label15->setCaption(nom_qt(etat.nom_liste));
 }

@@ -155,10 +155,13 @@ private:
     void empiler();
     void charger_historique_au_demarrage();
     bool sauver_historique_a_la_fermeture();
+    void sauver_historique_en_silence();
+    liste_textes lignes_historique() const;
     int parametre_numerique(int ligne, int defaut);
     // A tile shows whether the game has its letter played.
     void montrer_tuile(Panneau* tuile, char lettre);
     void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
+    void extrait_trop_grand();
 
     QString chemin_programme_;
     std::string fichier_historique_;

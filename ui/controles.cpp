@@ -370,12 +370,12 @@ void Memo::changeEvent(QEvent* evenement)
     if (evenement->type() == QEvent::FontChange) poserTabulations();
 }
 
+// Block by block: toPlainText would turn each no-break space into a space.
 QStringList Memo::lignes() const
 {
-    const QString texte = toPlainText();
-    if (texte.isEmpty()) return {};
-    QStringList l = texte.split(QLatin1Char('\n'));
-    if (l.last().isEmpty()) l.removeLast();
+    QStringList l;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text();
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
     return l;
 }
 

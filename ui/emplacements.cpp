@@ -32,7 +32,7 @@ emplacements emplacements_pour(const QString& chemin_programme)
     const QFileInfo programme(chemin_programme);
     const QString dossier = programme.absolutePath();
     emplacements e;
-    e.dossier_programme = en_cp1252(dossier) + separateur_chemin;
+    e.dossier_programme = nom_systeme(dossier) + separateur_chemin;
     // The folder already ends with a separator; the doubled one is harmless.
     const std::string listes_a_cote = e.dossier_programme + separateur_chemin + "dictionnaires";
 
@@ -41,16 +41,16 @@ emplacements emplacements_pour(const QString& chemin_programme)
     const QString installees = listes_installees(dossier);
     const bool layout_installe = QFileInfo(installees).isDir();
     if (!layout_installe && QFileInfo(dossier).isWritable()) {
-        e.fichier_parametres = fichier_parametres_pour(en_cp1252(programme.absoluteFilePath()));
+        e.fichier_parametres = fichier_parametres_pour(nom_systeme(programme.absoluteFilePath()));
         e.fichier_historique = e.dossier_programme + separateur_chemin + nom_fichier_historique;
         e.dossier_listes = listes_a_cote;
         return e;
     }
-    e.fichier_parametres = en_cp1252(dossier_du_joueur(QStandardPaths::AppConfigLocation)) + separateur_chemin +
+    e.fichier_parametres = nom_systeme(dossier_du_joueur(QStandardPaths::AppConfigLocation)) + separateur_chemin +
                            "trilvane.ini";
-    e.fichier_historique = en_cp1252(dossier_du_joueur(QStandardPaths::AppDataLocation)) + separateur_chemin +
+    e.fichier_historique = nom_systeme(dossier_du_joueur(QStandardPaths::AppDataLocation)) + separateur_chemin +
                            nom_fichier_historique;
-    e.dossier_listes = layout_installe ? en_cp1252(installees) : listes_a_cote;
+    e.dossier_listes = layout_installe ? nom_systeme(installees) : listes_a_cote;
     return e;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the program keeps its files. Every path is a Windows-1252 text, as
-// the core takes them.
+// Where the program keeps its files. Every path is in the system's bytes,
+// as the core takes them.
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -37,6 +38,7 @@
 
 #include "controles.hpp"
 #include "core/codage.hpp"
+#include "core/regles.hpp"
 
 QString en_qt(std::string_view cp1252)
 {
@@ -55,6 +57,18 @@ std::string en_cp1252(const QString& texte)
 {
     const QByteArray utf8 = texte.toUtf8();
     return utf8_vers_cp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QString nom_qt(std::string_view nom_systeme)
+{
+    return QFile::decodeName(QByteArray(nom_systeme.data(), static_cast<qsizetype>(nom_systeme.size())));
+}
+
+std::string nom_systeme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+QString en_qt(const message_nommant& message)
+{
+    return en_qt(message.avant) + nom_qt(message.nom) + en_qt(message.apres);
 }
 
 QColor couleur_qt(couleur_t bgr)

@@ -1,7 +1,7 @@
 #pragma once
 // What the window asks of the system: the dialogs, the cursor, the pointer,
-// the launches, and the one crossing between the core's Windows-1252 texts
-// and Qt's strings.
+// the launches, and the one crossing between the core's texts (Windows-1252
+// texts, and paths in the system's bytes) and Qt's strings.
 
 #include <QColor>
 #include <QDialog>
@@ -20,11 +20,17 @@
 
 class QLabel;
 class QPushButton;
+struct message_nommant;
 
 // ------------------------------------------------------------------ texts
 
 QString en_qt(std::string_view cp1252);
 std::string en_cp1252(const QString& texte);
+// File names and paths stay the system's bytes, never Windows-1252.
+QString nom_qt(std::string_view nom_systeme);
+std::string nom_systeme(const QString& nom);
+// Each part in its own encoding.
+QString en_qt(const message_nommant& message);
 
 // ---------------------------------------------------------------- colours
 

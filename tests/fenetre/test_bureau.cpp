@@ -215,6 +215,8 @@ void TestBureau::couleurs_du_bureau_sans_effet()
     d.liste_et_parametres(liste_chat);
 
     auto images = [&d] {
+        // Each finished game is saved at once: every run starts from no history.
+        QFile::remove(d.chemin(QStringLiteral("mem_1.txt")));
         QList<QImage> vues;
         Repondeur r;
         auto f = ouvrir_fenetre(d);

@@ -56,13 +56,25 @@ TEST(LireFichier, SansDroitDeLecture) {
     EXPECT_EQ(r.raison, "acc\xE8s refus\xE9");
 }
 
-TEST(Chemins, SontDonnesAuSystemeEnUtf8) {
+std::vector<std::string> noms_dans(const fs::path& dossier) {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// Paths are the system's bytes: a UTF-8 name and a Windows-1252 one each
+// name exactly the file whose bytes they are.
+TEST(Chemins, SontLesOctetsDuSysteme) {
     dossier_temporaire d;
-    const std::string chemin = d.chemin("\xE9t\xE9.txt");  // "été.txt" in Windows-1252
-    ASSERT_TRUE(ecrire_fichier_atomique(chemin, "x").reussi);
-    EXPECT_TRUE(fs::is_regular_file(d.racine() / "\xC3\xA9t\xC3\xA9.txt"));
-    EXPECT_TRUE(fichier_existe(chemin));
-    EXPECT_EQ(lire_fichier(chemin).octets, "x");
+    for (const std::string nom : {"\xC3\xA9t\xC3\xA9.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt", "\xE9t\xE9.txt"}) {
+        const std::string chemin = d.chemin(nom);
+        ASSERT_TRUE(ecrire_fichier_atomique(chemin, nom).reussi) << nom;
+        EXPECT_TRUE(fs::is_regular_file(d.racine() / nom)) << nom;
+        EXPECT_TRUE(fichier_existe(chemin)) << nom;
+        EXPECT_EQ(lire_fichier(chemin).octets, nom);
+    }
+    EXPECT_EQ(noms_dans(d.racine()).size(), 3u);
 }
 
 TEST(FichierExiste, NeVoitQueLesFichiers) {
@@ -127,6 +139,33 @@ TEST(EcritureAtomique, GardeLAncienFichierQuandLEcritureEchoue) {
     EXPECT_EQ(r.raison, "fichier trop volumineux");
     EXPECT_EQ(lire_brut(cible), ancien);
     EXPECT_EQ(noms_dans(d.racine()), std::vector<std::string>{"mem_1.txt"});
+}
+
+// A link, as a dotfile manager makes them: written through, it stays a link,
+// and the temporary file goes beside the real file.
+TEST(EcritureAtomique, EcritAuBoutDuLien) {
+    dossier_temporaire d;
+    fs::create_directories(d.racine() / "reel" / "sous");
+    fs::create_directory(d.racine() / "jeu");
+    ecrire_brut(d.racine() / "reel" / "sous" / "trilvane.ini", "ancien");
+    // Two links, the first one relative.
+    fs::create_symlink("../reel/lien.ini", d.racine() / "jeu" / "trilvane.ini");
+    fs::create_symlink(d.racine() / "reel" / "sous" / "trilvane.ini", d.racine() / "reel" / "lien.ini");
+    fs::create_symlink("absent.txt", d.racine() / "jeu" / "mem_1.txt");
+
+    ASSERT_TRUE(ecrire_fichier_atomique(d.chemin("jeu/trilvane.ini"), "nouveau").reussi);
+    ASSERT_TRUE(ecrire_fichier_atomique(d.chemin("jeu/mem_1.txt"), "cr\xE9\xE9").reussi);
+    EXPECT_TRUE(fs::is_symlink(d.racine() / "jeu" / "trilvane.ini"));
+    EXPECT_TRUE(fs::is_symlink(d.racine() / "reel" / "lien.ini"));
+    EXPECT_TRUE(fs::is_symlink(d.racine() / "jeu" / "mem_1.txt"));
+    EXPECT_EQ(lire_brut(d.racine() / "reel" / "sous" / "trilvane.ini"), "nouveau");
+    EXPECT_EQ(lire_brut(d.racine() / "jeu" / "absent.txt"), "cr\xE9\xE9");
+    EXPECT_EQ(noms_dans(d.racine() / "reel" / "sous"), std::vector<std::string>{"trilvane.ini"});
+
+    fs::create_symlink("boucle", d.racine() / "boucle");
+    const auto r = ecrire_fichier_atomique(d.chemin("boucle"), "x");
+    EXPECT_FALSE(r.reussi);
+    EXPECT_EQ(r.raison, "trop de liens symboliques");
 }
 
 TEST(EcritureAtomique, DossierEnLectureSeule) {

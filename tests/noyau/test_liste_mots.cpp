@@ -169,8 +169,9 @@ TEST(LireListe, EntreeQuelconque) {
     const cas tous[] = {
         {"vide", "", {}},
         {"nul", std::string("chat\nchi\0en\nloup\n", 17), {"chat", "chi"}},
-        // UTF-16 LE with its BOM: the NUL after "c" ends the text.
-        {"utf16", std::string("\xFF\xFE" "c\0h\0a\0t\0\n\0", 12), {"\xFF\xFE" "c"}},
+        // UTF-16 LE with its BOM is decoded; cut short, it is not: the NUL after "c" ends the text.
+        {"utf16", std::string("\xFF\xFE" "c\0h\0a\0t\0\n\0", 12), {"chat"}},
+        {"utf16_coupe", std::string("\xFF\xFE" "c\0h\0a\0t\0\n", 11), {"\xFF\xFE" "c"}},
         {"longue_ligne", "a\n" + longue + ";" + longue + "\nb", {"a", longue_reparee, "b"}},
     };
     for (const auto& c : tous) {

@@ -29,18 +29,20 @@ TEST(Textes, FinDePartie) {
 }
 
 TEST(Textes, CoupRefuseEtTirageVide) {
+    // The name stays apart, in the system's bytes: here UTF-8 for "été".
+    auto en_entier = [](const message_nommant& m) { return m.avant + "[" + m.nom + "]" + m.apres; };
     etat_programme e;
-    e.nom_liste = "liste \xE9t\xE9.txt";
-    e.chemin_liste = "C:\\listes\\\\liste \xE9t\xE9.txt";
-    EXPECT_EQ(message_coup_refuse(e, resultat_coup::refuse_liste_majuscule),
-              "  Il semble que le dictionnaire liste \xE9t\xE9.txt\n\n  soit en MAJUSCULE \n\n"
+    e.nom_liste = "liste \xC3\xA9t\xC3\xA9.txt";
+    e.chemin_liste = "C:\\listes\\\\liste \xC3\xA9t\xC3\xA9.txt";
+    EXPECT_EQ(en_entier(message_coup_refuse(e, resultat_coup::refuse_liste_majuscule)),
+              "  Il semble que le dictionnaire [liste \xC3\xA9t\xC3\xA9.txt]\n\n  soit en MAJUSCULE \n\n"
               "  Veuillez passer en majuscule ...\n");
-    EXPECT_EQ(message_coup_refuse(e, resultat_coup::refuse_liste_minuscule),
-              "  Il semble que le dictionnaire liste \xE9t\xE9.txt\n\n  soit en MINUSCULE \n\n"
+    EXPECT_EQ(en_entier(message_coup_refuse(e, resultat_coup::refuse_liste_minuscule)),
+              "  Il semble que le dictionnaire [liste \xC3\xA9t\xC3\xA9.txt]\n\n  soit en MINUSCULE \n\n"
               "   Veuillez passer en minuscule ...\n");
     e.liste_mots.ajouter("chat");
-    EXPECT_EQ(message_aucun_mot(e),
-              "Erreur :\n\npas de mots ou fichier inexistant \n\n<C:\\listes\\\\liste \xE9t\xE9.txt>\n\n nb mots = 1");
+    EXPECT_EQ(en_entier(message_aucun_mot(e)),
+              "Erreur :\n\npas de mots ou fichier inexistant \n\n<[C:\\listes\\\\liste \xC3\xA9t\xC3\xA9.txt]>\n\n nb mots = 1");
 }
 
 TEST(Textes, EtiquettesDeJeu) {

@@ -112,6 +112,51 @@ TEST(Parametres, LesCinqReglagesFontLAllerRetour) {
     EXPECT_EQ(lire_brut(fichier), dix_lignes({valeurs[0], valeurs[1], valeurs[2], valeurs[3], valeurs[4]}));
 }
 
+// Lines 1 and 2: a name kept in the system's bytes (UTF-8), written in
+// Windows-1252 whenever it can be, as before, and read back unchanged.
+TEST(NomEnParametre, EcritEtRelu) {
+    struct cas {
+        const char* nom;
+        std::string systeme, ligne;
+    };
+    const cas tous[] = {
+        {"ascii", "/home/joueur/dictionnaires/", "/home/joueur/dictionnaires/"},
+        {"accents", "/home/\xC3\xA9lodie/mes listes/", "/home/\xE9lodie/mes listes/"},
+        {"euro_et_oe", "liste \xE2\x82\xAC \xC5\x93uvres.txt", "liste \x80 \x9Cuvres.txt"},
+        {"hors_page", "/home/\xC5\x82ukasz/\xC5\x81\xC3\xB3" "d\xC5\xBA/", "/home/\xC5\x82ukasz/\xC5\x81\xC3\xB3" "d\xC5\xBA/"},
+        // "Ã©" in Windows-1252 is C3 A9, which would read back as "é": UTF-8 then.
+        {"ambigu", "/home/\xC3\x83\xC2\xA9/", "/home/\xC3\x83\xC2\xA9/"},
+        // Bytes that are no text: kept as they are.
+        {"octets", "/home/\xE9t\xE9/", "/home/\xE9t\xE9/"},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(nom_en_parametre(c.systeme), c.ligne);
+        dossier_temporaire d;
+        const std::string fichier = d.chemin("trilvane.ini");
+        ecrire_nom_parametre(c.systeme, fichier, 1);
+        EXPECT_EQ(lire_brut(fichier), dix_lignes({c.ligne}));
+        if (std::string(c.nom) != "octets") {
+            EXPECT_EQ(lire_nom_parametre(fichier, 1), c.systeme);
+        }
+    }
+}
+
+// A line as a settings file holds it: valid UTF-8 beyond ASCII is UTF-8,
+// anything else Windows-1252, which is what every earlier file holds. The
+// one ambiguous case: an old file's "Ã©" (C3 A9) reads as "é".
+TEST(NomEnParametre, LectureDesDeuxCodages) {
+    const std::pair<std::string, std::string> cas[] = {
+        {"/d/liste.txt", "/d/liste.txt"},
+        {"/home/\xE9t\xE9/", "/home/\xC3\xA9t\xC3\xA9/"},
+        {"/home/\xC3\xA9t\xC3\xA9/", "/home/\xC3\xA9t\xC3\xA9/"},
+        {"/home/\xC5\x82ukasz/", "/home/\xC5\x82ukasz/"},
+        {"\xC3\xA9t\xE9", "\xC3\x83\xC2\xA9t\xC3\xA9"},  // not valid UTF-8: Windows-1252
+        {"/home/\xC3\xA9/", "/home/\xC3\xA9/"},
+    };
+    for (const auto& [ligne, systeme] : cas) EXPECT_EQ(nom_depuis_parametre(ligne), systeme) << ligne;
+}
+
 TEST(Historique, ChargerEtSauver) {
     dossier_temporaire d;
     const std::string fichier = d.chemin(nom_fichier_historique);

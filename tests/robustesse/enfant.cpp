@@ -189,3 +189,14 @@ void retirer_le_droit_d_ecrire(const fs::path& dossier) {
         throw impossible(erreur("setuid"));
     }
 }
+
+void devenir_personne(const fs::path& dossier) {
+    if (::geteuid() != 0) return;  // file modes already bind this user
+    if (::chmod(dossier.c_str(), 0777) != 0 || ::chmod(dossier.parent_path().c_str(), 0755) != 0) {
+        throw impossible(erreur("chmod"));
+    }
+    constexpr uid_t personne = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(personne) != 0 || ::setuid(personne) != 0) {
+        throw impossible(erreur("setuid"));
+    }
+}

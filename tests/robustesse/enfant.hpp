@@ -50,3 +50,7 @@ void lever_la_limite_de_taille();
 // The folder stays readable but can no longer be written into by this
 // process (root becomes nobody for good: in a child only).
 void retirer_le_droit_d_ecrire(const std::filesystem::path& dossier);
+
+// Root becomes nobody for good, who may write in the folder but is bound
+// by file modes (in a child only).
+void devenir_personne(const std::filesystem::path& dossier);

@@ -1,19 +1,27 @@
 // The window facing files that fail: a list replaced by a folder or by a
-// file it may not read, a list replaced by a huge file, a full disk when it
-// closes. It stays usable, says what happened, and loses nothing.
+// file it may not read, a list replaced by a huge file or by one too large
+// for memory, a full disk when it closes, a kill after a game, file names
+// beyond Windows-1252. It stays usable, says what happened, and loses nothing.
 
 #include <sys/fsuid.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 
+#include "emplacements.hpp"
+
 #include "enfant.hpp"
 #include "outils.hpp"
+#include "support/textes.hpp"
 
 namespace {
 
@@ -92,6 +100,122 @@ QString texte_du_compte(std::size_t n)
     return QStringLiteral("%1 %2 mots ou expressions").arg(n / 1000).arg(n % 1000, 3, 10, QLatin1Char('0'));
 }
 
+
+// The window's game on a list of one word, played to its end.
+void gagner_chat(TForm1& f)
+{
+    for (char c : {'c', 'h', 'a', 't'}) QTest::mouseClick(tuile(f, c), Qt::LeftButton);
+}
+
+// An environment variable set for one test, put back afterwards.
+class variable_le_temps_d_un_test {
+public:
+    variable_le_temps_d_un_test(const char* nom, const QByteArray& valeur)
+        : nom_(nom), avant_(qgetenv(nom)), existait_(qEnvironmentVariableIsSet(nom))
+    {
+        if (valeur.isNull()) {
+            qunsetenv(nom);
+        } else {
+            qputenv(nom, valeur);
+        }
+    }
+    ~variable_le_temps_d_un_test()
+    {
+        if (existait_) {
+            qputenv(nom_, avant_);
+        } else {
+            qunsetenv(nom_);
+        }
+    }
+
+private:
+    const char* nom_;
+    QByteArray avant_;
+    bool existait_;
+};
+
+// ------------------------------------------------------------ child modes
+// Started again with one of these and a folder, this program plays the part
+// that the parent cannot play in itself: be killed, or run short of memory.
+
+const char* const mode_partie_puis_attente = "--partie-puis-attente";
+const char* const mode_liste_sous_limite = "--liste-sous-limite";
+
+void dire(const QByteArray& ligne)
+{
+    std::fwrite(ligne.constData(), 1, static_cast<std::size_t>(ligne.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Wins a game, says so while the end-of-game dialog is open, and waits there.
+int partie_puis_attente(const QString& dossier)
+{
+    TForm1 f(dossier + QStringLiteral("/trilvane"));
+    f.show();
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget()) {
+            guet.stop();
+            dire("fini");
+        }
+    });
+    guet.start(10);
+    gagner_chat(f);
+    return 1;  // killed before the dialog closes
+}
+
+std::size_t memoire_virtuelle()
+{
+    std::ifstream statut("/proc/self/status");
+    std::string cle;
+    std::size_t ko = 0;
+    while (statut >> cle) {
+        if (cle == "VmSize:") {
+            statut >> ko;
+            break;
+        }
+    }
+    return ko * 1024;
+}
+
+// The list, replaced by one too large for the memory left, is read again.
+int liste_sous_limite(const QString& dossier)
+{
+    TForm1 f(dossier + QStringLiteral("/trilvane"));
+    f.show();
+    const liste_textes mots = f.etat.liste_mots;
+    const QString compte = f.Label14->caption();
+    QFile::remove(dossier + QStringLiteral("/liste.txt"));
+    QFile::rename(dossier + QStringLiteral("/grande.txt"), dossier + QStringLiteral("/liste.txt"));
+
+    // Room for the 80 MB file and less than one list of its size: the reading
+    // needs the file, then room for its words and for its definitions.
+    const rlimit limite{memoire_virtuelle() + (160u << 20), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_AS, &limite) != 0) return 2;
+    QStringList vus;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            vus << Repondeur::texte(d);
+            d->accept();
+        }
+    });
+    guet.start(10);
+    cliquer_radio(f.RadioGroup_longueur_mot, 1);  // reads the list again
+    guet.stop();
+
+    dire(vus.join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8());
+    dire(f.etat.liste_mots == mots ? "liste gardee" : "liste perdue");
+    dire(f.Label14->caption() == compte ? "compte garde" : "compte change");
+    QTest::mouseClick(tuile(f, 'z'), Qt::LeftButton);
+    dire(f.etat.partie.nb_rates() == 1 ? "jeu continue" : "jeu arrete");
+    f.Memo1->ajouterLigne(QStringLiteral("tapee"));
+    f.close();
+    dire(f.isVisible() ? "ouverte" : "fermee");
+    return 0;
+}
+
 }  // namespace
 
 class TestFenetreFichiers : public QObject {
@@ -106,6 +230,11 @@ private slots:
     void liste_remplacee_par_un_gros_fichier();
     void disque_plein_a_la_fermeture_data();
     void disque_plein_a_la_fermeture();
+    void noms_hors_windows_1252();
+    void historique_octet_pour_octet();
+    void tue_apres_une_partie();
+    void historique_illisible_pas_remplace_apres_une_partie();
+    void liste_trop_grande_pour_la_memoire();
 };
 
 void TestFenetreFichiers::liste_remplacee_illisible_data()
@@ -292,8 +421,181 @@ void TestFenetreFichiers::disque_plein_a_la_fermeture()
              QStringList({"liste.txt", "mem_1.txt", "trilvane.ini"}));
 }
 
+
+// An installed copy in the home folder "/home/łukasz", and a list in a folder
+// "Łódź": the list loads, the next start finds it again without asking, and
+// both files are saved where the player's folders are.
+void TestFenetreFichiers::noms_hors_windows_1252()
+{
+    QTemporaryDir racine;
+    const QString maison = racine.path() + QStringLiteral("/home/łukasz");
+    const QString programme = racine.path() + QStringLiteral("/prefixe/bin/trilvane");
+    QVERIFY(QDir().mkpath(maison));
+    QVERIFY(QDir().mkpath(racine.path() + QStringLiteral("/prefixe/share/trilvane/dictionnaires")));
+    const QString liste = racine.path() + QStringLiteral("/Łódź/liste ł.txt");
+    QVERIFY(QDir().mkpath(QFileInfo(liste).absolutePath()));
+    {
+        QFile f(liste);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("chat\r\n");
+    }
+    const variable_le_temps_d_un_test home("HOME", QFile::encodeName(maison));
+    const variable_le_temps_d_un_test config("XDG_CONFIG_HOME", QByteArray());
+    const variable_le_temps_d_un_test donnees("XDG_DATA_HOME", QByteArray());
+    identifier_application();
+    const QString parametres = maison + QStringLiteral("/.config/trilvane/trilvane.ini");
+    const QString historique = maison + QStringLiteral("/.local/share/trilvane/mem_1.txt");
+
+    Repondeur r;
+    {
+        TForm1 f(programme);
+        f.show();
+        QVERIFY(QFileInfo::exists(parametres));
+        r.puis(choisir_le_fichier(liste));
+        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
+        QCOMPARE(f.Label15->caption(), QStringLiteral("liste ł.txt"));
+        r.puis(cliquer(QStringLiteral("Continuer")));
+        gagner_chat(f);
+        f.close();
+        QVERIFY(!f.isVisible());
+    }
+    QCOMPARE(r.vus.size(), 2);
+    QFile p(parametres);
+    QVERIFY(p.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes_lues = p.readAll().split('\n');
+    QCOMPARE(lignes_lues.value(0), QFile::encodeName(QFileInfo(liste).absolutePath()) + "/\r");
+    QCOMPARE(lignes_lues.value(1), QByteArray("liste \xC5\x82.txt\r"));
+    QFile h(historique);
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    const QByteArray ligne = h.readAll();
+    QVERIFY2(ligne.startsWith("<chat>=4"), ligne.constData());
+
+    // The next start: no dialog, the same list, the same history.
+    {
+        TForm1 f(programme);
+        f.show();
+        QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
+        QCOMPARE(f.Label15->caption(), QStringLiteral("liste ł.txt"));
+        QCOMPARE(lignes(f.Memo1).size(), 1);
+        f.close();
+    }
+    QCOMPARE(r.vus.size(), 2);
+}
+
+// Every byte of a history line, the no-break space and the bytes that
+// Windows-1252 leaves undefined included, survives a load and a save.
+void TestFenetreFichiers::historique_octet_pour_octet()
+{
+    Dossier d;
+    d.liste_et_parametres(deux_mots);
+    QByteArray tous;
+    for (int o = 1; o < 256; ++o) {
+        if (o != '\r' && o != '\n') tous += static_cast<char>(o);
+    }
+    const QByteArray ancien = "<chat>=4\xA0\xA0\tgagn\xE9\r\n" + tous + "\r\n\xA0\r\n";
+    d.ecrire(QStringLiteral("mem_1.txt"), ancien);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    f->close();
+    QCOMPARE(r.vus, QStringList());
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), ancien);
+}
+
+// A game won, then the program killed: the history holds the game.
+void TestFenetreFichiers::tue_apres_une_partie()
+{
+    Dossier d;
+    d.liste_et_parametres("chat\r\n");
+    d.ecrire(QStringLiteral("mem_1.txt"), ancien_historique);
+    QProcess enfant;
+    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_partie_puis_attente), d.racine()});
+    QVERIFY(enfant.waitForStarted());
+    QByteArray dit;
+    while (!dit.contains("fini") && enfant.waitForReadyRead(60000)) dit += enfant.readAllStandardOutput();
+    QVERIFY2(dit.contains("fini"), (dit + enfant.readAllStandardError()).constData());
+    enfant.kill();
+    QVERIFY(enfant.waitForFinished());
+    QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+
+    const QByteArray apres = d.lire(QStringLiteral("mem_1.txt"));
+    QVERIFY2(apres.startsWith(ancien_historique + "<chat>=4        \tgagn\xE9\t"), apres.constData());
+    QVERIFY(apres.endsWith("\r\n"));
+    QCOMPARE(apres.count('\n'), 3);
+    QCOMPARE(QDir(d.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"liste.txt", "mem_1.txt", "trilvane.ini"}));
+}
+
+// A history that could not be read at start-up is not written over by the
+// saves after each game: only the player's answer at close decides.
+void TestFenetreFichiers::historique_illisible_pas_remplace_apres_une_partie()
+{
+    Dossier d;
+    d.liste_et_parametres("chat\r\n");
+    d.ecrire(QStringLiteral("mem_1.txt"), ancien_historique);
+    const QString historique = d.chemin(QStringLiteral("mem_1.txt"));
+    QVERIFY(::chmod(QFile::encodeName(historique).constData(), 0) == 0);
+    QVERIFY(::chmod(QFile::encodeName(d.racine()).constData(), 0777) == 0);
+    Repondeur r;
+    r.puis(cliquer(QStringLiteral("OK")));
+    std::unique_ptr<TForm1> f;
+    {
+        lecture_sans_droits sans_droits;
+        if (!sans_droits.actif()) QSKIP("impossible de lire en tant que nobody");
+        f = ouvrir_fenetre(d);
+    }
+    QCOMPARE(r.vus.size(), 1);
+    QVERIFY2(r.vus[0].contains(QStringLiteral("n'a pas pu être lu")), qPrintable(r.vus[0]));
+    QVERIFY(::chmod(QFile::encodeName(historique).constData(), 0644) == 0);  // readable and writable again
+
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    gagner_chat(*f);
+    QCOMPARE(r.vus.size(), 2);
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), ancien_historique);
+
+    r.puis(cliquer(QStringLiteral("Non")));  // close without saving the history
+    f->close();
+    QCOMPARE(r.vus.size(), 3);
+    QVERIFY(!f->isVisible());
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), ancien_historique);
+}
+
+// Under a small address-space limit, a list too large for memory: a
+// message naming the file, the previous list kept, the game goes on and the
+// history is saved at close. In a child, since the limit stays.
+void TestFenetreFichiers::liste_trop_grande_pour_la_memoire()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves its own memory and stops at the first allocation that fails");
+#endif
+    Dossier d;
+    d.liste_et_parametres(deux_mots);
+    ecrire_grande_liste(d.chemin(QStringLiteral("grande.txt")), 80'000'000);
+    QProcess enfant;
+    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_liste_sous_limite), d.racine()});
+    QVERIFY(enfant.waitForStarted());
+    QVERIFY(enfant.waitForFinished(120000));
+    const QString dit = QString::fromUtf8(enfant.readAllStandardOutput());
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
+             qPrintable(dit + QString::fromUtf8(enfant.readAllStandardError())));
+    const QStringList lignes_dites = dit.split(QLatin1Char('\n'));
+    QCOMPARE(lignes_dites.size(), 6);
+    QVERIFY2(lignes_dites[0].contains(d.chemin(QStringLiteral("liste.txt"))), qPrintable(lignes_dites[0]));
+    QVERIFY2(lignes_dites[0].contains(QStringLiteral("mémoire insuffisante")), qPrintable(lignes_dites[0]));
+    QVERIFY2(!lignes_dites[0].contains(QLatin1Char('|')), qPrintable(lignes_dites[0]));  // one message only
+    QCOMPARE(lignes_dites.mid(1, 4),
+             QStringList({"liste gardee", "compte garde", "jeu continue", "fermee"}));
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), QByteArray("tapee\r\n"));
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && (qstrcmp(argv[1], mode_partie_puis_attente) == 0 || qstrcmp(argv[1], mode_liste_sous_limite) == 0)) {
+        QApplication application(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        const QString dossier = QFile::decodeName(argv[2]);
+        return qstrcmp(argv[1], mode_partie_puis_attente) == 0 ? partie_puis_attente(dossier) : liste_sous_limite(dossier);
+    }
     // While there is one thread: the tmpfs mounted later stay in this process.
     try {
         espace_de_montage_prive(false);

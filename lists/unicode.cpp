@@ -1,0 +1,117 @@
+#include "unicode.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "core/codage.hpp"
+
+namespace {
+
+char octet_pour(char32_t cp) {
+    const int o = octet_cp1252_strict(cp);
+    return o < 0 ? hors_cp1252 : static_cast<char>(o);
+}
+
+constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
+
+// From i, the end of the run of ASCII bytes, eight at a time.
+std::size_t fin_ascii(std::string_view s, std::size_t i) {
+    constexpr std::uint64_t hauts = 0x8080808080808080u;
+    for (std::uint64_t huit; s.size() - i >= 8; i += 8) {
+        std::memcpy(&huit, s.data() + i, 8);
+        if (huit & hauts) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
+// The text before the first NUL is valid UTF-8; non_ascii tells whether it
+// holds anything beyond ASCII.
+bool valide_et_non_ascii(std::string_view s, bool& non_ascii) {
+    non_ascii = false;
+    for (std::size_t i = fin_ascii(s, 0); i < s.size(); i = fin_ascii(s, i)) {
+        char32_t cp;
+        const std::size_t n = caractere_utf8(s, i, cp);
+        if (n == 0) return false;
+        non_ascii = true;
+        i += n;
+    }
+    return true;
+}
+
+bool decoder_utf8(std::string& octets) {
+    const std::string_view texte = std::string_view(octets).substr(0, octets.find('\0'));
+    const bool bom = texte.starts_with(bom_utf8);
+    bool non_ascii = false;
+    if (!valide_et_non_ascii(texte.substr(bom ? bom_utf8.size() : 0), non_ascii) || !(bom || non_ascii)) return false;
+
+    // The output never outgrows what it has read; ASCII runs move as they are.
+    bool marques = false;
+    std::size_t i = bom ? bom_utf8.size() : 0, ecrit = 0;
+    while (i < texte.size()) {
+        const std::size_t fin = fin_ascii(texte, i);
+        std::memmove(octets.data() + ecrit, octets.data() + i, fin - i);
+        ecrit += fin - i;
+        i = fin;
+        if (i == texte.size()) break;
+        char32_t cp = 0;
+        i += caractere_utf8(texte, i, cp);
+        const char o = octet_pour(cp);
+        marques = marques || o == hors_cp1252;
+        octets[ecrit++] = o;
+    }
+    octets.resize(ecrit);
+    return marques;
+}
+
+char32_t unite(std::string_view s, std::size_t i, bool gros_boutiste) {
+    const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+    return gros_boutiste ? char32_t(a << 8 | b) : char32_t(b << 8 | a);
+}
+
+// From i, the length in bytes of the UTF-16 character and its code point;
+// 0 for a surrogate out of its pair or a byte left over.
+std::size_t caractere_utf16(std::string_view s, std::size_t i, bool gros_boutiste, char32_t& cp) {
+    if (s.size() - i < 2) return 0;
+    cp = unite(s, i, gros_boutiste);
+    if (cp < 0xD800 || cp > 0xDFFF) return 2;
+    if (cp > 0xDBFF || s.size() - i < 4) return 0;
+    const char32_t bas = unite(s, i + 2, gros_boutiste);
+    if (bas < 0xDC00 || bas > 0xDFFF) return 0;
+    cp = 0x10000 + ((cp - 0xD800) << 10) + (bas - 0xDC00);
+    return 4;
+}
+
+bool decoder_utf16(std::string& octets, bool gros_boutiste) {
+    const std::string_view texte = octets;
+    // Judged up to the first NUL character, where the reading stops.
+    std::size_t fin = 2;
+    while (fin < texte.size()) {
+        char32_t cp = 0;
+        const std::size_t n = caractere_utf16(texte, fin, gros_boutiste, cp);
+        if (n == 0) return false;
+        if (cp == 0) break;
+        fin += n;
+    }
+    bool marques = false;
+    std::size_t ecrit = 0;
+    for (std::size_t i = 2; i < fin;) {
+        char32_t cp = 0;
+        i += caractere_utf16(texte, i, gros_boutiste, cp);
+        const char o = octet_pour(cp);
+        marques = marques || o == hors_cp1252;
+        octets[ecrit++] = o;
+    }
+    octets.resize(ecrit);
+    return marques;
+}
+
+}  // namespace
+
+bool decoder_unicode(std::string& octets) {
+    if (octets.starts_with("\xFF\xFE")) return decoder_utf16(octets, false);
+    if (octets.starts_with("\xFE\xFF")) return decoder_utf16(octets, true);
+    return decoder_utf8(octets);
+}

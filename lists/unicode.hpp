@@ -1,0 +1,24 @@
+#pragma once
+// Word list files written in Unicode, turned into the Windows-1252 bytes
+// that the list reading expects, before it walks them.
+//
+// A file that is valid UTF-8 (with or without a byte-order mark) or UTF-16
+// with a byte-order mark (little- or big-endian) is decoded in place; any
+// other file (Windows-1252, ASCII, invalid UTF-8, mixed) is left byte for
+// byte as it is. Only the text before the first NUL is judged, since the
+// reading stops there.
+//
+// A character that Windows-1252 cannot hold becomes the byte
+// `hors_cp1252`. Decoded text never holds that byte otherwise: it is one of
+// the five bytes that Windows-1252 leaves undefined, and their code points
+// count as outside it. The reading leaves out a word that holds it and
+// shows "?" for it elsewhere; it only looks for it when the decoding said
+// so, since a Windows-1252 file may hold the byte itself.
+
+#include <string>
+
+inline constexpr char hors_cp1252 = '\x81';
+inline constexpr char remplacant_hors_cp1252 = '?';
+
+// True when the decoded text holds at least one hors_cp1252.
+bool decoder_unicode(std::string& octets);

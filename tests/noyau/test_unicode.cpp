@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lists/liste_mots.hpp"
+#include "support/dossier_temporaire.hpp"
+#include "support/textes.hpp"
+
+namespace {
+
+// The same lines in UTF-16, from UTF-8 text without surrogates or with them.
+std::string utf16(std::string_view utf8, bool gros_boutiste) {
+    std::string s = gros_boutiste ? "\xFE\xFF" : "\xFF\xFE";
+    auto unite = [&](char32_t u) {
+        const char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
+        s += gros_boutiste ? fort : faible;
+        s += gros_boutiste ? faible : fort;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto o = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = o < 0x80 ? 1 : o < 0xE0 ? 2 : o < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? o : n == 2 ? o & 0x1F : n == 3 ? o & 0x0F : o & 0x07;
+        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (cp > 0xFFFF) {
+            unite(0xD800 + ((cp - 0x10000) >> 10));
+            unite(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unite(cp);
+        }
+        i += n;
+    }
+    return s;
+}
+
+// Words and definitions that the French lists hold, capitals, typographic
+// apostrophe, guillemets and a lone "œ" included, and what they read as.
+const std::string francais_utf8 =
+    "chat;f\xC3\xA9lin\r\n\xC3\x89" "cole\r\naujourd\xE2\x80\x99hui\r\nc\xC5\x93ur;\xC2\xAB vital \xC2\xBB\r\n";
+const std::vector<std::string> francais_mots = {"chat", "\xC9" "cole", "aujourd\x92hui", "c\x9Cur"};
+const std::vector<std::string> francais_definitions = {"f\xE9lin", "", "", "\xAB vital \xBB"};
+
+// Characters beyond Windows-1252: the words are left out, a definition shows "?".
+const std::string hors_page_utf8 =
+    "\xC5\x81\xC3\xB3" "d\xC5\xBA;ville\r\nville;\xC5\x81\xC3\xB3" "d\xC5\xBA\r\nchat \xF0\x9F\x90\x88\r\n"
+    "rat;\xF0\x9F\x90\x80 rongeur\r\nsouris\r\n\xC2\x81" "cart\r\n";
+const std::vector<std::string> hors_page_mots = {"ville", "rat", "souris"};
+const std::vector<std::string> hors_page_definitions = {"?\xF3" "d?", "? rongeur", ""};
+
+struct cas_unicode {
+    const char* nom;
+    std::string octets;
+    std::vector<std::string> mots, definitions;
+};
+
+void PrintTo(const cas_unicode& c, std::ostream* o) { *o << c.nom; }
+
+class ListeUnicode : public testing::TestWithParam<cas_unicode> {};
+
+TEST_P(ListeUnicode, DonneSesMotsEtSesDefinitions) {
+    const auto& c = GetParam();
+    dossier_temporaire d;
+    ecrire_brut(d.chemin("liste.txt"), c.octets);
+    etat_programme e;
+    ASSERT_EQ(lire_liste(e, d.chemin("liste.txt"), 1).etat, etat_lecture::lu);
+    EXPECT_EQ(textes(e.liste_mots), c.mots);
+    EXPECT_EQ(textes(e.liste_definitions), c.definitions);
+    // The marker never leaves the reading, not even in the raw lines.
+    for (const std::string_view brute : e.liste_travail) EXPECT_EQ(brute.find('\x81'), std::string_view::npos) << brute;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ListeUnicode,
+    testing::Values(
+        cas_unicode{"utf8", francais_utf8, francais_mots, francais_definitions},
+        cas_unicode{"utf8_bom", "\xEF\xBB\xBF" + francais_utf8, francais_mots, francais_definitions},
+        cas_unicode{"utf16_le", utf16(francais_utf8, false), francais_mots, francais_definitions},
+        cas_unicode{"utf16_be", utf16(francais_utf8, true), francais_mots, francais_definitions},
+        cas_unicode{"utf8_bom_seul_ascii", "\xEF\xBB\xBF" "chat\r\n", {"chat"}, {""}},
+        // Written twice in UTF-8: decoded once, then repaired.
+        cas_unicode{"utf8_double", "\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9;\xC3\x83\xC2\xA0 c\xC3\x83\xC2\xB4t\xC3\x83\xC2\xA9\n",
+                    {"\xE9t\xE9"}, {"\xE0 c\xF4t\xE9"}},
+        cas_unicode{"utf8_hors_page", hors_page_utf8, hors_page_mots, hors_page_definitions},
+        cas_unicode{"utf16_hors_page", utf16(hors_page_utf8, false), hors_page_mots, hors_page_definitions},
+        // A NUL ends the text before it is judged: what follows cannot spoil it.
+        cas_unicode{"utf8_puis_nul", std::string("\xC3\x89t\xC3\xA9\n\0\xFF", 9), {"\xC9t\xE9"}, {""}}),
+    [](const testing::TestParamInfo<cas_unicode>& i) { return std::string(i.param.nom); });
+
+// Anything that is not Unicode reads exactly as before: the reading of the
+// raw bytes, which also keeps the byte 0x81 of a Windows-1252 file.
+TEST(ListeNonUnicode, SeLitOctetPourOctetCommeAvant) {
+    const std::pair<const char*, std::string> cas[] = {
+        {"cp1252", "chat;f\xE9lin\r\n\xC9" "cole\r\nc\x9Cur;\xAB vital \xBB\r\n"},
+        {"ascii", "chat;felin\r\nchien\r\n"},
+        {"octet_81", "\x81mot;d\xE9" "f \x81\r\n"},
+        {"utf8_invalide", "\xC3\xA9t\xC3\xA9\r\n\xC3\r\n"},
+        {"melange", "f\xE9lin\r\nch\xC3\xA2teau\r\n\xC3\x89" "cole\r\n"},
+        {"bom_puis_cp1252", "\xEF\xBB\xBF" "chat;f\xE9lin\r\n"},
+        {"bom_utf16_impair", std::string("\xFF\xFE" "c\0h\0a", 7)},
+        {"bom_utf16_demi_paire", std::string("\xFF\xFE" "c\0\x3D\xD8\n\0", 8)},
+    };
+    dossier_temporaire d;
+    for (const auto& [nom, octets] : cas) {
+        SCOPED_TRACE(nom);
+        ecrire_brut(d.chemin(nom), octets);
+        etat_programme lu, attendu;
+        ASSERT_EQ(lire_liste(lu, d.chemin(nom), 1).etat, etat_lecture::lu);
+        analyser_liste(attendu, octets, 1);
+        EXPECT_EQ(textes(lu.liste_mots), textes(attendu.liste_mots));
+        EXPECT_EQ(textes(lu.liste_definitions), textes(attendu.liste_definitions));
+        EXPECT_EQ(textes(lu.liste_travail), textes(attendu.liste_travail));
+    }
+}
+
+}  // namespace
