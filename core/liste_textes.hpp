@@ -115,6 +115,16 @@ public:
     std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
     void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
 
+    // For a walk that copies texts in whole runs: the bytes of a run, each
+    // text followed by its own line end, are appended by prolonger, and its
+    // texts recorded by ajouter_ligne at the offsets where they will end.
+    std::size_t taille() const noexcept { return octets_.size(); }
+    void prolonger(std::string_view octets) { octets_.append(octets); }
+    void ajouter_vide() {
+        fins_.ajouter(octets_.size());
+        octets_ += '\n';
+    }
+
     // Every byte ancien in every text becomes nouveau.
     void remplacer_octet(char ancien, char nouveau) { std::replace(octets_.begin(), octets_.end(), ancien, nouveau); }
 

@@ -27,15 +27,33 @@ std::size_t fin_ascii(std::string_view s, std::size_t i) {
     return i;
 }
 
+// A well-formed character of two bytes: U+0080 to U+07FF.
+bool deux_octets(char a, char b) {
+    const auto o0 = static_cast<unsigned char>(a), o1 = static_cast<unsigned char>(b);
+    return o0 >= 0xC2 && o0 <= 0xDF && (o1 & 0xC0) == 0x80;
+}
+
+// U+00A0 to U+00FF, most accented letters, are their own byte; -1 for
+// any other pair.
+int octet_latin1(char a, char b) {
+    const auto o1 = static_cast<unsigned char>(b);
+    if (a == '\xC3' && (o1 & 0xC0) == 0x80) return o1 + 0x40;
+    if (a == '\xC2' && o1 >= 0xA0 && o1 <= 0xBF) return o1;
+    return -1;
+}
+
 // The text before the first NUL is valid UTF-8; non_ascii tells whether it
 // holds anything beyond ASCII.
 bool valide_et_non_ascii(std::string_view s, bool& non_ascii) {
     non_ascii = false;
     for (std::size_t i = fin_ascii(s, 0); i < s.size(); i = fin_ascii(s, i)) {
+        non_ascii = true;
+        // Accented letters, most of what is not ASCII, checked here at once.
+        while (i + 1 < s.size() && deux_octets(s[i], s[i + 1])) i += 2;
+        if (i == s.size() || static_cast<unsigned char>(s[i]) < 0x80) continue;
         char32_t cp;
         const std::size_t n = caractere_utf8(s, i, cp);
         if (n == 0) return false;
-        non_ascii = true;
         i += n;
     }
     return true;
@@ -56,6 +74,10 @@ bool decoder_utf8(std::string& octets) {
         ecrit += fin - i;
         i = fin;
         if (i == texte.size()) break;
+        for (int o; i + 1 < texte.size() && (o = octet_latin1(texte[i], texte[i + 1])) >= 0; i += 2) {
+            octets[ecrit++] = static_cast<char>(o);
+        }
+        if (i == texte.size() || static_cast<unsigned char>(texte[i]) < 0x80) continue;
         char32_t cp = 0;
         i += caractere_utf8(texte, i, cp);
         const char o = octet_pour(cp);
