@@ -1,5 +1,22 @@
 #include "liste_textes.hpp"
 
+#include <bit>
+#include <cstring>
+
+std::size_t lignes_prevues(std::string_view octets) {
+    // Eight bytes at a time: a byte of x ^ LF is zero exactly where an LF is,
+    // and the sum below sets its high bit only for a non-zero byte, with no
+    // carry from one byte to the next.
+    constexpr std::uint64_t uns = 0x0101010101010101u, bas = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t n = 1, i = 0;
+    for (std::uint64_t huit; octets.size() - i >= 8; i += 8) {
+        std::memcpy(&huit, octets.data() + i, 8);
+        const std::uint64_t x = huit ^ (uns * '\n');
+        n += static_cast<std::size_t>(std::popcount(~(((x & bas) + bas) | x) & ~bas));
+    }
+    return n + static_cast<std::size_t>(std::count(octets.begin() + static_cast<std::ptrdiff_t>(i), octets.end(), '\n'));
+}
+
 void liste_textes::charger_texte(std::string_view octets) { charger_texte(std::string(octets)); }
 
 void liste_textes::charger_texte(std::string&& octets) {

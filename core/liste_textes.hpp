@@ -175,6 +175,4 @@ private:
 };
 
 // One entry per LF, give or take one.
-inline std::size_t lignes_prevues(std::string_view octets) {
-    return static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1;
-}
+std::size_t lignes_prevues(std::string_view octets);

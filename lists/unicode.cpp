@@ -1,5 +1,6 @@
 #include "unicode.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,15 +17,39 @@ char octet_pour(char32_t cp) {
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 
+constexpr std::uint64_t hauts = 0x8080808080808080u;
+
+// The first of eight bytes, in memory order, whose bit is set in bits.
+std::size_t premier(std::uint64_t bits) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+    } else {
+        return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
+    }
+}
+
 // From i, the end of the run of ASCII bytes, eight at a time.
 std::size_t fin_ascii(std::string_view s, std::size_t i) {
-    constexpr std::uint64_t hauts = 0x8080808080808080u;
     for (std::uint64_t huit; s.size() - i >= 8; i += 8) {
         std::memcpy(&huit, s.data() + i, 8);
-        if (huit & hauts) break;
+        if (const std::uint64_t h = huit & hauts) return i + premier(h);
     }
     while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
     return i;
+}
+
+// Moves the bytes from i to fin down to ecrit, eight at a time; ecrit is
+// never past i, so a load is done before its bytes are written over.
+void deplacer(char* d, std::size_t& ecrit, std::size_t& i, std::size_t fin) {
+    if (ecrit == i) {
+        ecrit = i = fin;
+        return;
+    }
+    for (std::uint64_t huit; fin - i >= 8; i += 8, ecrit += 8) {
+        std::memcpy(&huit, d + i, 8);
+        std::memcpy(d + ecrit, &huit, 8);
+    }
+    while (i < fin) d[ecrit++] = d[i++];
 }
 
 // A well-formed character of two bytes: U+0080 to U+07FF.
@@ -69,10 +94,7 @@ bool decoder_utf8(std::string& octets) {
     bool marques = false;
     std::size_t i = bom ? bom_utf8.size() : 0, ecrit = 0;
     while (i < texte.size()) {
-        const std::size_t fin = fin_ascii(texte, i);
-        std::memmove(octets.data() + ecrit, octets.data() + i, fin - i);
-        ecrit += fin - i;
-        i = fin;
+        deplacer(octets.data(), ecrit, i, fin_ascii(texte, i));
         if (i == texte.size()) break;
         for (int o; i + 1 < texte.size() && (o = octet_latin1(texte[i], texte[i + 1])) >= 0; i += 2) {
             octets[ecrit++] = static_cast<char>(o);
