@@ -1,5 +1,39 @@
 #include "liste_textes.hpp"
 
+#include <cstring>
+
+void index_fins::ajouter_hors_du_bloc_court(std::uint64_t fin) {
+    const std::size_t i = courts_.size();
+    if (i % taille_bloc == 0) blocs_.push_back({i == 0 ? 0 : (*this)[i - 1], 0, false});
+    bloc& b = blocs_.back();
+    if (!b.larges && fin - b.debut > UINT16_MAX) {
+        b.premier_large = larges_.size();
+        for (std::size_t k = i - i % taille_bloc; k < i; ++k) larges_.push_back(b.debut + courts_[k]);
+        b.larges = true;
+    }
+    if (b.larges) {
+        larges_.push_back(fin);
+        courts_.push_back(0);
+    } else {
+        courts_.push_back(static_cast<std::uint16_t>(fin - b.debut));
+    }
+}
+
+std::size_t lignes_prevues(std::string_view octets) {
+    // Eight bytes at a time: a byte of x ^ LF is zero exactly where an LF is,
+    // and the sum below sets its high bit only for a non-zero byte, with no
+    // carry from one byte to the next.
+    constexpr std::uint64_t uns = 0x0101010101010101u, bas = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t n = 1, i = 0;
+    for (std::uint64_t huit; octets.size() - i >= 8; i += 8) {
+        std::memcpy(&huit, octets.data() + i, 8);
+        const std::uint64_t x = huit ^ (uns * '\n');
+        // One bit a byte at its bottom, summed into the top byte.
+        n += static_cast<std::size_t>(((~(((x & bas) + bas) | x) & ~bas) >> 7) * uns >> 56);
+    }
+    return n + static_cast<std::size_t>(std::count(octets.begin() + static_cast<std::ptrdiff_t>(i), octets.end(), '\n'));
+}
+
 void liste_textes::charger_texte(std::string_view octets) { charger_texte(std::string(octets)); }
 
 void liste_textes::charger_texte(std::string&& octets) {

@@ -26,11 +26,13 @@ public:
     }
 
     void ajouter(std::uint64_t fin) {
-        if (courts_.size() % taille_bloc == 0 || blocs_.back().larges || fin - blocs_.back().debut > UINT16_MAX) {
-            ajouter_hors_du_bloc_court(fin);
+        // Most entries: within a block of short offsets, room already made.
+        if (courts_.size() % taille_bloc != 0 && courts_.size() < courts_.capacity() && !blocs_.back().larges &&
+            fin - blocs_.back().debut <= UINT16_MAX) [[likely]] {
+            courts_.push_back(static_cast<std::uint16_t>(fin - blocs_.back().debut));
             return;
         }
-        courts_.push_back(static_cast<std::uint16_t>(fin - blocs_.back().debut));
+        ajouter_hors_du_bloc_court(fin);
     }
 
     void reserver(std::size_t n) {
@@ -56,22 +58,7 @@ private:
     // A new block, or a block of full offsets. When a block outgrows 16 bits,
     // its offsets so far move to full width; their short slots stay, unused,
     // so that every entry keeps its place in courts_.
-    void ajouter_hors_du_bloc_court(std::uint64_t fin) {
-        const std::size_t i = courts_.size();
-        if (i % taille_bloc == 0) blocs_.push_back({i == 0 ? 0 : (*this)[i - 1], 0, false});
-        bloc& b = blocs_.back();
-        if (!b.larges && fin - b.debut > UINT16_MAX) {
-            b.premier_large = larges_.size();
-            for (std::size_t k = i - i % taille_bloc; k < i; ++k) larges_.push_back(b.debut + courts_[k]);
-            b.larges = true;
-        }
-        if (b.larges) {
-            larges_.push_back(fin);
-            courts_.push_back(0);
-        } else {
-            courts_.push_back(static_cast<std::uint16_t>(fin - b.debut));
-        }
-    }
+    void ajouter_hors_du_bloc_court(std::uint64_t fin);
 
     std::vector<std::uint16_t> courts_;
     std::vector<std::uint64_t> larges_;
@@ -114,6 +101,16 @@ public:
     // lignes_prevues, as many as LF, makes room in the index at once.
     std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
     void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
+
+    // For a walk that copies texts in whole runs: the bytes of a run, each
+    // text followed by its own line end, are appended by prolonger, and its
+    // texts recorded by ajouter_ligne at the offsets where they will end.
+    std::size_t taille() const noexcept { return octets_.size(); }
+    void prolonger(std::string_view octets) { octets_.append(octets); }
+    void ajouter_vide() {
+        fins_.ajouter(octets_.size());
+        octets_ += '\n';
+    }
 
     // Every byte ancien in every text becomes nouveau.
     void remplacer_octet(char ancien, char nouveau) { std::replace(octets_.begin(), octets_.end(), ancien, nouveau); }
@@ -165,6 +162,4 @@ private:
 };
 
 // One entry per LF, give or take one.
-inline std::size_t lignes_prevues(std::string_view octets) {
-    return static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1;
-}
+std::size_t lignes_prevues(std::string_view octets);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <new>
 #include <random>
 #include <utility>
@@ -10,6 +12,10 @@
 #include "core/reparation.hpp"
 #include "core/texte.hpp"
 #include "unicode.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 std::size_t longueur_minimale(int index_longueur) {
     switch (index_longueur) {
@@ -24,17 +30,80 @@ namespace {
 
 // What the walk notes of the bytes of a line, and where it ends. The marker
 // counts in decoded text only.
-constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, fin_de_ligne = 8, octet_marque = 16;
+constexpr unsigned char virgule = 1, point_virgule = 2, octet_utf8 = 4, fin_de_ligne = 8, octet_marque = 16,
+                        tete_utf8 = 32;
 
+// Every sequence that the repair replaces starts with one of these bytes,
+// followed by a continuation byte: without both, it has nothing to do.
 constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
     t[','] = virgule;
     t[';'] = point_virgule;
-    t[0xC2] = t[0xC3] = t[0xE2] = octet_utf8;
+    t[0xC2] = t[0xC3] = t[0xC5] = t[0xE2] = tete_utf8;
     t['\r'] = t['\n'] = fin_de_ligne;
     t[static_cast<unsigned char>(hors_cp1252)] = octet_marque;
     return t;
 }();
+
+// Of up to 64 bytes, bit i for byte i: the line ends, and the bytes that
+// may give a line more work than a copy.
+struct masques {
+    std::uint64_t fins = 0;
+    std::uint64_t a_voir = 0;
+};
+
+masques masques_octets(const unsigned char* d, std::size_t n) {
+    masques m;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = classes[d[i]];
+        if (c & fin_de_ligne) {
+            m.fins |= std::uint64_t{1} << i;
+        } else if (c != 0) {
+            m.a_voir |= std::uint64_t{1} << i;
+        }
+    }
+    return m;
+}
+
+#if defined(__SSE2__)
+std::uint64_t bits(__m128i octets_trouves, int decalage) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(octets_trouves))) << decalage;
+}
+
+// The same as masques_octets on 64 bytes, sixteen at a time.
+masques masques_bloc(const unsigned char* d) {
+    auto egal = [](__m128i v, unsigned char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(c))); };
+    masques m;
+    for (int k = 0; k < 64; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+        m.fins |= bits(_mm_or_si128(egal(v, '\n'), egal(v, '\r')), k);
+        const __m128i separateurs = _mm_or_si128(egal(v, ','), egal(v, ';'));
+        const __m128i tetes = _mm_or_si128(_mm_or_si128(egal(v, 0xC2), egal(v, 0xC3)), _mm_or_si128(egal(v, 0xC5), egal(v, 0xE2)));
+        m.a_voir |= bits(_mm_or_si128(_mm_or_si128(separateurs, tetes), egal(v, static_cast<unsigned char>(hors_cp1252))), k);
+    }
+    return m;
+}
+#else
+masques masques_bloc(const unsigned char* d) { return masques_octets(d, 64); }
+#endif
+
+// The bits below bit k.
+std::uint64_t bits_avant(std::size_t k) { return k >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1; }
+
+// What the line from debut to fin needs.
+unsigned char classer(const unsigned char* d, std::size_t debut, std::size_t fin) {
+    unsigned char vus = 0;
+    for (std::size_t i = debut; i < fin; ++i) {
+        const unsigned char c = classes[d[i]];
+        // d[fin] is the line end: the byte after always exists.
+        if (c & tete_utf8) {
+            if ((d[i + 1] & 0xC0) == 0x80) vus |= octet_utf8;
+        } else {
+            vus |= c;
+        }
+    }
+    return vus;
+}
 
 // The lists' buffers never grow past the file, nor their index past one
 // entry a line: room for both is made once, before the walk.
@@ -54,6 +123,75 @@ std::string_view repare(std::string_view champ, bool a_reparer, bool marques, st
     if (marques) std::replace(tampon.begin(), tampon.end(), hors_cp1252, remplacant_hors_cp1252);
     return tampon;
 }
+
+// The lines of the text, one after the other. A line that needs nothing
+// (a lone word, no blank around it, nothing to repair) is its own word:
+// such lines, one after the other, are copied into liste_mots in one run
+// with their line ends.
+class analyse {
+public:
+    analyse(etat_programme& etat, std::string_view texte, std::size_t longueur_min, bool marques)
+        : etat_(etat), texte_(texte), d_(reinterpret_cast<const unsigned char*>(texte.data())),
+          longueur_min_(longueur_min), marques_(marques) {}
+
+    // The line from debut to fin, the next one from suite; a_voir when it
+    // holds a byte that may need work.
+    void ligne(std::size_t debut, std::size_t fin, std::size_t suite, bool a_voir) {
+        etat_.liste_travail.ajouter_ligne(fin);
+        unsigned char vus = a_voir ? classer(d_, debut, fin) : 0;
+        if (!marques_) vus &= static_cast<unsigned char>(~octet_marque);
+        const bool entiere = fin > debut && d_[debut] > 32 && d_[fin - 1] > 32;
+        if (vus == 0 && entiere && fin - debut >= longueur_min_) {
+            if (!en_serie_) {
+                en_serie_ = true;
+                serie_debut_ = debut;
+            }
+            etat_.liste_mots.ajouter_ligne(etat_.liste_mots.taille() + (fin - serie_debut_));
+            etat_.liste_definitions.ajouter_vide();
+            serie_fin_ = suite;
+            return;
+        }
+        finir_serie();
+        en_detail(texte_.substr(debut, fin - debut), vus);
+    }
+
+    void finir_serie() {
+        if (!en_serie_) return;
+        etat_.liste_mots.prolonger(texte_.substr(serie_debut_, serie_fin_ - serie_debut_));
+        en_serie_ = false;
+    }
+
+private:
+    void en_detail(std::string_view ligne, unsigned char vus) {
+        ligne = sans_blancs(ligne);
+        const bool a_reparer = (vus & octet_utf8) != 0;
+        // A lone word is the whole line, already trimmed of spaces too.
+        const bool seul = (vus & (virgule | point_virgule)) == 0;
+        if (vus & virgule) {
+            avec_point_virgule_.assign(ligne);
+            avec_point_virgule_[ligne.find(',')] = ';';
+            ligne = avec_point_virgule_;
+        }
+        const std::string_view brut = seul ? ligne : champ_vue(ligne, 1, ';');
+        const bool hors_page = (vus & octet_marque) != 0;
+        if (hors_page && brut.find(hors_cp1252) != std::string_view::npos) return;  // a word the tiles cannot play
+        const std::string_view mot = repare(brut, a_reparer, false, mot_repare_);
+        if (mot.size() < longueur_min_) return;
+        etat_.liste_mots.ajouter(mot);
+        etat_.liste_definitions.ajouter(
+            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, hors_page, definition_reparee_));
+    }
+
+    etat_programme& etat_;
+    std::string_view texte_;
+    const unsigned char* d_;
+    std::size_t longueur_min_;
+    bool marques_;
+    bool en_serie_ = false;
+    std::size_t serie_debut_ = 0, serie_fin_ = 0;
+    // Reused from line to line.
+    std::string avec_point_virgule_, mot_repare_, definition_reparee_;
+};
 
 // The lists that a reading replaces, put aside until it has succeeded.
 struct listes_precedentes {
@@ -93,41 +231,37 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
     etat.definition.clear();
     const std::size_t lignes = lignes_prevues(octets);
     reserver_listes(etat, lignes, octets.size());
-    // Reused from line to line.
-    std::string avec_point_virgule, mot_repare, definition_reparee;
 
-    auto analyser_ligne = [&](std::string_view ligne, unsigned char vus) {
-        ligne = sans_blancs(ligne);
-        const bool a_reparer = (vus & octet_utf8) != 0;
-        // A lone word is the whole line, already trimmed of spaces too.
-        const bool seul = (vus & (virgule | point_virgule)) == 0;
-        if (vus & virgule) {
-            avec_point_virgule.assign(ligne);
-            avec_point_virgule[ligne.find(',')] = ';';
-            ligne = avec_point_virgule;
-        }
-        const std::string_view brut = seul ? ligne : champ_vue(ligne, 1, ';');
-        const bool hors_page = marques && (vus & octet_marque) != 0;
-        if (hors_page && brut.find(hors_cp1252) != std::string_view::npos) return;  // a word the tiles cannot play
-        const std::string_view mot = repare(brut, a_reparer, false, mot_repare);
-        if (mot.size() < longueur_min) return;
-        etat.liste_mots.ajouter(mot);
-        etat.liste_definitions.ajouter(
-            seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, hors_page, definition_reparee));
-    };
-
-    // One walk finds each line's end and what its analysis needs; the text
+    // The line ends and the bytes to look at come 64 at a time; the text
     // ends with a line end, which stops the last line.
     const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes);
     const auto* d = reinterpret_cast<const unsigned char*>(texte.data());
-    for (std::size_t debut = 0; debut < texte.size();) {
-        unsigned char vus = 0;
-        std::size_t fin = debut;
-        for (unsigned char c; !((c = classes[d[fin]]) & fin_de_ligne); ++fin) vus |= c;
-        etat.liste_travail.ajouter_ligne(fin);
-        analyser_ligne(texte.substr(debut, fin - debut), vus);
-        debut = fin + (d[fin] == '\r' && fin + 1 < texte.size() && d[fin + 1] == '\n' ? 2 : 1);
+    const std::size_t n = texte.size();
+    analyse a(etat, texte, longueur_min, marques);
+    std::size_t debut = 0;
+    bool a_voir = false;
+    for (std::size_t b = 0; b < n; b += 64) {
+        const masques m = n - b >= 64 ? masques_bloc(d + b) : masques_octets(d + b, n - b);
+        std::uint64_t fins = m.fins, voir = m.a_voir;
+        while (true) {
+            // Bytes before debut belong to lines already done (the LF of a CR LF).
+            const std::uint64_t faits = debut > b ? bits_avant(debut - b) : 0;
+            fins &= ~faits;
+            voir &= ~faits;
+            if (fins == 0) {
+                a_voir = a_voir || voir != 0;
+                break;
+            }
+            const auto e = static_cast<std::size_t>(std::countr_zero(fins));
+            const std::size_t fin = b + e;
+            a_voir = a_voir || (voir & bits_avant(e)) != 0;
+            const std::size_t suite = fin + (d[fin] == '\r' && fin + 1 < n && d[fin + 1] == '\n' ? 2 : 1);
+            a.ligne(debut, fin, suite, a_voir);
+            a_voir = false;
+            debut = suite;
+        }
     }
+    a.finir_serie();
     if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
 
     etat.mode_extrait = false;

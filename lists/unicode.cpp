@@ -1,5 +1,6 @@
 #include "unicode.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,15 +17,54 @@ char octet_pour(char32_t cp) {
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 
+constexpr std::uint64_t hauts = 0x8080808080808080u;
+
+// The first of eight bytes, in memory order, whose bit is set in bits.
+std::size_t premier(std::uint64_t bits) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+    } else {
+        return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
+    }
+}
+
 // From i, the end of the run of ASCII bytes, eight at a time.
 std::size_t fin_ascii(std::string_view s, std::size_t i) {
-    constexpr std::uint64_t hauts = 0x8080808080808080u;
     for (std::uint64_t huit; s.size() - i >= 8; i += 8) {
         std::memcpy(&huit, s.data() + i, 8);
-        if (huit & hauts) break;
+        if (const std::uint64_t h = huit & hauts) return i + premier(h);
     }
     while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
     return i;
+}
+
+// Moves the bytes from i to fin down to ecrit, eight at a time; ecrit is
+// never past i, so a load is done before its bytes are written over.
+void deplacer(char* d, std::size_t& ecrit, std::size_t& i, std::size_t fin) {
+    if (ecrit == i) {
+        ecrit = i = fin;
+        return;
+    }
+    for (std::uint64_t huit; fin - i >= 8; i += 8, ecrit += 8) {
+        std::memcpy(&huit, d + i, 8);
+        std::memcpy(d + ecrit, &huit, 8);
+    }
+    while (i < fin) d[ecrit++] = d[i++];
+}
+
+// A well-formed character of two bytes: U+0080 to U+07FF.
+bool deux_octets(char a, char b) {
+    const auto o0 = static_cast<unsigned char>(a), o1 = static_cast<unsigned char>(b);
+    return o0 >= 0xC2 && o0 <= 0xDF && (o1 & 0xC0) == 0x80;
+}
+
+// U+00A0 to U+00FF, most accented letters, are their own byte; -1 for
+// any other pair.
+int octet_latin1(char a, char b) {
+    const auto o1 = static_cast<unsigned char>(b);
+    if (a == '\xC3' && (o1 & 0xC0) == 0x80) return o1 + 0x40;
+    if (a == '\xC2' && o1 >= 0xA0 && o1 <= 0xBF) return o1;
+    return -1;
 }
 
 // The text before the first NUL is valid UTF-8; non_ascii tells whether it
@@ -32,10 +72,13 @@ std::size_t fin_ascii(std::string_view s, std::size_t i) {
 bool valide_et_non_ascii(std::string_view s, bool& non_ascii) {
     non_ascii = false;
     for (std::size_t i = fin_ascii(s, 0); i < s.size(); i = fin_ascii(s, i)) {
+        non_ascii = true;
+        // Accented letters, most of what is not ASCII, checked here at once.
+        while (i + 1 < s.size() && deux_octets(s[i], s[i + 1])) i += 2;
+        if (i == s.size() || static_cast<unsigned char>(s[i]) < 0x80) continue;
         char32_t cp;
         const std::size_t n = caractere_utf8(s, i, cp);
         if (n == 0) return false;
-        non_ascii = true;
         i += n;
     }
     return true;
@@ -51,11 +94,12 @@ bool decoder_utf8(std::string& octets) {
     bool marques = false;
     std::size_t i = bom ? bom_utf8.size() : 0, ecrit = 0;
     while (i < texte.size()) {
-        const std::size_t fin = fin_ascii(texte, i);
-        std::memmove(octets.data() + ecrit, octets.data() + i, fin - i);
-        ecrit += fin - i;
-        i = fin;
+        deplacer(octets.data(), ecrit, i, fin_ascii(texte, i));
         if (i == texte.size()) break;
+        for (int o; i + 1 < texte.size() && (o = octet_latin1(texte[i], texte[i + 1])) >= 0; i += 2) {
+            octets[ecrit++] = static_cast<char>(o);
+        }
+        if (i == texte.size() || static_cast<unsigned char>(texte[i]) < 0x80) continue;
         char32_t cp = 0;
         i += caractere_utf8(texte, i, cp);
         const char o = octet_pour(cp);
