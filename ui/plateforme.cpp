@@ -11,8 +11,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,6 +142,21 @@ void installer_polices()
     // Liberation Sans has Arial's metrics, and the layout counts on them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+// Qt finds the substitute too, but only after asking fontconfig for the
+// fallbacks of the missing family, for each new font: a tenth of the
+// start-up.
+QString famille_installee(const QString& famille)
+{
+    const QStringList candidates = QStringList{famille} + QFont::substitutes(famille);
+    static QHash<QStringList, QString> trouvees;
+    if (const auto deja = trouvees.constFind(candidates); deja != trouvees.cend()) return *deja;
+    const QStringList installees = QFontDatabase::families();
+    const auto installee = std::find_if(candidates.begin(), candidates.end(), [&](const QString& c) {
+        return installees.contains(c, Qt::CaseInsensitive);
+    });
+    return *trouvees.insert(candidates, installee == candidates.end() ? famille : *installee);
 }
 
 void preparer_apparence()
