@@ -145,18 +145,22 @@ void installer_polices()
 }
 
 // Qt finds the substitute too, but only after asking fontconfig for the
-// fallbacks of the missing family, for each new font: a tenth of the
-// start-up.
+// fallbacks of the missing family, for each new font: nearly a tenth of
+// the start-up's work.
 QString famille_installee(const QString& famille)
 {
     const QStringList candidates = QStringList{famille} + QFont::substitutes(famille);
     static QHash<QStringList, QString> trouvees;
     if (const auto deja = trouvees.constFind(candidates); deja != trouvees.cend()) return *deja;
     const QStringList installees = QFontDatabase::families();
-    const auto installee = std::find_if(candidates.begin(), candidates.end(), [&](const QString& c) {
-        return installees.contains(c, Qt::CaseInsensitive);
-    });
-    return *trouvees.insert(candidates, installee == candidates.end() ? famille : *installee);
+    for (const QString& c : candidates) {
+        // Substitutes come lower-cased: the name is given as installed.
+        const auto installee = std::find_if(installees.begin(), installees.end(), [&](const QString& i) {
+            return i.compare(c, Qt::CaseInsensitive) == 0;
+        });
+        if (installee != installees.end()) return *trouvees.insert(candidates, *installee);
+    }
+    return *trouvees.insert(candidates, famille);
 }
 
 void preparer_apparence()
