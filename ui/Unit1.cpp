@@ -62,9 +62,8 @@ QChar majuscule_ascii(QChar c)
 Etiquette* etiquette(QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f,
                      std::optional<couleur_t> couleur = std::nullopt)
 {
-    auto* e = new Etiquette(parent, caption, place);
+    auto* e = new Etiquette(parent, caption, place, f);
     e->setObjectName(QString::fromLatin1(nom));
-    e->setFont(f);
     if (couleur) e->setFontColor(couleur_qt(*couleur));
     return e;
 }

@@ -24,7 +24,7 @@
 
 QFont police(const QString& famille, int pixels, bool gras, bool italique)
 {
-    QFont f(famille);
+    QFont f(famille_installee(famille));
     f.setPixelSize(pixels);
     f.setBold(gras);
     f.setItalic(italique);
@@ -135,7 +135,7 @@ void FenetreDessin::resizeEvent(QResizeEvent* evenement)
 
 // ---------------------------------------------------------------- Etiquette
 
-Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place)
+Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place, const QFont& police)
     : AuDessin<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -144,6 +144,7 @@ Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place
     setMargin(0);
     setIndent(0);
     setGeometry(place);
+    AuDessin<QLabel>::setFont(police);
     setCaption(caption);
 }
 

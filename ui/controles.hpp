@@ -147,7 +147,8 @@ private:
 class Etiquette : public AuDessin<QLabel> {
     Q_OBJECT
 public:
-    Etiquette(QWidget* parent, const QString& caption, const QRect& place);
+    // Measured once, in its own font.
+    Etiquette(QWidget* parent, const QString& caption, const QRect& place, const QFont& police);
 
     void setCaption(const QString& caption);
     QString caption() const { return text(); }

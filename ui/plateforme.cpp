@@ -12,8 +12,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,6 +156,25 @@ void installer_polices()
     // Liberation Sans has Arial's metrics, and the layout counts on them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+// Qt finds the substitute too, but only after asking fontconfig for the
+// fallbacks of the missing family, for each new font: nearly a tenth of
+// the start-up's work.
+QString famille_installee(const QString& famille)
+{
+    const QStringList candidates = QStringList{famille} + QFont::substitutes(famille);
+    static QHash<QStringList, QString> trouvees;
+    if (const auto deja = trouvees.constFind(candidates); deja != trouvees.cend()) return *deja;
+    const QStringList installees = QFontDatabase::families();
+    for (const QString& c : candidates) {
+        // Substitutes come lower-cased: the name is given as installed.
+        const auto installee = std::find_if(installees.begin(), installees.end(), [&](const QString& i) {
+            return i.compare(c, Qt::CaseInsensitive) == 0;
+        });
+        if (installee != installees.end()) return *trouvees.insert(candidates, *installee);
+    }
+    return *trouvees.insert(candidates, famille);
 }
 
 void preparer_apparence()

@@ -64,6 +64,9 @@ QPalette palette_classique();
 
 // Gives the design's Windows font names metric-compatible faces here.
 void installer_polices();
+// The family a design font is drawn in here: its own when it is installed,
+// else its first installed substitute.
+QString famille_installee(const QString& famille);
 // The style, the hints' colours and font, the fonts: what the window looks
 // like on any desktop. Called again, it does nothing.
 void preparer_apparence();

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -193,6 +196,8 @@ private slots:
     void taille_de_depart();
     void aucune_legende_ne_chevauche_data();
     void aucune_legende_ne_chevauche();
+    void famille_des_polices_data();
+    void famille_des_polices();
     void dialogues_de_qt_en_francais();
     void tab_quitte_les_memos();
 };
@@ -429,6 +434,41 @@ void TestBureau::aucune_legende_ne_chevauche()
         fautes = chevauchements(*f);
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" ; "))));
+}
+
+// ---------------------------------------------------------------- fonts
+
+void TestBureau::famille_des_polices_data()
+{
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QStringList>("substituts");
+    QTest::addColumn<QString>("attendue");
+    QTest::newRow("installée") << QStringLiteral("Liberation Sans") << QStringList() << QStringLiteral("Liberation Sans");
+    QTest::newRow("substituée") << QStringLiteral("Trilvane Absente") << QStringList{QStringLiteral("Liberation Sans")}
+                                << QStringLiteral("Liberation Sans");
+    QTest::newRow("premier substitut installé")
+        << QStringLiteral("Trilvane Absente Aussi")
+        << QStringList{QStringLiteral("Trilvane Nulle Part"), QStringLiteral("Liberation Serif")}
+        << QStringLiteral("Liberation Serif");
+    QTest::newRow("sans substitut") << QStringLiteral("Trilvane Seule") << QStringList() << QStringLiteral("Trilvane Seule");
+}
+
+// The family named at once is the face Qt would have found by itself.
+void TestBureau::famille_des_polices()
+{
+    QFETCH(QString, famille);
+    QFETCH(QStringList, substituts);
+    QFETCH(QString, attendue);
+    if (attendue != famille && !QFontDatabase::families().contains(attendue)) QSKIP("the substitute is not installed");
+    if (!substituts.isEmpty()) QFont::insertSubstitutions(famille, substituts);
+    QCOMPARE(famille_installee(famille), attendue);
+    QFont demandee(famille);
+    demandee.setPixelSize(16);
+    QFont nommee(famille_installee(famille));
+    nommee.setPixelSize(16);
+    QCOMPARE(QFontInfo(nommee).family(), QFontInfo(demandee).family());
+    QCOMPARE(QFontMetrics(nommee).horizontalAdvance(QStringLiteral("Trilvane")),
+             QFontMetrics(demandee).horizontalAdvance(QStringLiteral("Trilvane")));
 }
 
 // ---------------------------------------------------------------- dialogs
