@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract of the words containing "e" on Debian's French word list
 // (wfrench), shown in the window's extract memo, against Qt's own
 // setPlainText of the same text in a memo of the same kind. A timer beats

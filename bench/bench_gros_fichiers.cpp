@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading lists far bigger than any real one: a generated list of 100 MB,
 // 20 MB of one-letter lines and a list of a single 10 MB line, beside the
 // French word list of wfrench for scale. The time should grow with the size

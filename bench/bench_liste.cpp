@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a large word list against the floor of reading the same file and
 // finding its line ends with memchr: what no reading can go below. Run on a
 // Release build:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game against a bare Qt window of the same size, under
 # Xvfb: both are started in alternation, each timed from its launch to the
 # mapping of its window; prints the two medians and their ratio.

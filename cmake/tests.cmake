@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One call per test program, whatever its kind (after fmt's add_fmt_test).
 find_package(GTest REQUIRED)
 include(GoogleTest)

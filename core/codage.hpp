@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 <-> UTF-8. The five bytes that Windows-1252 leaves undefined
 // map to the C1 controls of the same value, so every byte sequence

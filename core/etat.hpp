@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program state shared by the window, the lists and the game.
 // Every text holds Windows-1252 bytes; lengths and positions count bytes.

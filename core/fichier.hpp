@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reading and atomic writing. Paths are the system's own bytes
 // (UTF-8 here), handed over as they are; they never go through Windows-1252.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting a text into lines: CR LF, CR and LF each end a line; a last
 // line without a line end counts, an empty text has no line.

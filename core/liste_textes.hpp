@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An ordered list of texts, loaded from and saved to whole files. The texts
 // lie end to end in one buffer, with the offset where each one ends: a list

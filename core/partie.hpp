@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of hangman: the word, the letters played, the tries and the
 // outcome. Every text holds Windows-1252 bytes; lengths count bytes.

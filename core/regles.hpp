@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game over the program state: what the window shows of it, and the
 // play on an extract.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers over Windows-1252 texts. Case folding touches ASCII letters only.
 

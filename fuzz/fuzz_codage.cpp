@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions at the window's edge: every Windows-1252 text survives the
 // trip through UTF-8, and any bytes given as UTF-8 (file names, typed text)
 // come out as one byte per character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A history line read as a game: only the lines the game writes read, and
 // every line the game writes reads back as its game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a word list from any bytes, at every minimum length of the filter.
 
 #include <algorithm>

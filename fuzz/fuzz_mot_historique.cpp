@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word that a double-click takes out of a history line: the line less
 // its first byte, at most 255 bytes of it, up to the first ">".
 

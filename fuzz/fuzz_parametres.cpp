@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: any content, any line number from 1 to 12, any value.
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast UTF-8 repair against the literal loop, and what must hold on any
 // text: it ends, never lengthens, and only ever replaces a sequence by one byte.
 

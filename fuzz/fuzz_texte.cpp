@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers on any input, against the literal versions.
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoding of Unicode lists: a file that is not Unicode stays byte for
 // byte, a UTF-8 file decodes to the Windows-1252 text that gives it back,
 // and the marker shows exactly where a character had no byte.

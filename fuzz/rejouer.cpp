@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer, each fuzz target replays the files it is given, folders
 // read file by file in name order: the ordinary test run checks the seed
 // corpus and the target's own checks on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failed check is a crash for libFuzzer, which then keeps the input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word list files: reading with the length filter, count text, draw, extracts.
 

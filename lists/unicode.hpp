@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word list files written in Unicode, turned into the Windows-1252 bytes
 // that the list reading expects, before it walks them.

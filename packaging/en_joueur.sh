@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program under an ordinary account: root writes into any folder,
 # so a folder that a player cannot write is one only for someone else. The
 # program is copied where that account can read it, and gets its own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree under a scratch DESTDIR, then checks that every file
 # a desktop looks for is where it looks, and that the AppStream tooling finds
 # the menu entry the component names.

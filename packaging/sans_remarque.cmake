@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator and fails on any remark, hints included: desktop-file-validate
 # only fails on errors, yet an entry without a main category lands in the
 # menu's catch-all section, which its hints do say.

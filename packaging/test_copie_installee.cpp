@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window started from a copy that the player cannot write beside: the
 // installed program under a scratch DESTDIR, and a portable copy in a
 // read-only folder. HOME and the XDG folders point into a scratch folder,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 # libclang-rt-dev: the fuzz targets' input splitter, for their corpus replay.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for the given number
 # of seconds (30 by default), starting from the seed corpus of fuzz/corpus.
 #   scripts/fuzz.sh [seconds] [target ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite, core and window, a second time with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-san, and runs it
 # offscreen. Any report fails the test that caused it.

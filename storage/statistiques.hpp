@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history's game lines say about the player's games. The history
 // also holds whatever the player typed in it: only the lines the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window: its controls as designed and the handlers that
 // play, record, load and extract. The rules live in the core; the handlers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers see of the window: panels that act as buttons are
 // push buttons with a press action, labels say nothing while hidden, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few kinds of controls the window is made of, with the behaviour its
 // handlers rely on: labels that size themselves to their caption, panels

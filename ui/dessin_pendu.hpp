@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hanged man drawn as the game goes: the gallows and the figure, piece
 // by piece, over the window's background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's results, read from the history: counts, streaks, the words
 // lost lately, and a chart of the results by word length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window asks of the system: the dialogs, the cursor, the pointer,
 // the launches, and the one crossing between the core's texts (Windows-1252

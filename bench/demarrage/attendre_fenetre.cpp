@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints, in milliseconds, how long it took until it
 // mapped its first window on the X display; then ends it.
 //   attendre_fenetre program [arguments]

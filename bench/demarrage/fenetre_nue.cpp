@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up: a bare Qt window of the game window's size.
 #include <QApplication>
 #include <QWidget>

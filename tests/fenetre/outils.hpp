@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window's tests share: a temporary program folder, a hand that
 // answers the modal dialogs as a person would, and a stand-in for the

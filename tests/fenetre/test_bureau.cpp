@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on any desktop: the desktop's colours change nothing, the
 // window scales with its size and starts at a size the screen holds, its
 // captions never run into one another, Qt's dialogs speak French, and Tab

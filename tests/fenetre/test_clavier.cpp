@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window played without the mouse: letters and commands from the
 // keyboard, and the controls as a screen reader finds them through Qt's
 // accessibility.

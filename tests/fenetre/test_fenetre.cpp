@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, started on a temporary program folder with small lists,
 // played with the mouse and the keyboard; its dialogs are answered by hand.
 

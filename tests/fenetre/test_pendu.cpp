@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hanged man drawn beside the game and the statistics of the history,
 // on the real window started on a temporary program folder.
 

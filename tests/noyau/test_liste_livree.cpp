@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the shape of the list shipped with the game: a broken edit of the
 // file shows here before a player sees it.
 

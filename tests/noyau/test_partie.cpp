@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game: its set-up, its plays and its outcome, on words given here or
 // read from a list file as the window reads them.
 #include <gtest/gtest.h>

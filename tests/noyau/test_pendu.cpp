@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the hanged man has got, from the game's tries and misses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game over the program state: the texts the window shows of it, and
 // the play on an extract as the window drives it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's game lines read back, and what they add up to. Texts are
 // Windows-1252 bytes: "\xE9" is é.
 #include <gtest/gtest.h>

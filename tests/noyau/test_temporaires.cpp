@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed before its rename leaves its temporary file; the next save
 // removes it, but never the file of a save still running.
 

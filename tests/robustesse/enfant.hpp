@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Failures that root cannot meet through file permissions are built in a
 // child process: a tiny tmpfs or a read-only bind mount in a mount namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window facing files that fail: a list replaced by a folder or by a
 // file it may not read, a list replaced by a huge file or by one too large
 // for memory, a full disk when it closes, a kill after a game, file names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the player protected: a settings or history file that the user may
 // not write stays byte for byte, though the folder is writable (the rename
 // alone would replace it); a settings file that cannot be read is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory running out while a list is read or an extract is built: the
 // reading says so and keeps the previous list, the extract comes out empty,
 // and the process goes on. In a child, under an address-space limit.

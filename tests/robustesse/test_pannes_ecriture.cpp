@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that fails part-way leaves the file that was there byte for byte,
 // and no temporary file beside it. The history says why; the settings stay silent.
 

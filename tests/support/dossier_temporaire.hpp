@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh folder per test, removed with its content afterwards, and the raw
 // reads and writes the tests make around the library's own.

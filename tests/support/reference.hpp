@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slow, literal versions of the text helpers and of the list reading, kept
 // as plain as the rules read, to check the fast ones against. Quadratic in
