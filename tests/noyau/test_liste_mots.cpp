@@ -88,20 +88,26 @@ TEST(AnalyserListe, CommeLesEtapesUneAUne) {
     }
 }
 
+// Reads texte as the window does and as the literal steps do, line by line.
+void comparer_a_la_reference(const std::string& texte) {
+    etat_programme e;
+    analyser_liste(e, texte, 1);
+    const std::vector<std::string> lignes = reference::lignes_liste(texte);
+    const reference::liste_lue lue = reference::lire_liste(lignes, 1);
+    ASSERT_EQ(textes(e.liste_travail), lignes) << testing::PrintToString(texte);
+    ASSERT_EQ(textes(e.liste_mots), lue.mots) << testing::PrintToString(texte);
+    ASSERT_EQ(textes(e.liste_definitions), lue.definitions) << testing::PrintToString(texte);
+}
+
 // The line ends are found a block of 64 bytes at a time: a CR LF split by a
 // block's edge, or a line end at either side of it, is still one line end.
 TEST(AnalyserListe, FinsDeLigneAuBordDesBlocs) {
     for (const char* fin : {"\r\n", "\r", "\n"}) {
         for (std::size_t longueur = 56; longueur <= 72; ++longueur) {
             for (std::size_t decalage = 0; decalage < 3; ++decalage) {
-                const std::string texte = std::string(decalage, 'x') + fin + std::string(longueur, 'a') + fin +
-                                          "b,c" + fin + std::string(130 - longueur, 'd') + fin + "e";
-                etat_programme e;
-                analyser_liste(e, texte, 1);
-                const reference::liste_lue lue = reference::lire_liste(reference::lignes_liste(texte), 1);
-                ASSERT_EQ(textes(e.liste_travail), reference::lignes_liste(texte)) << testing::PrintToString(texte);
-                ASSERT_EQ(textes(e.liste_mots), lue.mots) << testing::PrintToString(texte);
-                ASSERT_EQ(textes(e.liste_definitions), lue.definitions) << testing::PrintToString(texte);
+                comparer_a_la_reference(std::string(decalage, 'x') + fin + std::string(longueur, 'a') + fin + "b,c" +
+                                        fin + std::string(130 - longueur, 'd') + fin + "e");
+                if (HasFatalFailure()) return;
             }
         }
     }
@@ -111,16 +117,11 @@ TEST(AnalyserListe, FinsDeLigneAuBordDesBlocs) {
 TEST(AnalyserListe, CommeLesEtapesUneAUneSurPlusieursBlocs) {
     const std::string octets = " \t\r\n\r\n,;ab\"\xC3\xA9\xC2\xB0\xE2\x80\x93";
     std::mt19937 alea(2424);
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < 2000 && !HasFatalFailure(); ++k) {
         std::string texte(alea() % 300, 'a');
         for (char& c : texte)
             if (alea() % 3 == 0) c = octets[alea() % octets.size()];
-        etat_programme e;
-        analyser_liste(e, texte, 1);
-        const reference::liste_lue lue = reference::lire_liste(reference::lignes_liste(texte), 1);
-        ASSERT_EQ(textes(e.liste_travail), reference::lignes_liste(texte)) << testing::PrintToString(texte);
-        ASSERT_EQ(textes(e.liste_mots), lue.mots) << testing::PrintToString(texte);
-        ASSERT_EQ(textes(e.liste_definitions), lue.definitions) << testing::PrintToString(texte);
+        comparer_a_la_reference(texte);
     }
 }
 
