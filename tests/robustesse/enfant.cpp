@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -174,6 +176,28 @@ void lever_la_limite_de_taille() {
     ::getrlimit(RLIMIT_FSIZE, &limite);
     limite.rlim_cur = limite.rlim_max;
     ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+namespace {
+
+std::size_t memoire_virtuelle() {
+    std::ifstream statut("/proc/self/status");
+    std::string cle;
+    std::size_t ko = 0;
+    while (statut >> cle) {
+        if (cle == "VmSize:") {
+            statut >> ko;
+            break;
+        }
+    }
+    return ko * 1024;
+}
+
+}  // namespace
+
+void limiter_la_memoire(std::size_t en_plus) {
+    const rlimit limite{memoire_virtuelle() + en_plus, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_AS, &limite) != 0) throw impossible(erreur("setrlimit RLIMIT_AS"));
 }
 
 void retirer_le_droit_d_ecrire(const fs::path& dossier) {

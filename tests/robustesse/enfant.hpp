@@ -48,6 +48,9 @@ void remplir(const std::filesystem::path& fichier, std::size_t reste);
 // Writes past `octets` bytes then fail with EFBIG, until the limit is lifted.
 void limiter_taille_des_fichiers(std::size_t octets);
 void lever_la_limite_de_taille();
+// The process may map `en_plus` bytes more than it has now; an allocation
+// past that fails (std::bad_alloc). In a child only.
+void limiter_la_memoire(std::size_t en_plus);
 // The folder stays readable but can no longer be written into by this
 // process (root becomes nobody for good: in a child only).
 void retirer_le_droit_d_ecrire(const std::filesystem::path& dossier);

@@ -166,20 +166,6 @@ int partie_puis_attente(const QString& dossier)
     return 1;  // killed before the dialog closes
 }
 
-std::size_t memoire_virtuelle()
-{
-    std::ifstream statut("/proc/self/status");
-    std::string cle;
-    std::size_t ko = 0;
-    while (statut >> cle) {
-        if (cle == "VmSize:") {
-            statut >> ko;
-            break;
-        }
-    }
-    return ko * 1024;
-}
-
 // The list, replaced by one too large for the memory left, is read again.
 int liste_sous_limite(const QString& dossier)
 {
@@ -192,8 +178,11 @@ int liste_sous_limite(const QString& dossier)
 
     // Room for the 80 MB file and less than one list of its size: the reading
     // needs the file, then room for its words and for its definitions.
-    const rlimit limite{memoire_virtuelle() + (160u << 20), RLIM_INFINITY};
-    if (::setrlimit(RLIMIT_AS, &limite) != 0) return 2;
+    try {
+        limiter_la_memoire(160u << 20);
+    } catch (const impossible&) {
+        return 2;
+    }
     QStringList vus;
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {

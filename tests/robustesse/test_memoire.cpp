@@ -16,24 +16,6 @@
 
 namespace {
 
-std::size_t memoire_virtuelle() {
-    std::ifstream statut("/proc/self/status");
-    std::string cle;
-    std::size_t ko = 0;
-    while (statut >> cle) {
-        if (cle == "VmSize:") {
-            statut >> ko;
-            break;
-        }
-    }
-    return ko * 1024;
-}
-
-void limiter_la_memoire(std::size_t en_plus) {
-    const rlimit limite{memoire_virtuelle() + en_plus, RLIM_INFINITY};
-    if (::setrlimit(RLIMIT_AS, &limite) != 0) throw impossible("setrlimit RLIMIT_AS");
-}
-
 // Words long enough to live on the heap: each copy costs memory. Made one
 // at a time, so that no large block freed beforehand serves them later.
 std::string mot_long(std::size_t i) { return "mot tres long numero " + std::to_string(1000000 + i); }
