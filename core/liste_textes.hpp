@@ -115,6 +115,7 @@ public:
     // texts recorded by ajouter_ligne at the offsets where they will end.
     std::size_t taille() const noexcept { return octets_.size(); }
     void prolonger(std::string_view octets) { octets_.append(octets); }
+    void prolonger(std::size_t n, char octet) { octets_.append(n, octet); }
     void ajouter_vide() {
         fins_.ajouter(octets_.size());
         octets_ += '\n';
