@@ -108,7 +108,7 @@ public:
     // given back to walk; each line found is then recorded by where it ends.
     // lignes_prevues, as many as LF, makes room in the index at once.
     std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
-    void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
+    [[gnu::always_inline]] void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
 
     // For a walk that copies texts in whole runs: the bytes of a run, each
     // text followed by its own line end, are appended by prolonger, and its
