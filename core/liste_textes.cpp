@@ -18,6 +18,8 @@ void index_fins::ajouter_hors_du_bloc_court(std::uint64_t fin) {
     } else {
         courts_.push_back(static_cast<std::uint16_t>(fin - b.debut));
     }
+    debut_bloc_ = b.debut;
+    limite_courte_ = b.larges ? 0 : std::min(i - i % taille_bloc + taille_bloc, courts_.capacity());
 }
 
 std::size_t lignes_prevues(std::string_view octets) {

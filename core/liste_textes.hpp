@@ -26,11 +26,13 @@ public:
         return b.larges ? larges_[b.premier_large + i % taille_bloc] : b.debut + courts_[i];
     }
 
-    void ajouter(std::uint64_t fin) {
+    // Inlined: it runs for every line of every list read.
+    [[gnu::always_inline]] void ajouter(std::uint64_t fin) {
         // Most entries: within a block of short offsets, room already made.
-        if (courts_.size() % taille_bloc != 0 && courts_.size() < courts_.capacity() && !blocs_.back().larges &&
-            fin - blocs_.back().debut <= UINT16_MAX) [[likely]] {
-            courts_.push_back(static_cast<std::uint16_t>(fin - blocs_.back().debut));
+        // An empty index (also one moved from) always takes the long way.
+        const std::size_t n = courts_.size();
+        if (n % taille_bloc != 0 && n < limite_courte_ && fin - debut_bloc_ <= UINT16_MAX) [[likely]] {
+            courts_.push_back(static_cast<std::uint16_t>(fin - debut_bloc_));
             return;
         }
         ajouter_hors_du_bloc_court(fin);
@@ -45,6 +47,7 @@ public:
         courts_.clear();
         larges_.clear();
         blocs_.clear();
+        limite_courte_ = 0;
     }
 
 private:
@@ -59,11 +62,15 @@ private:
     // A new block, or a block of full offsets. When a block outgrows 16 bits,
     // its offsets so far move to full width; their short slots stay, unused,
     // so that every entry keeps its place in courts_.
-    void ajouter_hors_du_bloc_court(std::uint64_t fin);
+    [[gnu::noinline]] void ajouter_hors_du_bloc_court(std::uint64_t fin);
 
     std::vector<std::uint16_t> courts_;
     std::vector<std::uint64_t> larges_;
     std::vector<bloc> blocs_;
+    // Of the last block, when its offsets are short: where it starts, and
+    // the entry count up to which it has room already made; 0 otherwise.
+    std::uint64_t debut_bloc_ = 0;
+    std::size_t limite_courte_ = 0;
 };
 
 class liste_textes {
@@ -101,13 +108,14 @@ public:
     // given back to walk; each line found is then recorded by where it ends.
     // lignes_prevues, as many as LF, makes room in the index at once.
     std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
-    void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
+    [[gnu::always_inline]] void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
 
     // For a walk that copies texts in whole runs: the bytes of a run, each
     // text followed by its own line end, are appended by prolonger, and its
     // texts recorded by ajouter_ligne at the offsets where they will end.
     std::size_t taille() const noexcept { return octets_.size(); }
     void prolonger(std::string_view octets) { octets_.append(octets); }
+    void prolonger(std::size_t n, char octet) { octets_.append(n, octet); }
     void ajouter_vide() {
         fins_.ajouter(octets_.size());
         octets_ += '\n';

@@ -148,7 +148,9 @@ public:
                 serie_debut_ = debut;
             }
             etat_.liste_mots.ajouter_ligne(etat_.liste_mots.taille() + (fin - serie_debut_));
-            etat_.liste_definitions.ajouter_vide();
+            // Its empty definition: the line end goes in with the run's.
+            etat_.liste_definitions.ajouter_ligne(etat_.liste_definitions.taille() + vides_);
+            ++vides_;
             serie_fin_ = suite;
             return;
         }
@@ -159,6 +161,8 @@ public:
     void finir_serie() {
         if (!en_serie_) return;
         etat_.liste_mots.prolonger(texte_.substr(serie_debut_, serie_fin_ - serie_debut_));
+        etat_.liste_definitions.prolonger(vides_, '\n');
+        vides_ = 0;
         en_serie_ = false;
     }
 
@@ -189,7 +193,7 @@ private:
     std::size_t longueur_min_;
     bool marques_;
     bool en_serie_ = false;
-    std::size_t serie_debut_ = 0, serie_fin_ = 0;
+    std::size_t serie_debut_ = 0, serie_fin_ = 0, vides_ = 0;
     // Reused from line to line.
     std::string avec_point_virgule_, mot_repare_, definition_reparee_;
 };

@@ -9,6 +9,10 @@
 
 #include "core/codage.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 char octet_pour(char32_t cp) {
@@ -29,8 +33,16 @@ std::size_t premier(std::uint64_t bits) {
     }
 }
 
-// From i, the end of the run of ASCII bytes, eight at a time.
+// From i, the end of the run of ASCII bytes, sixteen or eight at a time.
 std::size_t fin_ascii(std::string_view s, std::size_t i) {
+#if defined(__SSE2__)
+    for (; s.size() - i >= 16; i += 16) {
+        const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+        if (const auto h = static_cast<unsigned>(_mm_movemask_epi8(seize))) {
+            return i + static_cast<std::size_t>(std::countr_zero(h));
+        }
+    }
+#endif
     for (std::uint64_t huit; s.size() - i >= 8; i += 8) {
         std::memcpy(&huit, s.data() + i, 8);
         if (const std::uint64_t h = huit & hauts) return i + premier(h);
