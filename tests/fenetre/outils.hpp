@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -189,6 +190,15 @@ public slots:
 };
 
 // The window on its folder, shown and active.
+// Every window test program starts with this: windows closed by a test do
+// not end it, and Qt's dialogs keep what they remember away from the user's
+// own settings.
+inline void preparer_les_tests_de_fenetre()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 inline std::unique_ptr<TForm1> ouvrir_fenetre(const Dossier& dossier)
 {
     auto f = std::make_unique<TForm1>(dossier.programme());

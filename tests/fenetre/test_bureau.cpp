@@ -181,8 +181,7 @@ class TestBureau : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QStandardPaths::setTestModeEnabled(true);
+        preparer_les_tests_de_fenetre();
         installer_traductions();
     }
 

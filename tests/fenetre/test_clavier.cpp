@@ -61,8 +61,7 @@ class TestClavier : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QStandardPaths::setTestModeEnabled(true);
+        preparer_les_tests_de_fenetre();
     }
 
     void lettres_tapees_data();

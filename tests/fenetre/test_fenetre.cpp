@@ -61,9 +61,7 @@ class TestFenetre : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setQuitOnLastWindowClosed(false);
-        // Qt's dialogs keep what they remember away from the user's own settings.
-        QStandardPaths::setTestModeEnabled(true);
+        preparer_les_tests_de_fenetre();
     }
 
     void premier_lancement_data();

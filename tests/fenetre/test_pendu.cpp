@@ -122,8 +122,7 @@ class TestPendu : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QStandardPaths::setTestModeEnabled(true);
+        preparer_les_tests_de_fenetre();
     }
 
     void etape_dessinee_data();
