@@ -38,6 +38,27 @@ public:
         ajouter_hors_du_bloc_court(fin);
     }
 
+    // n entries at once, the k-th ending at fin_de(k), ascending: within a
+    // block of short offsets, all that fit are written in one go.
+    template <class Fins>
+    void ajouter_plusieurs(std::size_t n, Fins fin_de) {
+        for (std::size_t k = 0; k < n;) {
+            const std::size_t taille = courts_.size();
+            const std::size_t place = taille % taille_bloc != 0 && taille < limite_courte_ ? limite_courte_ - taille : 0;
+            std::size_t m = std::min(place, n - k);
+            // Ascending: if the last fits in 16 bits, all do.
+            while (m > 0 && fin_de(k + m - 1) - debut_bloc_ > UINT16_MAX) m /= 2;
+            if (m == 0) {
+                ajouter_hors_du_bloc_court(fin_de(k++));
+                continue;
+            }
+            courts_.resize(taille + m);
+            std::uint16_t* ecrit = courts_.data() + taille;
+            for (std::size_t j = 0; j < m; ++j) ecrit[j] = static_cast<std::uint16_t>(fin_de(k + j) - debut_bloc_);
+            k += m;
+        }
+    }
+
     void reserver(std::size_t n) {
         courts_.reserve(n);
         blocs_.reserve(n / taille_bloc + 1);
@@ -119,6 +140,17 @@ public:
     void ajouter_vide() {
         fins_.ajouter(octets_.size());
         octets_ += '\n';
+    }
+    // n empty texts.
+    void ajouter_vides(std::size_t n) {
+        const std::uint64_t debut = octets_.size();
+        fins_.ajouter_plusieurs(n, [debut](std::size_t k) { return debut + k; });
+        octets_.append(n, '\n');
+    }
+    // n texts ending at fins[k] - retrait, whose bytes the caller appends
+    // (adopted or prolonged).
+    void ajouter_lignes(const std::uint64_t* fins, std::size_t n, std::uint64_t retrait) {
+        fins_.ajouter_plusieurs(n, [fins, retrait](std::size_t k) { return fins[k] - retrait; });
     }
 
     // Every byte ancien in every text becomes nouveau.

@@ -128,7 +128,7 @@ std::string_view repare(std::string_view champ, bool a_reparer, bool marques, st
 // The lines of the text, one after the other. A line that needs nothing
 // (a lone word, no blank around it, nothing to repair) is its own word:
 // such lines, one after the other, are copied into liste_mots in one run
-// with their line ends.
+// with their line ends, and their index entries go in together.
 class analyse {
 public:
     analyse(etat_programme& etat, std::string_view texte, std::size_t longueur_min, bool marques)
@@ -138,32 +138,29 @@ public:
     // The line from debut to fin, the next one from suite; a_voir when it
     // holds a byte that may need work.
     void ligne(std::size_t debut, std::size_t fin, std::size_t suite, bool a_voir) {
-        etat_.liste_travail.ajouter_ligne(fin);
         unsigned char vus = a_voir ? classer(d_, debut, fin) : 0;
         if (!marques_) vus &= static_cast<unsigned char>(~octet_marque);
         const bool entiere = fin > debut && d_[debut] > 32 && d_[fin - 1] > 32;
         if (vus == 0 && entiere && fin - debut >= longueur_min_) {
-            if (!en_serie_) {
-                en_serie_ = true;
-                serie_debut_ = debut;
-            }
-            etat_.liste_mots.ajouter_ligne(etat_.liste_mots.taille() + (fin - serie_debut_));
-            // Its empty definition: the line end goes in with the run's.
-            etat_.liste_definitions.ajouter_ligne(etat_.liste_definitions.taille() + vides_);
-            ++vides_;
+            if (en_attente_ == 0) serie_debut_ = debut;
+            fins_en_attente_[en_attente_++] = fin;
             serie_fin_ = suite;
+            if (en_attente_ == fins_en_attente_.size()) finir_serie();
             return;
         }
         finir_serie();
+        etat_.liste_travail.ajouter_ligne(fin);
         en_detail(texte_.substr(debut, fin - debut), vus);
     }
 
     void finir_serie() {
-        if (!en_serie_) return;
-        etat_.liste_mots.prolonger(texte_.substr(serie_debut_, serie_fin_ - serie_debut_));
-        etat_.liste_definitions.prolonger(vides_, '\n');
-        vides_ = 0;
-        en_serie_ = false;
+        const std::size_t n = std::exchange(en_attente_, 0);
+        if (n == 0) return;
+        etat_.liste_travail.ajouter_lignes(fins_en_attente_.data(), n, 0);
+        liste_textes& mots = etat_.liste_mots;
+        mots.ajouter_lignes(fins_en_attente_.data(), n, serie_debut_ - mots.taille());
+        mots.prolonger(texte_.substr(serie_debut_, serie_fin_ - serie_debut_));
+        etat_.liste_definitions.ajouter_vides(n);
     }
 
 private:
@@ -192,8 +189,11 @@ private:
     const unsigned char* d_;
     std::size_t longueur_min_;
     bool marques_;
-    bool en_serie_ = false;
-    std::size_t serie_debut_ = 0, serie_fin_ = 0, vides_ = 0;
+    // The line ends of the run of plain lines under way, from serie_debut_
+    // to serie_fin_; a few thousand at most, so that they stay in cache.
+    std::array<std::uint64_t, 2048> fins_en_attente_;
+    std::size_t en_attente_ = 0;
+    std::size_t serie_debut_ = 0, serie_fin_ = 0;
     // Reused from line to line.
     std::string avec_point_virgule_, mot_repare_, definition_reparee_;
 };

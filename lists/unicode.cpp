@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "core/codage.hpp"
 
@@ -22,105 +23,195 @@ char octet_pour(char32_t cp) {
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 
-constexpr std::uint64_t hauts = 0x8080808080808080u;
-
-// The first of eight bytes, in memory order, whose bit is set in bits.
-std::size_t premier(std::uint64_t bits) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
-    } else {
-        return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
-    }
-}
-
-// From i, the end of the run of ASCII bytes, sixteen or eight at a time.
-std::size_t fin_ascii(std::string_view s, std::size_t i) {
-#if defined(__SSE2__)
-    for (; s.size() - i >= 16; i += 16) {
-        const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-        if (const auto h = static_cast<unsigned>(_mm_movemask_epi8(seize))) {
-            return i + static_cast<std::size_t>(std::countr_zero(h));
-        }
-    }
-#endif
-    for (std::uint64_t huit; s.size() - i >= 8; i += 8) {
-        std::memcpy(&huit, s.data() + i, 8);
-        if (const std::uint64_t h = huit & hauts) return i + premier(h);
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
-}
-
-// Moves the bytes from i to fin down to ecrit, eight at a time; ecrit is
-// never past i, so a load is done before its bytes are written over.
-void deplacer(char* d, std::size_t& ecrit, std::size_t& i, std::size_t fin) {
-    if (ecrit == i) {
-        ecrit = i = fin;
+// A character's UTF-8 bytes, appended.
+void ajouter_utf8(std::string& sortie, char32_t cp) {
+    if (cp < 0x80) {
+        sortie += static_cast<char>(cp);
         return;
     }
-    for (std::uint64_t huit; fin - i >= 8; i += 8, ecrit += 8) {
-        std::memcpy(&huit, d + i, 8);
-        std::memcpy(d + ecrit, &huit, 8);
+    const int suites = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    sortie += static_cast<char>(((0xFF00u >> (suites + 1)) & 0xFFu) | (cp >> (6 * suites)));
+    for (int k = suites - 1; k >= 0; --k) sortie += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
+
+// The decoding is done in place, in one pass, and undone when a malformed
+// sequence shows the file is not UTF-8 after all: the decoded bytes give
+// back the original ones, the characters that became the marker excepted,
+// which are kept aside.
+class decodage_utf8 {
+public:
+    explicit decodage_utf8(std::string& octets)
+        : octets_(octets), d_(reinterpret_cast<unsigned char*>(octets.data())), n_(octets.size()) {}
+
+    // True when the text was UTF-8 with something to decode; marques then
+    // tells whether it holds the marker.
+    bool decoder(bool& marques) {
+        const bool bom = std::string_view(octets_).starts_with(bom_utf8);
+        i_ = bom ? bom_utf8.size() : 0;
+        while (copier_ascii(), i_ < n_ && d_[i_] != 0) {
+            if (!caractere()) {
+                defaire(bom);
+                return false;
+            }
+        }
+        // Every character beyond ASCII takes fewer bytes decoded. Pure ASCII
+        // without a byte-order mark: every byte stayed in its place.
+        if (ecrit_ == i_) return false;
+        octets_.resize(ecrit_);
+        marques = !perdus_.empty();
+        return true;
     }
-    while (i < fin) d[ecrit++] = d[i++];
-}
 
-// A well-formed character of two bytes: U+0080 to U+07FF.
-bool deux_octets(char a, char b) {
-    const auto o0 = static_cast<unsigned char>(a), o1 = static_cast<unsigned char>(b);
-    return o0 >= 0xC2 && o0 <= 0xDF && (o1 & 0xC0) == 0x80;
-}
-
-// U+00A0 to U+00FF, most accented letters, are their own byte; -1 for
-// any other pair.
-int octet_latin1(char a, char b) {
-    const auto o1 = static_cast<unsigned char>(b);
-    if (a == '\xC3' && (o1 & 0xC0) == 0x80) return o1 + 0x40;
-    if (a == '\xC2' && o1 >= 0xA0 && o1 <= 0xBF) return o1;
-    return -1;
-}
-
-// The text before the first NUL is valid UTF-8; non_ascii tells whether it
-// holds anything beyond ASCII.
-bool valide_et_non_ascii(std::string_view s, bool& non_ascii) {
-    non_ascii = false;
-    for (std::size_t i = fin_ascii(s, 0); i < s.size(); i = fin_ascii(s, i)) {
-        non_ascii = true;
-        // Accented letters, most of what is not ASCII, checked here at once.
-        while (i + 1 < s.size() && deux_octets(s[i], s[i + 1])) i += 2;
-        if (i == s.size() || static_cast<unsigned char>(s[i]) < 0x80) continue;
-        char32_t cp;
-        const std::size_t n = caractere_utf8(s, i, cp);
-        if (n == 0) return false;
-        i += n;
+private:
+    // Up to the next byte that is not ASCII or is NUL, sixteen at a time;
+    // blocks whose other characters are all from U+00A0 to U+00FF are
+    // decoded whole on the way.
+    void copier_ascii() {
+#if defined(__SSE2__)
+        for (; n_ - i_ >= 16;) {
+            const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d_ + i_));
+            const auto nul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(seize, _mm_setzero_si128())));
+            const auto hauts = static_cast<unsigned>(_mm_movemask_epi8(seize));
+            if ((nul | hauts) == 0) {
+                poser(seize, 16, 16);
+                continue;
+            }
+            if (nul == 0) {
+                __m128i decodes;
+                std::size_t lus = 0, ecrits = 0;
+                if (bloc_latin1(seize, hauts, decodes, lus, ecrits)) {
+                    poser(decodes, lus, ecrits);
+                    continue;
+                }
+            }
+            const auto k = static_cast<std::size_t>(std::countr_zero(nul | hauts));
+            poser(seize, k, k);
+            return;
+        }
+#endif
+        while (i_ < n_ && d_[i_] != 0 && d_[i_] < 0x80) d_[ecrit_++] = d_[i_++];
     }
-    return true;
-}
+
+#if defined(__SSE2__)
+    // The first ecrits bytes of octets go to ecrit_, for lus bytes read.
+    void poser(__m128i octets, std::size_t lus, std::size_t ecrits) {
+        if (i_ - ecrit_ >= 16) {
+            // Below every byte still to read; the bytes past ecrits are
+            // written over later.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d_ + ecrit_), octets);
+        } else if (ecrit_ != i_ || lus != ecrits) {
+            alignas(16) unsigned char tampon[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(tampon), octets);
+            std::memcpy(d_ + ecrit_, tampon, ecrits);
+        }
+        i_ += lus;
+        ecrit_ += ecrits;
+    }
+
+    // Each byte of a moves down by the count in the same byte of decalages,
+    // where the byte is kept; stage by stage, one bit of the counts each.
+    template <int pas>
+    static void tasser(__m128i& a, __m128i& decalages, __m128i& gardes) {
+        const __m128i bit = _mm_set1_epi8(pas);
+        const __m128i venus = _mm_and_si128(_mm_srli_si128(gardes, pas),
+                                            _mm_cmpeq_epi8(_mm_and_si128(_mm_srli_si128(decalages, pas), bit), bit));
+        const __m128i restent = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_and_si128(decalages, bit), bit), gardes);
+        auto choisir = [&venus](__m128i venu, __m128i reste) {
+            return _mm_or_si128(_mm_and_si128(venus, venu), _mm_andnot_si128(venus, reste));
+        };
+        a = choisir(_mm_srli_si128(a, pas), a);
+        decalages = choisir(_mm_srli_si128(decalages, pas), decalages);
+        gardes = _mm_or_si128(venus, restent);
+    }
+
+    // Sixteen bytes, ASCII and pairs C2 A0-BF / C3 80-BF only (a lead byte
+    // at the end is left for the next block): decoded and packed. False for
+    // anything else, which goes character by character.
+    static bool bloc_latin1(__m128i v, unsigned hauts, __m128i& decodes, std::size_t& lus, std::size_t& ecrits) {
+        const __m128i c3 = _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC3)));
+        const __m128i c2 = _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)));
+        const __m128i tetes = _mm_or_si128(c2, c3);
+        // As signed bytes, continuation bytes are those below 0xC0.
+        const __m128i suites = _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(0xC0)));
+        auto mt = static_cast<unsigned>(_mm_movemask_epi8(tetes));
+        lus = 16;
+        if (mt & 0x8000u) {
+            lus = 15;
+            mt &= 0x7FFFu;
+            hauts &= 0x7FFFu;
+        }
+        const unsigned ms = static_cast<unsigned>(_mm_movemask_epi8(suites)) & hauts;
+        const auto m_a0 = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(0x9F)))));
+        const unsigned apres_c2 = (static_cast<unsigned>(_mm_movemask_epi8(c2)) & mt) << 1;
+        if (ms != ((mt << 1) & 0xFFFFu) || hauts != (mt | ms) || (apres_c2 & ~m_a0) != 0) return false;
+
+        __m128i a = _mm_add_epi8(v, _mm_and_si128(_mm_slli_si128(c3, 1), _mm_set1_epi8(0x40)));
+        // Before each byte, the count of lead bytes before it.
+        __m128i decalages = _mm_slli_si128(_mm_and_si128(tetes, _mm_set1_epi8(1)), 1);
+        decalages = _mm_add_epi8(decalages, _mm_slli_si128(decalages, 1));
+        decalages = _mm_add_epi8(decalages, _mm_slli_si128(decalages, 2));
+        decalages = _mm_add_epi8(decalages, _mm_slli_si128(decalages, 4));
+        decalages = _mm_add_epi8(decalages, _mm_slli_si128(decalages, 8));
+        __m128i gardes = _mm_andnot_si128(tetes, _mm_set1_epi8(-1));
+        tasser<1>(a, decalages, gardes);
+        tasser<2>(a, decalages, gardes);
+        tasser<4>(a, decalages, gardes);
+        tasser<8>(a, decalages, gardes);
+        decodes = a;
+        ecrits = lus - static_cast<std::size_t>(std::popcount(mt));
+        return true;
+    }
+#endif
+
+    // The character at i_, not ASCII; false when malformed.
+    bool caractere() {
+        const unsigned char a = d_[i_];
+        if (i_ + 1 < n_) {
+            // Most accented letters: U+00A0 to U+00FF, their own byte.
+            const unsigned char b = d_[i_ + 1];
+            if (a == 0xC3 && (b & 0xC0) == 0x80) return ecrire(static_cast<unsigned char>(b + 0x40), 2);
+            if (a == 0xC2 && b >= 0xA0 && b <= 0xBF) return ecrire(b, 2);
+        }
+        char32_t cp = 0;
+        const std::size_t longueur = caractere_utf8(std::string_view(octets_.data(), n_), i_, cp);
+        if (longueur == 0) return false;
+        const char o = octet_pour(cp);
+        if (o == hors_cp1252) perdus_.push_back(cp);
+        return ecrire(static_cast<unsigned char>(o), longueur);
+    }
+
+    bool ecrire(unsigned char o, std::size_t lus) {
+        d_[ecrit_++] = o;
+        i_ += lus;
+        return true;
+    }
+
+    // The bytes before i_ as they were in the file.
+    void defaire(bool bom) {
+        std::string origine(bom ? bom_utf8 : std::string_view());
+        origine.reserve(i_);
+        std::size_t perdu = 0;
+        for (std::size_t k = 0; k < ecrit_;) {
+            const std::size_t marque = std::string_view(octets_.data() + k, ecrit_ - k).find(hors_cp1252);
+            const std::size_t fin = marque == std::string_view::npos ? ecrit_ : k + marque;
+            origine += cp1252_vers_utf8(std::string_view(octets_.data() + k, fin - k));
+            if (fin < ecrit_) ajouter_utf8(origine, perdus_[perdu++]);
+            k = fin + 1;
+        }
+        std::memcpy(octets_.data(), origine.data(), origine.size());
+    }
+
+    std::string& octets_;
+    unsigned char* d_;
+    std::size_t n_;
+    std::size_t i_ = 0, ecrit_ = 0;
+    // In order, the characters that became the marker.
+    std::vector<char32_t> perdus_;
+};
 
 bool decoder_utf8(std::string& octets) {
-    const std::string_view texte = std::string_view(octets).substr(0, octets.find('\0'));
-    const bool bom = texte.starts_with(bom_utf8);
-    bool non_ascii = false;
-    if (!valide_et_non_ascii(texte.substr(bom ? bom_utf8.size() : 0), non_ascii) || !(bom || non_ascii)) return false;
-
-    // The output never outgrows what it has read; ASCII runs move as they are.
     bool marques = false;
-    std::size_t i = bom ? bom_utf8.size() : 0, ecrit = 0;
-    while (i < texte.size()) {
-        deplacer(octets.data(), ecrit, i, fin_ascii(texte, i));
-        if (i == texte.size()) break;
-        for (int o; i + 1 < texte.size() && (o = octet_latin1(texte[i], texte[i + 1])) >= 0; i += 2) {
-            octets[ecrit++] = static_cast<char>(o);
-        }
-        if (i == texte.size() || static_cast<unsigned char>(texte[i]) < 0x80) continue;
-        char32_t cp = 0;
-        i += caractere_utf8(texte, i, cp);
-        const char o = octet_pour(cp);
-        marques = marques || o == hors_cp1252;
-        octets[ecrit++] = o;
-    }
-    octets.resize(ecrit);
-    return marques;
+    return decodage_utf8(octets).decoder(marques) && marques;
 }
 
 char32_t unite(std::string_view s, std::size_t i, bool gros_boutiste) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/codage.hpp"
 #include "lists/liste_mots.hpp"
+#include "lists/unicode.hpp"
 #include "support/dossier_temporaire.hpp"
 #include "support/textes.hpp"
 
@@ -86,6 +89,60 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL ends the text before it is judged: what follows cannot spoil it.
         cas_unicode{"utf8_puis_nul", std::string("\xC3\x89t\xC3\xA9\n\0\xFF", 9), {"\xC9t\xE9"}, {""}}),
     [](const testing::TestParamInfo<cas_unicode>& i) { return std::string(i.param.nom); });
+
+std::string fois(std::string_view motif, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += motif;
+    return s;
+}
+
+// The decoding goes sixteen bytes at a time and packs whole blocks of
+// accented letters: characters astride two blocks, characters it leaves
+// to the slow way, and files found not to be UTF-8 only after many blocks
+// were decoded in place, which must then come back byte for byte.
+TEST(DecodageUnicode, DecodeOuRendLeFichierTelQuel) {
+    const std::string e = "\xC3\xA9", guillemet = "\xC2\xAB", euro = "\xE2\x82\xAC", l_barre = "\xC5\x81";
+    struct cas {
+        const char* nom;
+        std::string octets;
+        bool unicode;
+    };
+    const cas table[] = {
+        {"tete_en_fin_de_bloc", fois("abcdefghijklmno" + e, 9) + "\n", true},
+        {"accents_a_la_suite", fois(e, 40) + fois(guillemet, 17) + "\n", true},
+        {"trois_octets_parmi_les_accents", fois("ab" + e + euro + "cd\xC2\xBB", 12), true},
+        {"c1_dans_un_bloc", "abc\xC2\x85" + fois("d" + e, 10), true},
+        {"marque_puis_accents", l_barre + fois(e, 30), true},
+        {"cp1252_apres_des_blocs_decodes", fois(e + "x", 40) + "\xE9t\xE9\n", false},
+        {"cp1252_apres_une_marque", l_barre + fois(e, 30) + "\xFF", false},
+        {"tete_coupee_en_fin_de_bloc", fois("a", 15) + "\xC3(" + fois(e, 20), false},
+        {"suite_isolee_en_debut_de_bloc", fois(e, 20) + "\xA9" + fois("b", 20), false},
+        {"deux_octets_trop_longs", fois(e, 20) + "\xC1\xA9" + fois("b", 20), false},
+        {"bom_et_ascii", "\xEF\xBB\xBF" + fois("chat\n", 10), true},
+        {"ascii_puis_nul", fois("chat\n", 10) + std::string("\0\xE9", 2), false},
+    };
+    for (const auto& [nom, octets, unicode] : table) {
+        SCOPED_TRACE(nom);
+        std::string lu = octets;
+        const bool marques = decoder_unicode(lu);
+        if (!unicode) {
+            EXPECT_EQ(lu, octets);
+            EXPECT_FALSE(marques);
+            continue;
+        }
+        // None of these texts holds "?": the conversion's "?" is the marker.
+        std::string attendu = utf8_vers_cp1252(std::string_view(octets).substr(octets.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+        std::replace(attendu.begin(), attendu.end(), '?', hors_cp1252);
+        EXPECT_EQ(lu, attendu);
+        EXPECT_EQ(marques, attendu.find(hors_cp1252) != std::string::npos);
+    }
+}
+
+TEST(DecodageUnicode, UnNulArreteLeTexteDecode) {
+    std::string lu = fois("\xC3\xA9t\xC3\xA9\n", 10) + std::string("\0\xFF\xC3", 3);
+    decoder_unicode(lu);
+    EXPECT_EQ(lu, fois("\xE9t\xE9\n", 10));
+}
 
 // Anything that is not Unicode reads exactly as before: the reading of the
 // raw bytes, which also keeps the byte 0x81 of a Windows-1252 file.
