@@ -113,6 +113,18 @@ TEST(AnalyserListe, FinsDeLigneAuBordDesBlocs) {
     }
 }
 
+// Plain lines go into the lists a run at a time: runs longer than the walk
+// holds at once, and lines past 64 KiB whose index entries must widen.
+TEST(AnalyserListe, LonguesSeriesDeMotsSimples) {
+    std::string texte;
+    for (std::size_t i = 0; i < 5000; ++i) {
+        const std::size_t taille = i % 701 == 0 ? 70000 + i : 1 + i % 13;
+        texte += std::string(taille, static_cast<char>('a' + i % 26));
+        texte += i % 1999 == 0 ? " ;def\n" : i % 2 == 0 ? "\r\n" : "\n";
+    }
+    comparer_a_la_reference(texte);
+}
+
 // Longer texts with every kind of line end, across several blocks.
 TEST(AnalyserListe, CommeLesEtapesUneAUneSurPlusieursBlocs) {
     const std::string octets = " \t\r\n\r\n,;ab\"\xC3\xA9\xC2\xB0\xE2\x80\x93";
