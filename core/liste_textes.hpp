@@ -127,8 +127,9 @@ public:
     // For a walk that finds the lines itself: the bytes become the content
     // (cut at a NUL, a line end put after a last line without one) and are
     // given back to walk; each line found is then recorded by where it ends.
-    // lignes_prevues, as many as LF, makes room in the index at once.
-    std::string_view adopter(std::string&& octets, std::size_t lignes_prevues);
+    // lignes_prevues, as many as LF, makes room in the index at once;
+    // sans_nul when the bytes are known to hold none.
+    std::string_view adopter(std::string&& octets, std::size_t lignes_prevues, bool sans_nul = false);
     [[gnu::always_inline]] void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
 
     // For a walk that copies texts in whole runs: the bytes of a run, each

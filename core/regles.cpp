@@ -17,7 +17,13 @@ std::string partie_gagnee_ou_perdue(issue_partie issue) {
 }
 
 std::string bandeau_fin_partie(const partie& p) {
-    return " " + partie_gagnee_ou_perdue(p.issue()) + " avec <" + p.mot_tire() + "> ";
+    // Built by appending: GCC 12 warns (-Wrestrict) wrongly on " " + temporary.
+    std::string bandeau = " ";
+    bandeau += partie_gagnee_ou_perdue(p.issue());
+    bandeau += " avec <";
+    bandeau += p.mot_tire();
+    bandeau += "> ";
+    return bandeau;
 }
 
 std::string message_fin_partie(const etat_programme& etat) {

@@ -3,6 +3,7 @@
 // byte, a UTF-8 file decodes to the Windows-1252 text that gives it back,
 // and the marker shows exactly where a character had no byte.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string octets(reinterpret_cast<const char*>(data), size);
     std::string lu = octets;
-    const bool marques = decoder_unicode(lu);
+    const texte_decode decode = decoder_unicode_et_compter(lu);
+    const bool marques = decode.marques;
     VERIFIER(lu.size() <= octets.size());
+    VERIFIER(decode.decode == (lu != octets));
+    if (decode.decode) {
+        VERIFIER(decode.fins_de_ligne == static_cast<std::size_t>(std::count(lu.begin(), lu.end(), '\n')));
+    }
     VERIFIER(marques == (lu != octets && lu.find(hors_cp1252) != std::string::npos));
 
     const bool utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");

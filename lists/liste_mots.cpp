@@ -222,8 +222,8 @@ resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std
     // A list too large for memory leaves the previous one in place.
     listes_precedentes precedentes(etat);
     try {
-        const bool marques = decoder_unicode(contenu.octets);
-        analyser_liste(etat, std::move(contenu.octets), longueur_min, marques);
+        const texte_decode lu = decoder_unicode_et_compter(contenu.octets);
+        analyser_liste(etat, std::move(contenu.octets), longueur_min, lu.marques, lu.decode ? lu.fins_de_ligne + 1 : 0);
     } catch (const std::bad_alloc&) {
         contenu.octets = std::string();
         precedentes.rendre(etat);
@@ -232,14 +232,16 @@ resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std
     return {etat_lecture::lu, {}};
 }
 
-void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques) {
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques,
+                    std::size_t lignes) {
     etat.definition.clear();
-    const std::size_t lignes = lignes_prevues(octets);
+    const bool sans_nul = lignes != 0;
+    if (lignes == 0) lignes = lignes_prevues(octets);
     reserver_listes(etat, lignes, octets.size());
 
     // The line ends and the bytes to look at come 64 at a time; the text
     // ends with a line end, which stops the last line.
-    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes);
+    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes, sans_nul);
     const auto* d = reinterpret_cast<const unsigned char*>(texte.data());
     const std::size_t n = texte.size();
     analyse a(etat, texte, longueur_min, marques);

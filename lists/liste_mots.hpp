@@ -19,8 +19,9 @@ std::size_t longueur_minimale(int index_longueur);
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min);
 // The reading of lire_liste on bytes already in memory, which the raw lines
 // keep. With marques, the byte hors_cp1252 stands for a character outside
-// Windows-1252.
-void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques = false);
+// Windows-1252. lignes, when not 0: the bytes hold no NUL and lignes - 1 LF.
+void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques = false,
+                    std::size_t lignes = 0);
 
 std::string texte_nombre_mots(const etat_programme& etat);
 std::string tirer_mot(etat_programme& etat);

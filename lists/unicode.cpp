@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unicode.hpp"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -43,9 +44,9 @@ public:
     explicit decodage_utf8(std::string& octets)
         : octets_(octets), d_(reinterpret_cast<unsigned char*>(octets.data())), n_(octets.size()) {}
 
-    // True when the text was UTF-8 with something to decode; marques then
-    // tells whether it holds the marker.
-    bool decoder(bool& marques) {
+    // True when the text was UTF-8 with something to decode; lu then tells
+    // whether it holds the marker, and its LF count.
+    bool decoder(texte_decode& lu) {
         const bool bom = std::string_view(octets_).starts_with(bom_utf8);
         i_ = bom ? bom_utf8.size() : 0;
         while (copier_ascii(), i_ < n_ && d_[i_] != 0) {
@@ -58,7 +59,7 @@ public:
         // without a byte-order mark: every byte stayed in its place.
         if (ecrit_ == i_) return false;
         octets_.resize(ecrit_);
-        marques = !perdus_.empty();
+        lu = {true, !perdus_.empty(), fins_.total()};
         return true;
     }
 
@@ -72,7 +73,9 @@ private:
             const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d_ + i_));
             const auto nul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(seize, _mm_setzero_si128())));
             const auto hauts = static_cast<unsigned>(_mm_movemask_epi8(seize));
+            const __m128i lf = _mm_cmpeq_epi8(seize, _mm_set1_epi8('\n'));
             if ((nul | hauts) == 0) {
+                fins_.ajouter(lf);
                 poser(seize, 16, 16);
                 continue;
             }
@@ -80,19 +83,35 @@ private:
                 __m128i decodes;
                 std::size_t lus = 0, ecrits = 0;
                 if (bloc_latin1(seize, hauts, decodes, lus, ecrits)) {
+                    // A lead byte left for the next block is no LF.
+                    fins_.ajouter(lf);
                     poser(decodes, lus, ecrits);
                     continue;
                 }
             }
             const auto k = static_cast<std::size_t>(std::countr_zero(nul | hauts));
+            fins_.ajouter(_mm_and_si128(lf, premiers_octets(k)));
             poser(seize, k, k);
             return;
         }
 #endif
-        while (i_ < n_ && d_[i_] != 0 && d_[i_] < 0x80) d_[ecrit_++] = d_[i_++];
+        for (; i_ < n_ && d_[i_] != 0 && d_[i_] < 0x80; ++i_) {
+            fins_.ajouter_un(d_[i_] == '\n');
+            d_[ecrit_++] = d_[i_];
+        }
     }
 
 #if defined(__SSE2__)
+    // All bytes set in the first k.
+    static __m128i premiers_octets(std::size_t k) {
+        static constexpr std::array<unsigned char, 32> uns_puis_zeros = [] {
+            std::array<unsigned char, 32> t{};
+            for (std::size_t j = 0; j < 16; ++j) t[j] = 0xFF;
+            return t;
+        }();
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(uns_puis_zeros.data() + 16 - k));
+    }
+
     // The first ecrits bytes of octets go to ecrit_, for lus bytes read.
     void poser(__m128i octets, std::size_t lus, std::size_t ecrits) {
         if (i_ - ecrit_ >= 16) {
@@ -201,17 +220,52 @@ private:
         std::memcpy(octets_.data(), origine.data(), origine.size());
     }
 
+    // The LF bytes seen, counted a block at a time in bytes of a vector,
+    // summed before they can overflow.
+    class compte_lf {
+    public:
+        std::size_t total() {
+            vider();
+            return total_;
+        }
+#if defined(__SSE2__)
+        void ajouter(__m128i lf) {
+            par_octet_ = _mm_sub_epi8(par_octet_, lf);
+            if (++blocs_ == 255) vider();
+        }
+#endif
+        void ajouter_un(bool lf) { total_ += lf ? 1 : 0; }
+
+    private:
+        void vider() {
+#if defined(__SSE2__)
+            const __m128i sommes = _mm_sad_epu8(par_octet_, _mm_setzero_si128());
+            total_ += static_cast<std::size_t>(_mm_cvtsi128_si32(sommes)) +
+                      static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sommes, 8)));
+            par_octet_ = _mm_setzero_si128();
+#endif
+            blocs_ = 0;
+        }
+#if defined(__SSE2__)
+        __m128i par_octet_ = _mm_setzero_si128();
+#endif
+        int blocs_ = 0;
+        std::size_t total_ = 0;
+    };
+
     std::string& octets_;
     unsigned char* d_;
     std::size_t n_;
     std::size_t i_ = 0, ecrit_ = 0;
     // In order, the characters that became the marker.
     std::vector<char32_t> perdus_;
+    compte_lf fins_;
 };
 
-bool decoder_utf8(std::string& octets) {
-    bool marques = false;
-    return decodage_utf8(octets).decoder(marques) && marques;
+texte_decode decoder_utf8(std::string& octets) {
+    texte_decode lu;
+    decodage_utf8(octets).decoder(lu);
+    return lu;
 }
 
 char32_t unite(std::string_view s, std::size_t i, bool gros_boutiste) {
@@ -232,34 +286,37 @@ std::size_t caractere_utf16(std::string_view s, std::size_t i, bool gros_boutist
     return 4;
 }
 
-bool decoder_utf16(std::string& octets, bool gros_boutiste) {
+texte_decode decoder_utf16(std::string& octets, bool gros_boutiste) {
     const std::string_view texte = octets;
     // Judged up to the first NUL character, where the reading stops.
     std::size_t fin = 2;
     while (fin < texte.size()) {
         char32_t cp = 0;
         const std::size_t n = caractere_utf16(texte, fin, gros_boutiste, cp);
-        if (n == 0) return false;
+        if (n == 0) return {};
         if (cp == 0) break;
         fin += n;
     }
-    bool marques = false;
+    texte_decode lu{true, false, 0};
     std::size_t ecrit = 0;
     for (std::size_t i = 2; i < fin;) {
         char32_t cp = 0;
         i += caractere_utf16(texte, i, gros_boutiste, cp);
         const char o = octet_pour(cp);
-        marques = marques || o == hors_cp1252;
+        lu.marques = lu.marques || o == hors_cp1252;
+        lu.fins_de_ligne += o == '\n' ? 1 : 0;
         octets[ecrit++] = o;
     }
     octets.resize(ecrit);
-    return marques;
+    return lu;
 }
 
 }  // namespace
 
-bool decoder_unicode(std::string& octets) {
+texte_decode decoder_unicode_et_compter(std::string& octets) {
     if (octets.starts_with("\xFF\xFE")) return decoder_utf16(octets, false);
     if (octets.starts_with("\xFE\xFF")) return decoder_utf16(octets, true);
     return decoder_utf8(octets);
 }
+
+bool decoder_unicode(std::string& octets) { return decoder_unicode_et_compter(octets).marques; }

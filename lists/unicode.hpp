@@ -16,6 +16,7 @@
 // shows "?" for it elsewhere; it only looks for it when the decoding said
 // so, since a Windows-1252 file may hold the byte itself.
 
+#include <cstddef>
 #include <string>
 
 inline constexpr char hors_cp1252 = '\x81';
@@ -23,3 +24,12 @@ inline constexpr char remplacant_hors_cp1252 = '?';
 
 // True when the decoded text holds at least one hors_cp1252.
 bool decoder_unicode(std::string& octets);
+
+struct texte_decode {
+    bool decode = false;  // false: the bytes are as they were
+    bool marques = false;
+    // Of a decoded text, which holds no NUL: its count of LF.
+    std::size_t fins_de_ligne = 0;
+};
+// The same decoding, which also counts the line ends on its way.
+texte_decode decoder_unicode_et_compter(std::string& octets);

@@ -119,17 +119,21 @@ TEST(DecodageUnicode, DecodeOuRendLeFichierTelQuel) {
         {"suite_isolee_en_debut_de_bloc", fois(e, 20) + "\xA9" + fois("b", 20), false},
         {"deux_octets_trop_longs", fois(e, 20) + "\xC1\xA9" + fois("b", 20), false},
         {"bom_et_ascii", "\xEF\xBB\xBF" + fois("chat\n", 10), true},
+        {"fins_de_ligne_partout", fois("\n\n" + e + "\nab\xE2\x80\x99\n", 300) + fois("\n", 600), true},
         {"ascii_puis_nul", fois("chat\n", 10) + std::string("\0\xE9", 2), false},
     };
     for (const auto& [nom, octets, unicode] : table) {
         SCOPED_TRACE(nom);
         std::string lu = octets;
-        const bool marques = decoder_unicode(lu);
+        const texte_decode decode = decoder_unicode_et_compter(lu);
+        const bool marques = decode.marques;
+        EXPECT_EQ(decode.decode, unicode);
         if (!unicode) {
             EXPECT_EQ(lu, octets);
             EXPECT_FALSE(marques);
             continue;
         }
+        EXPECT_EQ(decode.fins_de_ligne, static_cast<std::size_t>(std::count(lu.begin(), lu.end(), '\n')));
         // None of these texts holds "?": the conversion's "?" is the marker.
         std::string attendu = utf8_vers_cp1252(std::string_view(octets).substr(octets.starts_with("\xEF\xBB\xBF") ? 3 : 0));
         std::replace(attendu.begin(), attendu.end(), '?', hors_cp1252);

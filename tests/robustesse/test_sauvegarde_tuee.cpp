@@ -27,7 +27,10 @@ namespace {
 liste_textes historique(char lettre, int lignes) {
     liste_textes l;
     for (int i = 0; i < lignes; ++i) {
-        l.ajouter("<" + std::string(1, lettre) + std::to_string(i) + ">=6           \tgagn\xE9\t6 ok\t1 faux");
+        std::string ligne = "<";
+        ligne += lettre;
+        ligne += std::to_string(i) + ">=6           \tgagn\xE9\t6 ok\t1 faux";
+        l.ajouter(ligne);
     }
     return l;
 }
