@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fichier.hpp"
+#include "memoire.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -80,6 +81,8 @@ contenu_fichier illisible(std::string raison) {
 // Reads to the end; the size that fstat gave is only a hint (files of
 // /proc say 0, a file may grow meanwhile).
 int lire_tout(int fd, std::int64_t taille_annoncee, std::string& octets, bool& trop_gros) {
+    octets.reserve(static_cast<std::size_t>(taille_annoncee) + 1);
+    demander_grandes_pages(octets.data(), octets.capacity());
     octets.resize(static_cast<std::size_t>(taille_annoncee) + 1);
     std::size_t lus = 0;
     for (;;) {

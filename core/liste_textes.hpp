@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/memoire.hpp"
+
 // The end offsets, ascending. Most texts are short: within a block of
 // entries, an offset is kept as 16 bits from the block's start, and a block
 // that spans more than that keeps full offsets instead. Two bytes an entry
@@ -61,6 +63,7 @@ public:
 
     void reserver(std::size_t n) {
         courts_.reserve(n);
+        demander_grandes_pages(courts_.data(), courts_.capacity() * sizeof(std::uint16_t));
         blocs_.reserve(n / taille_bloc + 1);
     }
 
@@ -116,6 +119,7 @@ public:
     void reserver(std::size_t n, std::size_t taille) {
         fins_.reserver(n);
         octets_.reserve(taille + n);
+        demander_grandes_pages(octets_.data(), octets_.capacity());
     }
 
     // Replaces the content: one entry per line; CR LF, LF or CR end a line,

@@ -46,22 +46,27 @@ constexpr std::array<unsigned char, 256> classes = [] {
     return t;
 }();
 
-// Of up to 64 bytes, bit i for byte i: the line ends, and the bytes that
-// may give a line more work than a copy.
+// Of up to 64 bytes, bit i for byte i: what the walk needs to know of them.
 struct masques {
-    std::uint64_t fins = 0;
-    std::uint64_t a_voir = 0;
+    std::uint64_t fins = 0;         // CR or LF
+    std::uint64_t separateurs = 0;  // ',' or ';'
+    std::uint64_t tetes = 0;        // may start a sequence to repair
+    std::uint64_t suites = 0;       // 0x80 to 0xBF
+    std::uint64_t marques = 0;
+    std::uint64_t blancs = 0;  // up to the space, line ends aside
 };
 
 masques masques_octets(const unsigned char* d, std::size_t n) {
     masques m;
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = classes[d[i]];
-        if (c & fin_de_ligne) {
-            m.fins |= std::uint64_t{1} << i;
-        } else if (c != 0) {
-            m.a_voir |= std::uint64_t{1} << i;
-        }
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (c & fin_de_ligne) m.fins |= bit;
+        if (c & (virgule | point_virgule)) m.separateurs |= bit;
+        if (c & tete_utf8) m.tetes |= bit;
+        if (c & octet_marque) m.marques |= bit;
+        if ((d[i] & 0xC0) == 0x80) m.suites |= bit;
+        if (d[i] <= 32 && !(c & fin_de_ligne)) m.blancs |= bit;
     }
     return m;
 }
@@ -77,16 +82,32 @@ masques masques_bloc(const unsigned char* d) {
     masques m;
     for (int k = 0; k < 64; k += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-        m.fins |= bits(_mm_or_si128(egal(v, '\n'), egal(v, '\r')), k);
-        const __m128i separateurs = _mm_or_si128(egal(v, ','), egal(v, ';'));
-        const __m128i tetes = _mm_or_si128(_mm_or_si128(egal(v, 0xC2), egal(v, 0xC3)), _mm_or_si128(egal(v, 0xC5), egal(v, 0xE2)));
-        m.a_voir |= bits(_mm_or_si128(_mm_or_si128(separateurs, tetes), egal(v, static_cast<unsigned char>(hors_cp1252))), k);
+        const __m128i fins = _mm_or_si128(egal(v, '\n'), egal(v, '\r'));
+        m.fins |= bits(fins, k);
+        m.separateurs |= bits(_mm_or_si128(egal(v, ','), egal(v, ';')), k);
+        m.tetes |= bits(_mm_or_si128(_mm_or_si128(egal(v, 0xC2), egal(v, 0xC3)), _mm_or_si128(egal(v, 0xC5), egal(v, 0xE2))), k);
+        m.marques |= bits(egal(v, static_cast<unsigned char>(hors_cp1252)), k);
+        // As signed bytes, 0x80 to 0xBF are those below 0xC0.
+        m.suites |= bits(_mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(0xC0))), k);
+        m.blancs |= bits(_mm_andnot_si128(fins, _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(32)), v)), k);
     }
     return m;
 }
 #else
 masques masques_bloc(const unsigned char* d) { return masques_octets(d, 64); }
 #endif
+
+// The bytes that give their line more work than a copy: a separator, a
+// sequence to repair, a marker, a blank at either end of the line. Of the
+// bytes around the block: whether a line starts at its first byte, and
+// whether the byte after its last is a continuation byte or a line end.
+std::uint64_t octets_a_voir(const masques& m, bool avec_marques, bool debut_de_ligne, bool suite_apres,
+                            bool fin_apres) {
+    constexpr std::uint64_t dernier = std::uint64_t{1} << 63;
+    const std::uint64_t a_reparer = m.tetes & ((m.suites >> 1) | (suite_apres ? dernier : 0));
+    const std::uint64_t bords = (m.fins << 1) | (debut_de_ligne ? 1 : 0) | (m.fins >> 1) | (fin_apres ? dernier : 0);
+    return m.separateurs | a_reparer | (avec_marques ? m.marques : 0) | (m.blancs & bords);
+}
 
 // The bits below bit k.
 std::uint64_t bits_avant(std::size_t k) { return k >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1; }
@@ -138,19 +159,27 @@ public:
     // The line from debut to fin, the next one from suite; a_voir when it
     // holds a byte that may need work.
     void ligne(std::size_t debut, std::size_t fin, std::size_t suite, bool a_voir) {
+        if (!a_voir && fin > debut && fin - debut >= longueur_min_) [[likely]] {
+            mot_simple(debut, fin, suite);
+            return;
+        }
         unsigned char vus = a_voir ? classer(d_, debut, fin) : 0;
         if (!marques_) vus &= static_cast<unsigned char>(~octet_marque);
         const bool entiere = fin > debut && d_[debut] > 32 && d_[fin - 1] > 32;
         if (vus == 0 && entiere && fin - debut >= longueur_min_) {
-            if (en_attente_ == 0) serie_debut_ = debut;
-            fins_en_attente_[en_attente_++] = fin;
-            serie_fin_ = suite;
-            if (en_attente_ == fins_en_attente_.size()) finir_serie();
+            mot_simple(debut, fin, suite);
             return;
         }
         finir_serie();
         etat_.liste_travail.ajouter_ligne(fin);
         en_detail(texte_.substr(debut, fin - debut), vus);
+    }
+
+    void mot_simple(std::size_t debut, std::size_t fin, std::size_t suite) {
+        if (en_attente_ == 0) serie_debut_ = debut;
+        fins_en_attente_[en_attente_++] = fin;
+        serie_fin_ = suite;
+        if (en_attente_ == fins_en_attente_.size()) finir_serie();
     }
 
     void finir_serie() {
@@ -248,8 +277,13 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
     std::size_t debut = 0;
     bool a_voir = false;
     for (std::size_t b = 0; b < n; b += 64) {
-        const masques m = n - b >= 64 ? masques_bloc(d + b) : masques_octets(d + b, n - b);
-        std::uint64_t fins = m.fins, voir = m.a_voir;
+        const bool entier = n - b >= 64;
+        const masques m = entier ? masques_bloc(d + b) : masques_octets(d + b, n - b);
+        // The text ends with a line end: nothing to look at after a last block.
+        const unsigned char apres = entier && n - b > 64 ? d[b + 64] : 0;
+        std::uint64_t fins = m.fins;
+        std::uint64_t voir = octets_a_voir(m, marques, b == 0 || d[b - 1] == '\r' || d[b - 1] == '\n',
+                                           (apres & 0xC0) == 0x80, apres == '\r' || apres == '\n');
         while (true) {
             // Bytes before debut belong to lines already done (the LF of a CR LF).
             const std::uint64_t faits = debut > b ? bits_avant(debut - b) : 0;
