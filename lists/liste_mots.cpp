@@ -49,6 +49,7 @@ constexpr std::array<unsigned char, 256> classes = [] {
 // Of up to 64 bytes, bit i for byte i: what the walk needs to know of them.
 struct masques {
     std::uint64_t fins = 0;         // CR or LF
+    std::uint64_t cr = 0;
     std::uint64_t separateurs = 0;  // ',' or ';'
     std::uint64_t tetes = 0;        // may start a sequence to repair
     std::uint64_t suites = 0;       // 0x80 to 0xBF
@@ -62,6 +63,7 @@ masques masques_octets(const unsigned char* d, std::size_t n) {
         const unsigned char c = classes[d[i]];
         const std::uint64_t bit = std::uint64_t{1} << i;
         if (c & fin_de_ligne) m.fins |= bit;
+        if (d[i] == '\r') m.cr |= bit;
         if (c & (virgule | point_virgule)) m.separateurs |= bit;
         if (c & tete_utf8) m.tetes |= bit;
         if (c & octet_marque) m.marques |= bit;
@@ -82,8 +84,10 @@ masques masques_bloc(const unsigned char* d) {
     masques m;
     for (int k = 0; k < 64; k += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-        const __m128i fins = _mm_or_si128(egal(v, '\n'), egal(v, '\r'));
+        const __m128i cr = egal(v, '\r');
+        const __m128i fins = _mm_or_si128(egal(v, '\n'), cr);
         m.fins |= bits(fins, k);
+        m.cr |= bits(cr, k);
         m.separateurs |= bits(_mm_or_si128(egal(v, ','), egal(v, ';')), k);
         m.tetes |= bits(_mm_or_si128(_mm_or_si128(egal(v, 0xC2), egal(v, 0xC3)), _mm_or_si128(egal(v, 0xC5), egal(v, 0xE2))), k);
         m.marques |= bits(egal(v, static_cast<unsigned char>(hors_cp1252)), k);
@@ -281,26 +285,24 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
         const masques m = entier ? masques_bloc(d + b) : masques_octets(d + b, n - b);
         // The text ends with a line end: nothing to look at after a last block.
         const unsigned char apres = entier && n - b > 64 ? d[b + 64] : 0;
-        std::uint64_t fins = m.fins;
-        std::uint64_t voir = octets_a_voir(m, marques, b == 0 || d[b - 1] == '\r' || d[b - 1] == '\n',
-                                           (apres & 0xC0) == 0x80, apres == '\r' || apres == '\n');
-        while (true) {
-            // Bytes before debut belong to lines already done (the LF of a CR LF).
-            const std::uint64_t faits = debut > b ? bits_avant(debut - b) : 0;
-            fins &= ~faits;
-            voir &= ~faits;
-            if (fins == 0) {
-                a_voir = a_voir || voir != 0;
-                break;
-            }
+        // The LF of a CR LF, also across blocks, ends no line of its own.
+        const bool cr_avant = b > 0 && d[b - 1] == '\r';
+        std::uint64_t fins = m.fins & ~(m.fins & ~m.cr & ((m.cr << 1) | (cr_avant ? 1 : 0)));
+        std::uint64_t voir = octets_a_voir(m, marques, b == 0 || cr_avant || d[b - 1] == '\n', (apres & 0xC0) == 0x80,
+                                           apres == '\r' || apres == '\n');
+        // One line end after the other by clearing the lowest bit: no line
+        // waits for the previous one's end to be known.
+        for (; fins != 0; fins &= fins - 1) {
             const auto e = static_cast<std::size_t>(std::countr_zero(fins));
             const std::size_t fin = b + e;
             a_voir = a_voir || (voir & bits_avant(e)) != 0;
+            voir &= ~bits_avant(e + 1);
             const std::size_t suite = fin + (d[fin] == '\r' && fin + 1 < n && d[fin + 1] == '\n' ? 2 : 1);
             a.ligne(debut, fin, suite, a_voir);
             a_voir = false;
             debut = suite;
         }
+        a_voir = a_voir || voir != 0;
     }
     a.finir_serie();
     if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
