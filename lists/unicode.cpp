@@ -127,6 +127,15 @@ private:
         ecrit_ += ecrits;
     }
 
+    // Of sixteen bits; std::popcount is a call without the processor's own
+    // instruction, which x86-64 does not promise.
+    static std::size_t bits_a_un(unsigned x) {
+        x = x - ((x >> 1) & 0x5555u);
+        x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+        x = (x + (x >> 4)) & 0x0F0Fu;
+        return (x + (x >> 8)) & 0x1Fu;
+    }
+
     // Each byte of a moves down by the count in the same byte of decalages,
     // where the byte is kept; stage by stage, one bit of the counts each.
     template <int pas>
@@ -177,7 +186,7 @@ private:
         tasser<4>(a, decalages, gardes);
         tasser<8>(a, decalages, gardes);
         decodes = a;
-        ecrits = lus - static_cast<std::size_t>(std::popcount(mt));
+        ecrits = lus - bits_a_un(mt);
         return true;
     }
 #endif
