@@ -160,18 +160,17 @@ public:
         : etat_(etat), texte_(texte), d_(reinterpret_cast<const unsigned char*>(texte.data())),
           longueur_min_(longueur_min), marques_(marques) {}
 
-    // The line from debut to fin, the next one from suite; a_voir when it
-    // holds a byte that may need work.
-    void ligne(std::size_t debut, std::size_t fin, std::size_t suite, bool a_voir) {
+    // The line from debut to fin; a_voir when it holds a byte that may need work.
+    void ligne(std::size_t debut, std::size_t fin, bool a_voir) {
         if (!a_voir && fin > debut && fin - debut >= longueur_min_) [[likely]] {
-            mot_simple(debut, fin, suite);
+            mot_simple(debut, fin);
             return;
         }
         unsigned char vus = a_voir ? classer(d_, debut, fin) : 0;
         if (!marques_) vus &= static_cast<unsigned char>(~octet_marque);
         const bool entiere = fin > debut && d_[debut] > 32 && d_[fin - 1] > 32;
         if (vus == 0 && entiere && fin - debut >= longueur_min_) {
-            mot_simple(debut, fin, suite);
+            mot_simple(debut, fin);
             return;
         }
         finir_serie();
@@ -179,20 +178,22 @@ public:
         en_detail(texte_.substr(debut, fin - debut), vus);
     }
 
-    void mot_simple(std::size_t debut, std::size_t fin, std::size_t suite) {
+    void mot_simple(std::size_t debut, std::size_t fin) {
         if (en_attente_ == 0) serie_debut_ = debut;
         fins_en_attente_[en_attente_++] = fin;
-        serie_fin_ = suite;
         if (en_attente_ == fins_en_attente_.size()) finir_serie();
     }
 
     void finir_serie() {
-        const std::size_t n = std::exchange(en_attente_, 0);
+        const std::size_t n = std::exchange(en_attente_, 0u);
         if (n == 0) return;
         etat_.liste_travail.ajouter_lignes(fins_en_attente_.data(), n, 0);
         liste_textes& mots = etat_.liste_mots;
         mots.ajouter_lignes(fins_en_attente_.data(), n, serie_debut_ - mots.taille());
-        mots.prolonger(texte_.substr(serie_debut_, serie_fin_ - serie_debut_));
+        // With the last line's own line end.
+        const std::size_t fin = fins_en_attente_[n - 1];
+        const std::size_t suite = fin + (d_[fin] == '\r' && fin + 1 < texte_.size() && d_[fin + 1] == '\n' ? 2 : 1);
+        mots.prolonger(texte_.substr(serie_debut_, suite - serie_debut_));
         etat_.liste_definitions.ajouter_vides(n);
     }
 
@@ -222,11 +223,12 @@ private:
     const unsigned char* d_;
     std::size_t longueur_min_;
     bool marques_;
-    // The line ends of the run of plain lines under way, from serie_debut_
-    // to serie_fin_; a few thousand at most, so that they stay in cache.
+    // The line ends of the run of plain lines under way, from serie_debut_;
+    // a few thousand at most, so that they stay in cache. The count is not
+    // of the array's type, so that it can stay in a register as it is filled.
     std::array<std::uint64_t, 2048> fins_en_attente_;
-    std::size_t en_attente_ = 0;
-    std::size_t serie_debut_ = 0, serie_fin_ = 0;
+    std::uint32_t en_attente_ = 0;
+    std::size_t serie_debut_ = 0;
     // Reused from line to line.
     std::string avec_point_virgule_, mot_repare_, definition_reparee_;
 };
@@ -298,7 +300,7 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
             a_voir = a_voir || (voir & bits_avant(e)) != 0;
             voir &= ~bits_avant(e + 1);
             const std::size_t suite = fin + (d[fin] == '\r' && fin + 1 < n && d[fin + 1] == '\n' ? 2 : 1);
-            a.ligne(debut, fin, suite, a_voir);
+            a.ligne(debut, fin, a_voir);
             a_voir = false;
             debut = suite;
         }
