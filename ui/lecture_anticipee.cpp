@@ -16,7 +16,9 @@ lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametre
 {
 }
 
-lecture_anticipee::~lecture_anticipee()
+lecture_anticipee::~lecture_anticipee() { attendre(); }
+
+void lecture_anticipee::attendre() const
 {
     if (resultat_.valid()) resultat_.wait();
 }

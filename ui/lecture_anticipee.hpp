@@ -24,6 +24,8 @@ public:
     lecture_anticipee(const lecture_anticipee&) = delete;
     lecture_anticipee& operator=(const lecture_anticipee&) = delete;
 
+    // Until the reading has ended (or was not made).
+    void attendre() const;
     // Once: the lists that lire_liste (chemin, longueur_min) gives, when the
     // reading was of that file with that minimum, succeeded, and the file has
     // not changed since.
