@@ -26,16 +26,41 @@ std::vector<std::string> parametres_de_ce_programme()
     return parametres_probables(programme.string());
 }
 
+// Fontconfig's set-up (its configuration files and caches) on a thread of
+// its own; the first caption needs it.
+class polices_en_preparation {
+public:
+    polices_en_preparation()
+    {
+        try {
+            fil_ = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // Qt sets it up itself when it needs it.
+        }
+    }
+    ~polices_en_preparation() { attendre(); }
+    polices_en_preparation(const polices_en_preparation&) = delete;
+    polices_en_preparation& operator=(const polices_en_preparation&) = delete;
+
+    void attendre()
+    {
+        if (fil_.joinable()) fil_.join();
+    }
+
+private:
+    std::thread fil_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     // Work that needs no window goes to the other core while Qt starts: the
     // fonts' configuration, which the first caption needs, and the list.
-    std::thread polices([] { FcInit(); });
+    polices_en_preparation polices;
     lecture_anticipee liste(parametres_de_ce_programme());
     QApplication application(argc, argv);
-    polices.join();
+    polices.attendre();
     identifier_application();
     installer_traductions();
     TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows

@@ -12,8 +12,12 @@
 #include "storage/parametres.hpp"
 
 lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametres)
-    : resultat_(std::async(std::launch::async, &lecture_anticipee::lire, std::move(fichiers_parametres)))
 {
+    try {
+        resultat_ = std::async(std::launch::async, &lecture_anticipee::lire, std::move(fichiers_parametres));
+    } catch (const std::system_error&) {
+        // No thread to be had: the start-up reads the list itself.
+    }
 }
 
 lecture_anticipee::~lecture_anticipee() { attendre(); }
