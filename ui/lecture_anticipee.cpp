@@ -11,13 +11,22 @@
 #include "lists/liste_mots.hpp"
 #include "storage/parametres.hpp"
 
-lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametres)
+lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametres, std::function<void()> d_abord)
 {
     try {
-        resultat_ = std::async(std::launch::async, &lecture_anticipee::lire, std::move(fichiers_parametres));
+        resultat_ = std::async(std::launch::async, &lecture_anticipee::en_arriere_plan, std::move(fichiers_parametres),
+                               d_abord);
     } catch (const std::system_error&) {
         // No thread to be had: the start-up reads the list itself.
+        if (d_abord) d_abord();
     }
+}
+
+std::optional<lecture_anticipee::lecture> lecture_anticipee::en_arriere_plan(
+    const std::vector<std::string>& fichiers_parametres, const std::function<void()>& d_abord)
+{
+    if (d_abord) d_abord();
+    return lire(fichiers_parametres);
 }
 
 lecture_anticipee::~lecture_anticipee() { attendre(); }

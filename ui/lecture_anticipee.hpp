@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@
 class lecture_anticipee {
 public:
     // The first of the settings files that exists names the list and its
-    // length option; none: nothing is read.
-    explicit lecture_anticipee(std::vector<std::string> fichiers_parametres);
+    // length option; none: nothing is read. d_abord runs first on the same
+    // thread (or here, when no thread can be had): what the start-up needs
+    // sooner than the list.
+    explicit lecture_anticipee(std::vector<std::string> fichiers_parametres, std::function<void()> d_abord = {});
     // Waits for the thread.
     ~lecture_anticipee();
     lecture_anticipee(const lecture_anticipee&) = delete;
@@ -48,6 +51,8 @@ private:
     };
     static std::optional<empreinte> empreinte_de(const std::string& chemin);
     static std::optional<lecture> lire(const std::vector<std::string>& fichiers_parametres);
+    static std::optional<lecture> en_arriere_plan(const std::vector<std::string>& fichiers_parametres,
+                                                  const std::function<void()>& d_abord);
 
     std::future<std::optional<lecture>> resultat_;
 };
