@@ -8,6 +8,11 @@
 # with one, its settings name that list (Debian's French list:
 # /usr/share/dict/french). Builds a Release tree in build-demarrage, or in
 # the tree named by TRILVANE_CONSTRUCTION.
+# Both programs run in one D-Bus session, as on any desktop: without a
+# session bus, Qt's accessibility starts dbus-launch at the first caption,
+# which costs the game milliseconds that no desktop ever asks of it, and the
+# bare window nothing, since it has no caption before it shows.
+# TRILVANE_BUS=non measures without it (dbus-run-session, package dbus-bin).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 essais=${1:-15}
@@ -27,8 +32,11 @@ if [ -n "$liste" ]; then
   printf '%s\r\n%s\r\n0\r\n3\r\n11597567\r\n' "$(dirname "$chemin")" "$(basename "$chemin")" > "$dossier/trilvane.ini"
 fi
 
+session=(dbus-run-session --)
+[ "${TRILVANE_BUS:-oui}" = non ] && session=()
+
 mesurer() {
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+  xvfb-run -a -s "-screen 0 1920x1080x24" "${session[@]}" bash -c '
     essais=$1; jeu=$2; nue=$3; attendre=$4
     "$attendre" "$nue" > /dev/null 2>&1  # the first start pays for the caches of the system
     for _ in $(seq "$essais"); do
@@ -39,10 +47,10 @@ mesurer() {
 
 mediane() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-resultats=$(mesurer)
+resultats=$(mesurer 2> /dev/null)  # the session daemon's own notices
 nue=$(grep '^nue' <<< "$resultats" | cut -d' ' -f2 | mediane)
 jeu=$(grep '^jeu' <<< "$resultats" | cut -d' ' -f2 | mediane)
-echo "liste : ${liste:-liste livree}"
+echo "liste : ${liste:-liste livree}, ${session[*]:-sans bus de session}"
 echo "fenetre nue : mediane $nue ms sur $essais demarrages"
 echo "trilvane    : mediane $jeu ms sur $essais demarrages"
 awk -v j="$jeu" -v n="$nue" 'BEGIN { printf "trilvane / fenetre nue = %.2f\n", j / n }'

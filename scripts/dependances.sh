@@ -4,7 +4,7 @@
 set -euo pipefail
 # libclang-rt-dev: the fuzz targets' input splitter, for their corpus replay.
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-         qt6-base-dev fonts-liberation qt6-translations-l10n xvfb xauth
+         qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n xvfb xauth dbus-bin
          desktop-file-utils appstream dpkg-dev file libclang-rt-dev)
 manquants=()
 for p in "${paquets[@]}"; do

@@ -10,6 +10,7 @@
 
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "core/fichier.hpp"
 #include "core/regles.hpp"
@@ -79,8 +80,8 @@ Bouton* bouton(QWidget* parent, const char* nom, const QString& caption, QRect p
 
 }  // namespace
 
-TForm1::TForm1(const QString& chemin_programme, QWidget* parent)
-    : FenetreDessin(parent), chemin_programme_(chemin_programme)
+TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticipee* anticipee)
+    : FenetreDessin(parent), chemin_programme_(chemin_programme), anticipee_(anticipee)
 {
     Form1 = this;
     installer_polices();
@@ -499,7 +500,7 @@ void TForm1::charger_liste(const std::string& chemin)
     curseur_sablier();
     Panel1->show();
     peindre_aussitot(Panel1);
-    const resultat_lecture r = lire_liste(etat, chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()));
+    const resultat_lecture r = lire_liste_choisie(chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()));
     if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(etat)));
     if (r.etat == etat_lecture::illisible) {
         curseur_fleche();
@@ -512,6 +513,19 @@ void TForm1::charger_liste(const std::string& chemin)
     casse_titre();
     curseur_fleche();
     Panel1->hide();
+}
+
+// The first load takes the reading made ahead when it is the same.
+resultat_lecture TForm1::lire_liste_choisie(const std::string& chemin, std::size_t longueur_min)
+{
+    lecture_anticipee* const anticipee = std::exchange(anticipee_, nullptr);
+    if (anticipee) {
+        if (auto lue = anticipee->prendre(chemin, longueur_min)) {
+            lecture_anticipee::reprendre(etat, std::move(*lue));
+            return {etat_lecture::lu, {}};
+        }
+    }
+    return lire_liste(etat, chemin, longueur_min);
 }
 
 void TForm1::SpeedButton1Click(QObject* Sender)

@@ -11,16 +11,19 @@
 
 #include "controles.hpp"
 #include "core/etat.hpp"
+#include "core/fichier.hpp"
 #include "dessin_pendu.hpp"
+#include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
 
 class TForm1 : public FenetreDessin {
     Q_OBJECT
 public:
     // The program file's path decides where the settings, the history and
-    // the default lists are.
+    // the default lists are. The start-up's load may take its list from
+    // anticipee, which must outlive the constructor.
     explicit TForm1(const QString& chemin_programme = QCoreApplication::applicationFilePath(),
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, lecture_anticipee* anticipee = nullptr);
     ~TForm1() override;
 
     etat_programme etat;
@@ -163,6 +166,7 @@ private:
     void montrer_tuile(Panneau* tuile, char lettre);
     void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
     void extrait_trop_grand();
+    resultat_lecture lire_liste_choisie(const std::string& chemin, std::size_t longueur_min);
 
     QString chemin_programme_;
     std::string fichier_historique_;
@@ -172,6 +176,8 @@ private:
     bool historique_illisible_ = false;
     std::string raison_historique_;
     int marge_droite_label13_ = 0;
+    // Until the first load.
+    lecture_anticipee* anticipee_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lecture_anticipee.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "core/fichier.hpp"
+#include "core/texte.hpp"
+#include "lists/liste_mots.hpp"
+#include "storage/parametres.hpp"
+
+lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametres, std::function<void()> d_abord)
+{
+    try {
+        resultat_ = std::async(std::launch::async, &lecture_anticipee::en_arriere_plan, std::move(fichiers_parametres),
+                               d_abord);
+    } catch (const std::system_error&) {
+        // No thread to be had: the start-up reads the list itself.
+        if (d_abord) d_abord();
+    }
+}
+
+std::optional<lecture_anticipee::lecture> lecture_anticipee::en_arriere_plan(
+    const std::vector<std::string>& fichiers_parametres, const std::function<void()>& d_abord)
+{
+    if (d_abord) d_abord();
+    return lire(fichiers_parametres);
+}
+
+lecture_anticipee::~lecture_anticipee() { attendre(); }
+
+void lecture_anticipee::attendre() const
+{
+    if (resultat_.valid()) resultat_.wait();
+}
+
+std::optional<lecture_anticipee::empreinte> lecture_anticipee::empreinte_de(const std::string& chemin)
+{
+    std::error_code e;
+    const auto date = std::filesystem::last_write_time(chemin, e);
+    if (e) return std::nullopt;
+    const auto taille = std::filesystem::file_size(chemin, e);
+    if (e) return std::nullopt;
+    return empreinte{date, taille};
+}
+
+// The list and minimum as the start-up will take them from these settings;
+// a guess only, which prendre checks.
+std::optional<lecture_anticipee::lecture> lecture_anticipee::lire(const std::vector<std::string>& fichiers_parametres)
+{
+    const auto parametres = std::find_if(fichiers_parametres.begin(), fichiers_parametres.end(),
+                                         [](const std::string& f) { return fichier_existe(f); });
+    if (parametres == fichiers_parametres.end()) return std::nullopt;
+    lecture l;
+    l.chemin = lire_nom_parametre(*parametres, 1) + separateur_chemin + lire_nom_parametre(*parametres, 2);
+    const int index = entier_ou_defaut(lire_parametre(*parametres, 3), 0).value_or(0);
+    l.longueur_min = longueur_minimale(std::min(index, 3));
+    const auto avant = empreinte_de(l.chemin);
+    if (!avant) return std::nullopt;
+    l.avant = *avant;
+    if (lire_liste(l.etat, l.chemin, l.longueur_min).etat != etat_lecture::lu) return std::nullopt;
+    return l;
+}
+
+std::optional<etat_programme> lecture_anticipee::prendre(const std::string& chemin, std::size_t longueur_min)
+{
+    if (!resultat_.valid()) return std::nullopt;
+    std::optional<lecture> l;
+    try {
+        l = resultat_.get();
+    } catch (const std::exception&) {
+        return std::nullopt;  // the start-up reads again, and reports what goes wrong
+    }
+    if (!l || l->chemin != chemin || l->longueur_min != longueur_min || empreinte_de(chemin) != l->avant)
+        return std::nullopt;
+    return std::move(l->etat);
+}
+
+void lecture_anticipee::reprendre(etat_programme& etat, etat_programme&& lue)
+{
+    etat.liste_mots = std::move(lue.liste_mots);
+    etat.liste_definitions = std::move(lue.liste_definitions);
+    etat.liste_travail = std::move(lue.liste_travail);
+    etat.definition = std::move(lue.definition);
+    etat.mode_extrait = lue.mode_extrait;
+    etat.motif_extrait = std::move(lue.motif_extrait);
+}
+
+std::vector<std::string> parametres_probables(const std::string& programme)
+{
+    std::vector<std::string> fichiers{fichier_parametres_pour(programme)};
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        fichiers.push_back(std::string(xdg) + "/trilvane/trilvane.ini");
+    else if (const char* maison = std::getenv("HOME"); maison && *maison)
+        fichiers.push_back(std::string(maison) + "/.config/trilvane/trilvane.ini");
+    return fichiers;
+}
