@@ -21,6 +21,12 @@ struct etat_programme {
     liste_textes liste_travail;
     bool mode_extrait = false;
     std::string motif_extrait;
+    // The lists that the last reading replaced, emptied, when they were not
+    // too large: reading a list again fills their memory, already mapped,
+    // instead of fresh memory that faults page by page.
+    struct {
+        liste_textes mots, definitions, travail;
+    } rechange;
 
     // paths, in the system's bytes (see fichier.hpp)
     std::string fichier_parametres;

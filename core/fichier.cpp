@@ -225,7 +225,7 @@ void synchroniser_dossier(const std::string& dossier) {
 
 resultat_ecriture echec(int code) { return {false, raison_erreur(code)}; }
 
-contenu_fichier lire_fichier_valide(const std::string& chemin) {
+contenu_fichier lire_fichier_valide(const std::string& chemin, std::string& tampon) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -241,6 +241,8 @@ contenu_fichier lire_fichier_valide(const std::string& chemin) {
     if (st.st_size > taille_maximale) return illisible(raison_erreur(EFBIG));
 
     contenu_fichier c;
+    c.octets = std::move(tampon);
+    c.octets.clear();
     bool trop_gros = false;
     if (const int code = lire_tout(fd, st.st_size, c.octets, trop_gros); code != 0) {
         return illisible(raison_erreur(code));
@@ -258,10 +260,10 @@ bool fichier_existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-contenu_fichier lire_fichier(const std::string& chemin) {
+contenu_fichier lire_fichier(const std::string& chemin, std::string tampon) {
     if (!chemin_valide(chemin)) return {};
     try {
-        return lire_fichier_valide(chemin);
+        return lire_fichier_valide(chemin, tampon);
     } catch (const std::bad_alloc&) {
         return illisible(raison_erreur(ENOMEM));
     }

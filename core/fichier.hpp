@@ -28,7 +28,9 @@ struct resultat_ecriture {
 };
 
 bool fichier_existe(const std::string& chemin);  // a regular file
-contenu_fichier lire_fichier(const std::string& chemin);
+// The bytes go into tampon's room when it has enough: memory already
+// mapped, where a fresh buffer would fault page by page.
+contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {});
 // Writes beside the target, then renames over it: the old file stays whole
 // whenever the write fails. An existing file that the user may not write is
 // left as it is (the rename alone would replace it). A symbolic link is

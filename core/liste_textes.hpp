@@ -73,6 +73,10 @@ public:
         blocs_.clear();
         limite_courte_ = 0;
     }
+    std::size_t capacite_octets() const noexcept {
+        return courts_.capacity() * sizeof(std::uint16_t) + larges_.capacity() * sizeof(std::uint64_t) +
+               blocs_.capacity() * sizeof(bloc);
+    }
 
 private:
     static constexpr std::size_t taille_bloc = 256;
@@ -115,6 +119,15 @@ public:
         octets_.clear();
         fins_.vider();
     }
+    // The bytes' buffer, for another use; the list is left empty.
+    std::string ceder_octets() noexcept {
+        std::string octets = std::move(octets_);
+        octets_ = std::string();
+        fins_.vider();
+        return octets;
+    }
+    // The memory the list holds, used or not.
+    std::size_t capacite_octets() const noexcept { return octets_.capacity() + fins_.capacite_octets(); }
     // Room for n texts of taille bytes in all.
     void reserver(std::size_t n, std::size_t taille) {
         fins_.reserver(n);

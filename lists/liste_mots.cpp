@@ -235,6 +235,11 @@ private:
 
 // The lists that a reading replaces, put aside until it has succeeded.
 struct listes_precedentes {
+    // Kept for the next reading up to this size; beyond, a list large
+    // enough to make page faults weigh is also one whose memory is worth
+    // giving back.
+    static constexpr std::size_t rechange_maximale = std::size_t{64} << 20;
+
     liste_textes mots, definitions, travail;
     std::string definition;
 
@@ -247,16 +252,36 @@ struct listes_precedentes {
         e.liste_travail = std::move(travail);
         e.definition = std::move(definition);
     }
+    void mettre_en_rechange(etat_programme& e) {
+        if (mots.capacite_octets() + definitions.capacite_octets() + travail.capacite_octets() > rechange_maximale) return;
+        mots.vider();
+        definitions.vider();
+        travail.vider();
+        e.rechange.mots = std::move(mots);
+        e.rechange.definitions = std::move(definitions);
+        e.rechange.travail = std::move(travail);
+    }
 };
+
+// The room of the spare lists goes to the lists about to be filled.
+void prendre_la_rechange(etat_programme& e) {
+    e.liste_mots = std::move(e.rechange.mots);
+    e.liste_definitions = std::move(e.rechange.definitions);
+    e.liste_travail = std::move(e.rechange.travail);
+    e.rechange.mots = liste_textes();
+    e.rechange.definitions = liste_textes();
+    e.rechange.travail = liste_textes();
+}
 
 }  // namespace
 
 resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
-    contenu_fichier contenu = lire_fichier(chemin);
+    contenu_fichier contenu = lire_fichier(chemin, etat.rechange.travail.ceder_octets());
     if (contenu.etat != etat_lecture::lu) return {contenu.etat, contenu.raison};
     // A list too large for memory leaves the previous one in place.
     listes_precedentes precedentes(etat);
     try {
+        prendre_la_rechange(etat);
         const texte_decode lu = decoder_unicode_et_compter(contenu.octets);
         analyser_liste(etat, std::move(contenu.octets), longueur_min, lu.marques, lu.decode ? lu.fins_de_ligne + 1 : 0);
     } catch (const std::bad_alloc&) {
@@ -264,6 +289,7 @@ resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std
         precedentes.rendre(etat);
         return {etat_lecture::illisible, "m\xE9moire insuffisante"};
     }
+    precedentes.mettre_en_rechange(etat);
     return {etat_lecture::lu, {}};
 }
 

@@ -200,6 +200,36 @@ TEST(LireListe, DistingueAbsentIllisibleEtLu) {
     EXPECT_FALSE(e.mode_extrait);
 }
 
+// Reading again fills the memory of the lists the previous reading replaced:
+// whatever they held before (a longer list, a UTF-8 one, an extract, a
+// reading that failed), the lists come out as from a first reading.
+TEST(LireListe, RelireDonneLaMemeChoseQuUnePremiereLecture) {
+    dossier_temporaire d;
+    std::string longue, courte = "chat;f\xE9lin\r\nchien\r\n";
+    for (int k = 0; k < 3000; ++k) longue += "mot" + std::to_string(k) + (k % 7 == 0 ? ";def\n" : "\n");
+    ecrire_brut(d.chemin("longue.txt"), longue);
+    ecrire_brut(d.chemin("courte.txt"), courte);
+    ecrire_brut(d.chemin("utf8.txt"), "\xC3\xA9t\xC3\xA9\n\xC3\xA0 c\xC3\xB4t\xC3\xA9;pr\xC3\xA8s\n");
+    etat_programme e;
+    auto relire = [&](const char* nom, std::size_t minimum) {
+        SCOPED_TRACE(nom);
+        ASSERT_EQ(lire_liste(e, d.chemin(nom), minimum).etat, etat_lecture::lu);
+        etat_programme premiere;
+        ASSERT_EQ(lire_liste(premiere, d.chemin(nom), minimum).etat, etat_lecture::lu);
+        EXPECT_EQ(textes(e.liste_mots), textes(premiere.liste_mots));
+        EXPECT_EQ(textes(e.liste_definitions), textes(premiere.liste_definitions));
+        EXPECT_EQ(textes(e.liste_travail), textes(premiere.liste_travail));
+    };
+    relire("longue.txt", 1);
+    relire("courte.txt", 1);
+    relire("longue.txt", 5);
+    ASSERT_TRUE(extraire_mots(e, "mot1", ""));
+    relire("utf8.txt", 1);
+    EXPECT_EQ(lire_liste(e, d.chemin("absente.txt"), 1).etat, etat_lecture::absent);
+    relire("courte.txt", 1);
+    relire("longue.txt", 1);
+}
+
 TEST(LireListe, EntreeQuelconque) {
     dossier_temporaire d;
     struct cas {
