@@ -19,19 +19,6 @@ char32_t point_de_code(unsigned char octet) {
     return octet;
 }
 
-void ajouter_utf8(std::string& sortie, char32_t cp) {
-    if (cp < 0x80) {
-        sortie += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        sortie += static_cast<char>(0xC0 | (cp >> 6));
-        sortie += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xE0 | (cp >> 12));
-        sortie += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 char octet_cp1252(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < table_80_9f.size(); ++i) {
@@ -83,6 +70,16 @@ std::size_t decoder(std::string_view s, std::size_t i, char32_t& cp, std::size_t
 }
 
 }  // namespace
+
+void ajouter_utf8(std::string& sortie, char32_t cp) {
+    if (cp < 0x80) {
+        sortie += static_cast<char>(cp);
+        return;
+    }
+    const int suites = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    sortie += static_cast<char>(((0xFF00u >> (suites + 1)) & 0xFFu) | (cp >> (6 * suites)));
+    for (int k = suites - 1; k >= 0; --k) sortie += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
 
 std::string cp1252_vers_utf8(std::string_view s) {
     std::string sortie;

@@ -9,6 +9,8 @@
 #include <string_view>
 
 std::string cp1252_vers_utf8(std::string_view s);
+// The UTF-8 bytes of a code point, appended.
+void ajouter_utf8(std::string& sortie, char32_t cp);
 std::string utf8_vers_cp1252(std::string_view s);
 // The byte of a character of Windows-1252, or -1 for any other, the code
 // points of the five undefined bytes included.

@@ -265,12 +265,9 @@ struct listes_precedentes {
 
 // The room of the spare lists goes to the lists about to be filled.
 void prendre_la_rechange(etat_programme& e) {
-    e.liste_mots = std::move(e.rechange.mots);
-    e.liste_definitions = std::move(e.rechange.definitions);
-    e.liste_travail = std::move(e.rechange.travail);
-    e.rechange.mots = liste_textes();
-    e.rechange.definitions = liste_textes();
-    e.rechange.travail = liste_textes();
+    e.liste_mots = std::exchange(e.rechange.mots, {});
+    e.liste_definitions = std::exchange(e.rechange.definitions, {});
+    e.liste_travail = std::exchange(e.rechange.travail, {});
 }
 
 }  // namespace
@@ -315,7 +312,8 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
         const unsigned char apres = entier && n - b > 64 ? d[b + 64] : 0;
         // The LF of a CR LF, also across blocks, ends no line of its own.
         const bool cr_avant = b > 0 && d[b - 1] == '\r';
-        std::uint64_t fins = m.fins & ~(m.fins & ~m.cr & ((m.cr << 1) | (cr_avant ? 1 : 0)));
+        const std::uint64_t lf_apres_cr = m.fins & ~m.cr & ((m.cr << 1) | (cr_avant ? 1 : 0));
+        std::uint64_t fins = m.fins & ~lf_apres_cr;
         std::uint64_t voir = octets_a_voir(m, marques, b == 0 || cr_avant || d[b - 1] == '\n', (apres & 0xC0) == 0x80,
                                            apres == '\r' || apres == '\n');
         // One line end after the other by clearing the lowest bit: no line

@@ -24,17 +24,6 @@ char octet_pour(char32_t cp) {
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 
-// A character's UTF-8 bytes, appended.
-void ajouter_utf8(std::string& sortie, char32_t cp) {
-    if (cp < 0x80) {
-        sortie += static_cast<char>(cp);
-        return;
-    }
-    const int suites = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
-    sortie += static_cast<char>(((0xFF00u >> (suites + 1)) & 0xFFu) | (cp >> (6 * suites)));
-    for (int k = suites - 1; k >= 0; --k) sortie += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
-}
-
 // The decoding is done in place, in one pass, and undone when a malformed
 // sequence shows the file is not UTF-8 after all: the decoded bytes give
 // back the original ones, the characters that became the marker excepted,
@@ -44,23 +33,21 @@ public:
     explicit decodage_utf8(std::string& octets)
         : octets_(octets), d_(reinterpret_cast<unsigned char*>(octets.data())), n_(octets.size()) {}
 
-    // True when the text was UTF-8 with something to decode; lu then tells
-    // whether it holds the marker, and its LF count.
-    bool decoder(texte_decode& lu) {
+    // Nothing decoded unless the text was UTF-8 with something to decode.
+    texte_decode decoder() {
         const bool bom = std::string_view(octets_).starts_with(bom_utf8);
         i_ = bom ? bom_utf8.size() : 0;
         while (copier_ascii(), i_ < n_ && d_[i_] != 0) {
             if (!caractere()) {
                 defaire(bom);
-                return false;
+                return {};
             }
         }
         // Every character beyond ASCII takes fewer bytes decoded. Pure ASCII
         // without a byte-order mark: every byte stayed in its place.
-        if (ecrit_ == i_) return false;
+        if (ecrit_ == i_) return {};
         octets_.resize(ecrit_);
-        lu = {true, !perdus_.empty(), fins_.total()};
-        return true;
+        return {true, !perdus_.empty(), fins_.total()};
     }
 
 private:
@@ -272,9 +259,7 @@ private:
 };
 
 texte_decode decoder_utf8(std::string& octets) {
-    texte_decode lu;
-    decodage_utf8(octets).decoder(lu);
-    return lu;
+    return decodage_utf8(octets).decoder();
 }
 
 char32_t unite(std::string_view s, std::size_t i, bool gros_boutiste) {
