@@ -83,6 +83,7 @@ contenu_fichier illisible(std::string raison) {
 int lire_tout(int fd, std::int64_t taille_annoncee, std::string& octets, bool& trop_gros) {
     octets.reserve(static_cast<std::size_t>(taille_annoncee) + 1);
     demander_grandes_pages(octets.data(), octets.capacity());
+    amorcer_pages(octets.data(), static_cast<std::size_t>(taille_annoncee) + 1);
     octets.resize(static_cast<std::size_t>(taille_annoncee) + 1);
     std::size_t lus = 0;
     for (;;) {

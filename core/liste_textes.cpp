@@ -5,6 +5,8 @@
 
 void index_fins::ajouter_hors_du_bloc_court(std::uint64_t fin) {
     const std::size_t i = courts_.size();
+    amorce_.avant_d_ecrire(reinterpret_cast<char*>(courts_.data()), courts_.capacity() * sizeof(std::uint16_t),
+                           (i + taille_bloc) * sizeof(std::uint16_t));
     if (i % taille_bloc == 0) blocs_.push_back({i == 0 ? 0 : (*this)[i - 1], 0, false});
     bloc& b = blocs_.back();
     if (!b.larges && fin - b.debut > UINT16_MAX) {

@@ -99,6 +99,7 @@ private:
     // the entry count up to which it has room already made; 0 otherwise.
     std::uint64_t debut_bloc_ = 0;
     std::size_t limite_courte_ = 0;
+    amorce amorce_;
 };
 
 class liste_textes {
@@ -111,6 +112,7 @@ public:
     }
 
     void ajouter(std::string_view s) {
+        amorcer(s.size() + 1);
         octets_.append(s);
         fins_.ajouter(octets_.size());
         octets_ += '\n';
@@ -153,9 +155,16 @@ public:
     // text followed by its own line end, are appended by prolonger, and its
     // texts recorded by ajouter_ligne at the offsets where they will end.
     std::size_t taille() const noexcept { return octets_.size(); }
-    void prolonger(std::string_view octets) { octets_.append(octets); }
-    void prolonger(std::size_t n, char octet) { octets_.append(n, octet); }
+    void prolonger(std::string_view octets) {
+        amorcer(octets.size());
+        octets_.append(octets);
+    }
+    void prolonger(std::size_t n, char octet) {
+        amorcer(n);
+        octets_.append(n, octet);
+    }
     void ajouter_vide() {
+        amorcer(1);
         fins_.ajouter(octets_.size());
         octets_ += '\n';
     }
@@ -163,6 +172,7 @@ public:
     void ajouter_vides(std::size_t n) {
         const std::uint64_t debut = octets_.size();
         fins_.ajouter_plusieurs(n, [debut](std::size_t k) { return debut + k; });
+        amorcer(n);
         octets_.append(n, '\n');
     }
     // n texts ending at fins[k] - retrait, whose bytes the caller appends
@@ -216,8 +226,13 @@ private:
         return fin + (octets_[fin] == '\r' && fin + 1 < octets_.size() && octets_[fin + 1] == '\n' ? 2 : 1);
     }
 
+    [[gnu::always_inline]] void amorcer(std::size_t ajout) {
+        amorce_.avant_d_ecrire(octets_.data(), octets_.capacity(), octets_.size() + ajout);
+    }
+
     std::string octets_;
     index_fins fins_;
+    amorce amorce_;
 };
 
 // One entry per LF, give or take one.
