@@ -2,6 +2,7 @@
 #include "liste_textes.hpp"
 
 #include <cstring>
+#include <utility>
 
 void index_fins::ajouter_hors_du_bloc_court(std::uint64_t fin) {
     const std::size_t i = courts_.size();
@@ -52,6 +53,7 @@ void liste_textes::charger_texte(std::string&& octets) {
 }
 
 std::string_view liste_textes::adopter(std::string&& octets, std::size_t lignes_prevues, bool sans_nul) {
+    commun_.reset();
     octets_ = std::move(octets);
     fins_.vider();
     fins_.reserver(lignes_prevues);
@@ -64,7 +66,7 @@ std::string_view liste_textes::adopter(std::string&& octets, std::size_t lignes_
 
 std::string liste_textes::texte() const {
     std::string t;
-    t.reserve(octets_.size() + count());
+    t.reserve(octets().size() + count());
     for (std::string_view e : *this) {
         t += e;
         t += "\r\n";
@@ -74,4 +76,25 @@ std::string liste_textes::texte() const {
 
 bool liste_textes::operator==(const liste_textes& autre) const {
     return count() == autre.count() && std::equal(begin(), end(), autre.begin());
+}
+
+void liste_textes::partager_octets_de(liste_textes& source) {
+    if (!source.commun_) source.commun_ = std::make_shared<std::string>(std::exchange(source.octets_, {}));
+    commun_ = source.commun_;
+    octets_ = std::string();
+}
+
+void liste_textes::copier_commun() {
+    if (commun_.use_count() == 1) {
+        reprendre_commun();
+        return;
+    }
+    octets_ = *commun_;  // on bad_alloc, the list still reads the shared bytes
+    commun_.reset();
+}
+
+void liste_textes::reprendre_commun() noexcept {
+    if (!commun_) return;
+    if (commun_.use_count() == 1) octets_ = std::move(*commun_);
+    commun_.reset();
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,30 +109,34 @@ public:
 
     std::string_view operator[](std::size_t i) const {
         const std::size_t debut = i == 0 ? 0 : apres_fin_de_ligne(static_cast<std::size_t>(fins_[i - 1]));
-        return std::string_view(octets_).substr(debut, static_cast<std::size_t>(fins_[i]) - debut);
+        return std::string_view(octets()).substr(debut, static_cast<std::size_t>(fins_[i]) - debut);
     }
 
     void ajouter(std::string_view s) {
+        propres();
         amorcer(s.size() + 1);
         octets_.append(s);
         fins_.ajouter(octets_.size());
         octets_ += '\n';
     }
     void vider() noexcept {
+        reprendre_commun();
         octets_.clear();
         fins_.vider();
     }
     // The bytes' buffer, for another use; the list is left empty.
     std::string ceder_octets() noexcept {
+        reprendre_commun();
         std::string octets = std::move(octets_);
         octets_ = std::string();
         fins_.vider();
         return octets;
     }
     // The memory the list holds, used or not.
-    std::size_t capacite_octets() const noexcept { return octets_.capacity() + fins_.capacite_octets(); }
+    std::size_t capacite_octets() const noexcept { return octets().capacity() + fins_.capacite_octets(); }
     // Room for n texts of taille bytes in all.
     void reserver(std::size_t n, std::size_t taille) {
+        propres();
         fins_.reserver(n);
         octets_.reserve(taille + n);
         demander_grandes_pages(octets_.data(), octets_.capacity());
@@ -154,22 +159,26 @@ public:
     // For a walk that copies texts in whole runs: the bytes of a run, each
     // text followed by its own line end, are appended by prolonger, and its
     // texts recorded by ajouter_ligne at the offsets where they will end.
-    std::size_t taille() const noexcept { return octets_.size(); }
+    std::size_t taille() const noexcept { return octets().size(); }
     void prolonger(std::string_view octets) {
+        propres();
         amorcer(octets.size());
         octets_.append(octets);
     }
     void prolonger(std::size_t n, char octet) {
+        propres();
         amorcer(n);
         octets_.append(n, octet);
     }
     void ajouter_vide() {
+        propres();
         amorcer(1);
         fins_.ajouter(octets_.size());
         octets_ += '\n';
     }
     // n empty texts.
     void ajouter_vides(std::size_t n) {
+        propres();
         const std::uint64_t debut = octets_.size();
         fins_.ajouter_plusieurs(n, [debut](std::size_t k) { return debut + k; });
         amorcer(n);
@@ -182,7 +191,16 @@ public:
     }
 
     // Every byte ancien in every text becomes nouveau.
-    void remplacer_octet(char ancien, char nouveau) { std::replace(octets_.begin(), octets_.end(), ancien, nouveau); }
+    void remplacer_octet(char ancien, char nouveau) {
+        if (octets().find(ancien) == std::string::npos) return;  // a shared buffer stays shared
+        propres();
+        std::replace(octets_.begin(), octets_.end(), ancien, nouveau);
+    }
+
+    // Texts the same, byte for byte, as those of source: the two lists
+    // share source's buffer instead of holding it twice, until either
+    // changes. The index stays this list's own.
+    void partager_octets_de(liste_textes& source);
 
     // CR LF after every entry.
     std::string texte() const;
@@ -223,14 +241,29 @@ private:
     // Every text is followed by a line end: LF for those added, the file's
     // own for those loaded. Only its length is needed to find the next text.
     std::size_t apres_fin_de_ligne(std::size_t fin) const {
-        return fin + (octets_[fin] == '\r' && fin + 1 < octets_.size() && octets_[fin + 1] == '\n' ? 2 : 1);
+        const std::string& o = octets();
+        return fin + (o[fin] == '\r' && fin + 1 < o.size() && o[fin + 1] == '\n' ? 2 : 1);
     }
 
     [[gnu::always_inline]] void amorcer(std::size_t ajout) {
         amorce_.avant_d_ecrire(octets_.data(), octets_.capacity(), octets_.size() + ajout);
     }
 
+    const std::string& octets() const noexcept { return commun_ ? *commun_ : octets_; }
+    // Before a change: a shared buffer becomes this list's own copy.
+    [[gnu::always_inline]] void propres() {
+        if (commun_) [[unlikely]]
+            copier_commun();
+    }
+    [[gnu::noinline]] void copier_commun();
+    // The shared buffer back as this list's own when no other list reads it
+    // (its room then serves again); otherwise left to the others.
+    void reprendre_commun() noexcept;
+
+    // The bytes: the list's own, or, while commun_ is set, the buffer it
+    // shares with other lists; octets_ is then empty.
     std::string octets_;
+    std::shared_ptr<std::string> commun_;
     index_fins fins_;
     amorce amorce_;
 };

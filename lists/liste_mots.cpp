@@ -174,6 +174,7 @@ public:
             return;
         }
         finir_serie();
+        rattraper();
         etat_.liste_travail.ajouter_ligne(fin);
         en_detail(texte_.substr(debut, fin - debut), vus);
     }
@@ -189,15 +190,41 @@ public:
         if (n == 0) return;
         etat_.liste_travail.ajouter_lignes(fins_en_attente_.data(), n, 0);
         liste_textes& mots = etat_.liste_mots;
-        mots.ajouter_lignes(fins_en_attente_.data(), n, serie_debut_ - mots.taille());
+        mots.ajouter_lignes(fins_en_attente_.data(), n, serie_debut_ - (mots.taille() + en_retard_));
         // With the last line's own line end.
         const std::size_t fin = fins_en_attente_[n - 1];
         const std::size_t suite = fin + (d_[fin] == '\r' && fin + 1 < texte_.size() && d_[fin + 1] == '\n' ? 2 : 1);
-        mots.prolonger(texte_.substr(serie_debut_, suite - serie_debut_));
+        if (retard_possible_ && serie_debut_ == en_retard_) {
+            en_retard_ = suite;
+        } else {
+            rattraper();
+            mots.prolonger(texte_.substr(serie_debut_, suite - serie_debut_));
+        }
         etat_.liste_definitions.ajouter_vides(n);
     }
 
+    // After the last line. Words that are all the lines, as they are, are
+    // the text itself: the word list shares the lines' buffer.
+    void finir() {
+        finir_serie();
+        if (retard_possible_ && en_retard_ == texte_.size()) {
+            etat_.liste_mots.partager_octets_de(etat_.liste_travail);
+            en_retard_ = 0;
+            retard_possible_ = false;
+        }
+        rattraper();
+    }
+
 private:
+    // The words so far, when they are the text's first bytes, are copied
+    // only once a line shows they are not the whole text.
+    void rattraper() {
+        retard_possible_ = false;
+        if (en_retard_ == 0) return;
+        etat_.liste_mots.prolonger(texte_.substr(0, en_retard_));
+        en_retard_ = 0;
+    }
+
     void en_detail(std::string_view ligne, unsigned char vus) {
         ligne = sans_blancs(ligne);
         const bool a_reparer = (vus & octet_utf8) != 0;
@@ -229,6 +256,9 @@ private:
     std::array<std::uint64_t, 2048> fins_en_attente_;
     std::uint32_t en_attente_ = 0;
     std::size_t serie_debut_ = 0;
+    // The first bytes of the text that are, so far, the word list's.
+    std::size_t en_retard_ = 0;
+    bool retard_possible_ = true;
     // Reused from line to line.
     std::string avec_point_virgule_, mot_repare_, definition_reparee_;
 };
@@ -330,7 +360,7 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
         }
         a_voir = a_voir || voir != 0;
     }
-    a.finir_serie();
+    a.finir();
     if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
 
     etat.mode_extrait = false;

@@ -91,3 +91,97 @@ TEST(ListeTextes, IndexDeToutesLesTailles) {
 }
 
 }  // namespace
+
+// Two lists that share their bytes: whatever changes one leaves the other
+// as it was, and the changed one reads as if it had its own copy.
+namespace partage {
+
+struct changement {
+    const char* nom;
+    void (*faire)(liste_textes&);
+    lignes apres;  // of the changed list, which held "un", "deux\r", "trois"... as loaded below
+};
+
+void PrintTo(const changement& c, std::ostream* o) { *o << c.nom; }
+
+const std::string texte_commun = "un\r\ndeux\ntrois\n";
+const lignes avant{"un", "deux", "trois"};
+
+const changement changements[] = {
+    {"ajouter", [](liste_textes& l) { l.ajouter("quatre"); }, {"un", "deux", "trois", "quatre"}},
+    {"ajouter_vide", [](liste_textes& l) { l.ajouter_vide(); }, {"un", "deux", "trois", ""}},
+    {"ajouter_vides", [](liste_textes& l) { l.ajouter_vides(2); }, {"un", "deux", "trois", "", ""}},
+    {"prolonger", [](liste_textes& l) {
+         l.ajouter_ligne(l.taille() + 1);
+         l.prolonger("xy\n");
+     }, {"un", "deux", "trois", "x"}},
+    {"prolonger_octets", [](liste_textes& l) {
+         l.ajouter_ligne(l.taille() + 2);
+         l.prolonger(3, 'z');
+     }, {"un", "deux", "trois", "zz"}},
+    {"remplacer_octet", [](liste_textes& l) { l.remplacer_octet('u', 'U'); }, {"Un", "deUx", "trois"}},
+    {"vider", [](liste_textes& l) { l.vider(); }, {}},
+    {"ceder_octets", [](liste_textes& l) { (void)l.ceder_octets(); }, {}},
+    {"charger_texte", [](liste_textes& l) { l.charger_texte(std::string_view("autre\n")); }, {"autre"}},
+    {"reserver", [](liste_textes& l) {
+         l.reserver(100, 1000);
+         l.ajouter("cinq");
+     }, {"un", "deux", "trois", "cinq"}},
+};
+
+class Partage : public testing::TestWithParam<changement> {
+protected:
+    void SetUp() override {
+        source.charger_texte(std::string_view(texte_commun));
+        partageuse.charger_texte(std::string_view(texte_commun));
+        partageuse.partager_octets_de(source);
+    }
+    // The change, then one more text: the list reads as a list that never
+    // shared, to which the same was done.
+    static void changer_comme_sans_partage(liste_textes& l) {
+        liste_textes seule;
+        seule.charger_texte(std::string_view(texte_commun));
+        GetParam().faire(seule);
+        GetParam().faire(l);
+        EXPECT_EQ(textes(l), GetParam().apres);
+        EXPECT_EQ(l.taille(), seule.taille());
+        l.ajouter("fin");
+        seule.ajouter("fin");
+        EXPECT_EQ(l.texte(), seule.texte());
+    }
+    liste_textes source, partageuse;
+};
+
+TEST_P(Partage, ChangerLaSourceLaisseLAutre) {
+    changer_comme_sans_partage(source);
+    EXPECT_EQ(textes(partageuse), avant);
+}
+
+TEST_P(Partage, ChangerLaPartageuseLaisseLaSource) {
+    changer_comme_sans_partage(partageuse);
+    EXPECT_EQ(textes(source), avant);
+}
+
+TEST_P(Partage, UneCopieChangeeLaisseLesDeux) {
+    liste_textes copie = partageuse;
+    changer_comme_sans_partage(copie);
+    EXPECT_EQ(textes(source), avant);
+    EXPECT_EQ(textes(partageuse), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changements, Partage, testing::ValuesIn(changements),
+                         [](const testing::TestParamInfo<changement>& i) { return std::string(i.param.nom); });
+
+TEST(PartageOctets, LaDerniereAVidersGardeLaPlaceDuTampon) {
+    liste_textes source, partageuse;
+    const std::string long_mot = std::string(100000, 'a') + "\n";
+    source.charger_texte(std::string_view(long_mot));
+    partageuse.charger_texte(std::string_view(long_mot));
+    partageuse.partager_octets_de(source);
+    EXPECT_EQ(partageuse[0].size(), 100000u);
+    partageuse.vider();
+    source.vider();
+    EXPECT_GE(source.ceder_octets().capacity(), 100000u);
+}
+
+}  // namespace partage
