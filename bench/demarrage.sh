@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game against a bare Qt window of the same size, under
 # Xvfb: both are started in alternation, each timed from its launch to the
-# mapping of its window; prints the two medians and their ratio.
+# mapping of its window; prints the two medians and their ratio. A third
+# program, the bare window with one caption in each of the game's fonts,
+# measured before it shows, tells what of the difference any window with
+# those texts pays.
 #   bench/demarrage.sh [runs] [list file]
 # Without a list file the game starts on its shipped list (first run);
 # with one, its settings name that list (Debian's French list:
@@ -41,6 +44,7 @@ mesurer() {
     "$attendre" "$nue" > /dev/null 2>&1  # the first start pays for the caches of the system
     for _ in $(seq "$essais"); do
       printf "nue %s\n" "$("$attendre" "$nue" 2> /dev/null)"
+      printf "textes %s\n" "$("$attendre" "$nue" --textes 2> /dev/null)"
       printf "jeu %s\n" "$("$attendre" "$jeu" 2> /dev/null)"
     done' _ "$essais" "$dossier/trilvane" "$construction/bench/fenetre_nue" "$construction/bench/attendre_fenetre"
 }
@@ -49,8 +53,11 @@ mediane() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2]
 
 resultats=$(mesurer 2> /dev/null)  # the session daemon's own notices
 nue=$(grep '^nue' <<< "$resultats" | cut -d' ' -f2 | mediane)
+textes=$(grep '^textes' <<< "$resultats" | cut -d' ' -f2 | mediane)
 jeu=$(grep '^jeu' <<< "$resultats" | cut -d' ' -f2 | mediane)
 echo "liste : ${liste:-liste livree}, ${session[*]:-sans bus de session}"
 echo "fenetre nue : mediane $nue ms sur $essais demarrages"
+echo "avec textes : mediane $textes ms sur $essais demarrages"
 echo "trilvane    : mediane $jeu ms sur $essais demarrages"
 awk -v j="$jeu" -v n="$nue" 'BEGIN { printf "trilvane / fenetre nue = %.2f\n", j / n }'
+awk -v j="$jeu" -v t="$textes" 'BEGIN { printf "trilvane / fenetre avec textes = %.2f\n", j / t }'
