@@ -210,6 +210,9 @@ TEST(LireListe, RelireDonneLaMemeChoseQuUnePremiereLecture) {
     ecrire_brut(d.chemin("longue.txt"), longue);
     ecrire_brut(d.chemin("courte.txt"), courte);
     ecrire_brut(d.chemin("utf8.txt"), "\xC3\xA9t\xC3\xA9\n\xC3\xA0 c\xC3\xB4t\xC3\xA9;pr\xC3\xA8s\n");
+    std::string simples;  // words only, whose lines are the words
+    for (int k = 0; k < 3000; ++k) simples += "simple" + std::to_string(k) + (k % 2 ? "\r\n" : "\n");
+    ecrire_brut(d.chemin("simples.txt"), simples);
     etat_programme e;
     auto relire = [&](const char* nom, std::size_t minimum) {
         SCOPED_TRACE(nom);
@@ -221,7 +224,11 @@ TEST(LireListe, RelireDonneLaMemeChoseQuUnePremiereLecture) {
         EXPECT_EQ(textes(e.liste_travail), textes(premiere.liste_travail));
     };
     relire("longue.txt", 1);
+    relire("simples.txt", 1);
     relire("courte.txt", 1);
+    relire("simples.txt", 1);
+    ASSERT_TRUE(extraire_mots(e, "simple1", ""));
+    relire("simples.txt", 1);
     relire("longue.txt", 5);
     ASSERT_TRUE(extraire_mots(e, "mot1", ""));
     relire("utf8.txt", 1);
@@ -356,6 +363,8 @@ TEST(ExtraireMots, CommencantParOuContenant) {
         e.liste_travail.ajouter("reste");
         EXPECT_EQ(extraire_mots(e, c.debut, c.contenu), c.attendu.size());
         EXPECT_EQ(textes(e.liste_travail), c.attendu);
+        // Plain lines: the words were read from the lines' own bytes.
+        EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"chat", "chaton", "ach\xE9ter", "CHAT", "niche"}));
     }
 }
 
