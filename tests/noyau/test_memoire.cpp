@@ -25,7 +25,7 @@ protected:
     // Which pages of [debut, debut + n) are mapped.
     std::vector<bool> presentes(std::size_t debut, std::size_t n) const {
         const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        std::vector<unsigned char> v(n / page);
+        std::vector<unsigned char> v((n + page - 1) / page);
         EXPECT_EQ(mincore(zone_ + debut, n, v.data()), 0);
         std::vector<bool> r;
         for (unsigned char c : v) r.push_back((c & 1) != 0);
