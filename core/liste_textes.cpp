@@ -81,7 +81,9 @@ bool liste_textes::operator==(const liste_textes& autre) const {
 void liste_textes::partager_octets_de(liste_textes& source) {
     if (!source.commun_) source.commun_ = std::make_shared<std::string>(std::exchange(source.octets_, {}));
     commun_ = source.commun_;
-    octets_ = std::string();
+    // The room already made stays, unused, for the next reading: freeing
+    // and making it again at each reading costs more than keeping it.
+    octets_.clear();
 }
 
 void liste_textes::copier_commun() {

@@ -133,7 +133,9 @@ public:
         return octets;
     }
     // The memory the list holds, used or not.
-    std::size_t capacite_octets() const noexcept { return octets().capacity() + fins_.capacite_octets(); }
+    std::size_t capacite_octets() const noexcept {
+        return octets_.capacity() + (commun_ ? commun_->capacity() : 0) + fins_.capacite_octets();
+    }
     // Room for n texts of taille bytes in all.
     void reserver(std::size_t n, std::size_t taille) {
         propres();
@@ -261,7 +263,7 @@ private:
     void reprendre_commun() noexcept;
 
     // The bytes: the list's own, or, while commun_ is set, the buffer it
-    // shares with other lists; octets_ is then empty.
+    // shares with other lists; octets_ is then empty, its room kept.
     std::string octets_;
     std::shared_ptr<std::string> commun_;
     index_fins fins_;
