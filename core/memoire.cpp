@@ -44,7 +44,7 @@ void amorcer_pages(void* debut, std::size_t taille) noexcept {
 void amorce::avancer(char* debut, std::size_t capacite, std::size_t taille) noexcept {
     // Below this, mapping ahead saves less than the call costs.
     constexpr std::size_t petit = std::size_t{64} << 10;
-    constexpr std::size_t pas = std::size_t{512} << 10;
+    constexpr std::size_t pas = std::size_t{128} << 10;
     if (debut != debut_) {
         debut_ = debut;
         jusqu_a_ = 0;
