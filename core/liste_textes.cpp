@@ -87,12 +87,9 @@ void liste_textes::partager_octets_de(liste_textes& source) {
 }
 
 void liste_textes::copier_commun() {
-    if (commun_.use_count() == 1) {
-        reprendre_commun();
-        return;
-    }
-    octets_ = *commun_;  // on bad_alloc, the list still reads the shared bytes
-    commun_.reset();
+    // On bad_alloc, the list still reads the shared bytes.
+    if (commun_.use_count() > 1) octets_ = *commun_;
+    reprendre_commun();
 }
 
 void liste_textes::reprendre_commun() noexcept {

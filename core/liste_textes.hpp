@@ -113,8 +113,7 @@ public:
     }
 
     void ajouter(std::string_view s) {
-        propres();
-        amorcer(s.size() + 1);
+        avant_d_ajouter(s.size() + 1);
         octets_.append(s);
         fins_.ajouter(octets_.size());
         octets_ += '\n';
@@ -163,27 +162,23 @@ public:
     // texts recorded by ajouter_ligne at the offsets where they will end.
     std::size_t taille() const noexcept { return octets().size(); }
     void prolonger(std::string_view octets) {
-        propres();
-        amorcer(octets.size());
+        avant_d_ajouter(octets.size());
         octets_.append(octets);
     }
     void prolonger(std::size_t n, char octet) {
-        propres();
-        amorcer(n);
+        avant_d_ajouter(n);
         octets_.append(n, octet);
     }
     void ajouter_vide() {
-        propres();
-        amorcer(1);
+        avant_d_ajouter(1);
         fins_.ajouter(octets_.size());
         octets_ += '\n';
     }
     // n empty texts.
     void ajouter_vides(std::size_t n) {
-        propres();
+        avant_d_ajouter(n);
         const std::uint64_t debut = octets_.size();
         fins_.ajouter_plusieurs(n, [debut](std::size_t k) { return debut + k; });
-        amorcer(n);
         octets_.append(n, '\n');
     }
     // n texts ending at fins[k] - retrait, whose bytes the caller appends
@@ -247,7 +242,10 @@ private:
         return fin + (o[fin] == '\r' && fin + 1 < o.size() && o[fin + 1] == '\n' ? 2 : 1);
     }
 
-    [[gnu::always_inline]] void amorcer(std::size_t ajout) {
+    // Before ajout bytes are appended: the buffer is this list's own, and
+    // its pages are mapped ahead.
+    [[gnu::always_inline]] void avant_d_ajouter(std::size_t ajout) {
+        propres();
         amorce_.avant_d_ecrire(octets_.data(), octets_.capacity(), octets_.size() + ajout);
     }
 

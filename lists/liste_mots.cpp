@@ -209,8 +209,7 @@ public:
         finir_serie();
         if (retard_possible_ && en_retard_ == texte_.size()) {
             etat_.liste_mots.partager_octets_de(etat_.liste_travail);
-            en_retard_ = 0;
-            retard_possible_ = false;
+            en_retard_ = 0;  // nothing left to copy
         }
         rattraper();
     }
