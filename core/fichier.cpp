@@ -42,6 +42,8 @@ std::string raison_erreur(int code) {
     }
 }
 
+constexpr const char* pas_un_fichier_ordinaire = "ce n'est pas un fichier ordinaire";
+
 // The system cannot name a file with a NUL byte in it.
 bool chemin_valide(std::string_view chemin) {
     return !chemin.empty() && chemin.find('\0') == std::string_view::npos;
@@ -238,7 +240,7 @@ contenu_fichier lire_fichier_valide(const std::string& chemin, std::string& tamp
     if (::fstat(fd, &st) != 0) return illisible(raison_erreur(errno));
     if (S_ISDIR(st.st_mode)) return illisible(raison_erreur(EISDIR));
     // A device or a pipe could stream without end.
-    if (!S_ISREG(st.st_mode)) return illisible("ce n'est pas un fichier ordinaire");
+    if (!S_ISREG(st.st_mode)) return illisible(pas_un_fichier_ordinaire);
     if (st.st_size > taille_maximale) return illisible(raison_erreur(EFBIG));
 
     contenu_fichier c;
@@ -261,6 +263,18 @@ bool fichier_existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+genre_fichier genre_de(const std::string& chemin) {
+    struct stat st {};
+    if (!chemin_valide(chemin) || ::stat(chemin.c_str(), &st) != 0) return genre_fichier::absent;
+    if (S_ISREG(st.st_mode)) return genre_fichier::ordinaire;
+    return S_ISDIR(st.st_mode) ? genre_fichier::dossier : genre_fichier::special;
+}
+
+std::string cible_des_liens(const std::string& chemin) {
+    int code = 0;
+    return au_bout_des_liens(chemin, code);
+}
+
 contenu_fichier lire_fichier(const std::string& chemin, std::string tampon) {
     if (!chemin_valide(chemin)) return {};
     try {
@@ -275,6 +289,9 @@ resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string
     int code_lien = 0;
     const std::string cible = au_bout_des_liens(chemin, code_lien);
     if (code_lien != 0) return echec(code_lien);
+    if (struct stat st {}; ::lstat(cible.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return {false, S_ISDIR(st.st_mode) ? raison_erreur(EISDIR) : std::string(pas_un_fichier_ordinaire)};
+    }
     if (const int refus = ecriture_refusee(cible); refus != 0) return echec(refus);
     const std::string dossier = dossier_de(cible);
 

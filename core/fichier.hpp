@@ -28,6 +28,12 @@ struct resultat_ecriture {
 };
 
 bool fichier_existe(const std::string& chemin);  // a regular file
+// What lies at the end of the path's links; special is a device, a FIFO, a socket.
+enum class genre_fichier { absent, ordinaire, dossier, special };
+genre_fichier genre_de(const std::string& chemin);
+// The file that a chain of symbolic links leads to, existing or not; the
+// path itself when it is no link.
+std::string cible_des_liens(const std::string& chemin);
 // The bytes go into tampon's room when it has enough: memory already
 // mapped, where a fresh buffer would fault page by page.
 contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {});
@@ -35,4 +41,6 @@ contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {})
 // whenever the write fails. An existing file that the user may not write is
 // left as it is (the rename alone would replace it). A symbolic link is
 // written through: the link stays, the file it leads to is replaced.
+// Nothing but a regular file is ever replaced: a device, a FIFO or a folder
+// in the target's place fails the write.
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);

@@ -2,8 +2,11 @@
 #pragma once
 // The results history file, "mem_1.txt".
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/fichier.hpp"
 #include "core/liste_textes.hpp"
@@ -17,3 +20,57 @@ resultat_ecriture sauver_historique(const std::string& chemin, const liste_texte
 // The word that a double-click takes out of a history line: the line less
 // its first byte, at most 255 bytes of it, up to the first ">", trimmed.
 std::string mot_de_la_ligne(std::string_view ligne);
+
+enum class sorte_historique {
+    ordinaire,  // read, or absent: saved as its lines, each followed by CR LF
+    tel_quel,   // holds a NUL, which no memo line can: its bytes are kept whole
+    illisible,  // could not be read: nothing replaces it without the player's word
+    aucun,      // not a regular file (/dev/null, a FIFO, a device): no history kept
+};
+
+struct chargement_historique {
+    sorte_historique sorte = sorte_historique::ordinaire;
+    std::string raison;         // illisible: why
+    std::size_t ligne_nul = 0;  // tel_quel: the line of the first NUL, from 1
+};
+
+// The history as the file will hold it: the bytes the next save writes,
+// kept beside the memo so that a save never has to read the memo back, and
+// a long history costs one append per game. A save in the background
+// shares the bytes; the next game copies them only then.
+class historique {
+public:
+    chargement_historique charger(const std::string& chemin);
+    // What the memo shows after the load: each line followed by '\n', a NUL
+    // shown as a space. Computed once; the memo takes it away.
+    std::string prendre_texte_a_montrer() { return std::exchange(a_montrer_, {}); }
+
+    void ajouter(std::string_view ligne);
+    // The player changed the memo: its lines are the history from now on.
+    // Bytes kept whole would then be cut: that waits for the player's word.
+    void remplacer(const liste_textes& lignes);
+    void vider();
+    // The player agreed to replace a history that could not be kept whole.
+    void accepter_remplacement() { accord_requis_ = false; }
+
+    bool garde() const { return sorte_ != sorte_historique::aucun; }
+    bool accord_requis() const { return accord_requis_; }
+    sorte_historique sorte() const { return sorte_; }
+    const std::string& chemin() const { return chemin_; }
+    // The file that the writes replace: the end of a chain of links.
+    std::string chemin_reel() const;
+
+    std::shared_ptr<const std::string> octets() const { return octets_; }
+    liste_textes lignes() const;
+
+private:
+    std::string& a_modifier();
+
+    std::string chemin_;
+    sorte_historique sorte_ = sorte_historique::ordinaire;
+    bool accord_requis_ = false;
+    std::shared_ptr<std::string> octets_ = std::make_shared<std::string>();
+    std::string a_montrer_;
+};
+
+resultat_ecriture sauver_octets_historique(const std::string& chemin, const std::string& octets);

@@ -418,17 +418,25 @@ int TForm1::parametre_numerique(int ligne, int defaut)
 
 void TForm1::charger_historique_au_demarrage()
 {
-    liste_textes lignes;
-    const resultat_lecture r = charger_historique(fichier_historique_, lignes);
-    if (r.etat == etat_lecture::illisible) {
-        historique_illisible_ = true;
-        raison_historique_ = r.raison;
+    const chargement_historique c = historique_.charger(fichier_historique_);
+    const QString chemin = chemin_affiche(historique_.chemin_reel());
+    if (c.sorte == sorte_historique::illisible) {
+        raison_historique_ = c.raison;
         avertir(this, QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu : %2.\n\n"
                                      "L'historique commence vide ; ce fichier ne sera pas remplacé sans votre accord.")
-                          .arg(chemin_affiche(fichier_historique_), en_qt(r.raison)));
+                          .arg(chemin, en_qt(c.raison)));
         return;
     }
-    if (lignes.count()) Memo1->poserLignes(en_qt(joindre_lignes(lignes)));
+    if (c.sorte == sorte_historique::tel_quel) {
+        avertir(this, QStringLiteral("L'historique des parties\n<%1>\ncontient un octet nul (ligne %2), qu'aucune ligne "
+                                     "du mémo ne peut tenir : il est montré avec une espace à sa place.\n\n"
+                                     "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin.")
+                          .arg(chemin)
+                          .arg(c.ligne_nul));
+    }
+    const std::string texte = historique_.prendre_texte_a_montrer();
+    if (!texte.empty()) Memo1->poserLignesPeuAPeu(en_qt(texte));
+    revision_historique_ = Memo1->revision();
 }
 
 liste_textes TForm1::lignes_historique() const
@@ -438,39 +446,59 @@ liste_textes TForm1::lignes_historique() const
     return lignes;
 }
 
+// The history follows the memo: read back only after someone else than the
+// game changed it (the player's typing).
+void TForm1::synchroniser_historique()
+{
+    if (Memo1->revision() == revision_historique_) return;
+    historique_.remplacer(lignes_historique());
+    revision_historique_ = Memo1->revision();
+}
+
 // After each finished game, so that a crash loses at most the game in play.
-// A failure says nothing here: the close reports it. A history unreadable at
-// start-up waits for the player's answer at close.
+// A failure says nothing here: the close reports it. A history that cannot
+// be kept whole waits for the player's answer at close.
 void TForm1::sauver_historique_en_silence()
 {
-    if (!historique_illisible_) sauver_historique(fichier_historique_, lignes_historique());
+    synchroniser_historique();
+    if (historique_.garde() && !historique_.accord_requis())
+        enregistreur_.enregistrer(historique_.chemin(), historique_.octets());
+}
+
+bool TForm1::accord_pour_remplacer_historique()
+{
+    const QString chemin = chemin_affiche(historique_.chemin_reel());
+    const QString question =
+        historique_.sorte() == sorte_historique::illisible
+            ? QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
+                             "Le remplacer par l'historique affiché ?\n\n"
+                             "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
+                  .arg(chemin, en_qt(raison_historique_))
+            : QStringLiteral("L'historique des parties\n<%1>\ncontient des octets nuls, que le mémo modifié ne garde "
+                             "pas.\n\nLe remplacer par l'historique affiché ?\n\n"
+                             "Oui : le remplacer.\nNon : fermer sans enregistrer les changements.")
+                  .arg(chemin);
+    if (question_oui_non(this, question, icone::avertissement) != reponse::oui) return false;
+    historique_.accepter_remplacement();
+    return true;
 }
 
 // True when the window may close.
 bool TForm1::sauver_historique_a_la_fermeture()
 {
-    if (historique_illisible_) {
-        const reponse r = question_oui_non(
-            this,
-            QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
-                           "Le remplacer par l'historique affiché ?\n\n"
-                           "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
-                .arg(chemin_affiche(fichier_historique_), en_qt(raison_historique_)),
-            icone::avertissement);
-        if (r != reponse::oui) return true;
-    }
-    const resultat_ecriture w = sauver_historique(fichier_historique_, lignes_historique());
-    if (w.reussi) {
-        historique_illisible_ = false;
-        return true;
-    }
+    enregistreur_.attendre();
+    synchroniser_historique();
+    if (!historique_.garde()) return true;
+    if (historique_.accord_requis() && !accord_pour_remplacer_historique()) return true;
+    const resultat_ecriture w = sauver_octets_historique(historique_.chemin(), *historique_.octets());
+    if (w.reussi) return true;
     const reponse r = question_oui_non(
         this,
         QStringLiteral("L'historique des parties n'a pas pu être enregistré dans\n<%1>\n: %2.\n\n"
                        "Fermer quand même, sans enregistrer l'historique ?\n\n"
                        "Oui : fermer (les paramètres sont enregistrés).\n"
                        "Non : rester ouvert et réessayer plus tard.")
-            .arg(chemin_affiche(fichier_historique_), en_qt(w.raison)),
+            .arg(chemin_affiche(historique_.chemin_reel()), en_qt(w.raison)),
         icone::avertissement);
     return r == reponse::oui;
 }
@@ -664,7 +692,10 @@ void TForm1::PanelClick(QObject* Sender)
     Label5->setCaption(en_qt(bandeau_fin_partie(etat.partie)));
     centrer_label(Label5);
     Label_definition->show();
+    synchroniser_historique();
     Memo1->ajouterLigne(en_qt(etat.partie.ligne_historique()));
+    historique_.ajouter(etat.partie.ligne_historique());
+    revision_historique_ = Memo1->revision();
     sauver_historique_en_silence();
     Panel_tirage_new_motClick(tuile);
 }
@@ -753,7 +784,10 @@ void TForm1::Button_quitterClick(QObject*)
 
 void TForm1::Button1Click(QObject*)
 {
-    if (question_oui_non(this, QStringLiteral("  Effacer le contenu du mémo ?\n")) == reponse::oui) Memo1->vider();
+    if (question_oui_non(this, QStringLiteral("  Effacer le contenu du mémo ?\n")) != reponse::oui) return;
+    Memo1->vider();
+    historique_.vider();
+    revision_historique_ = Memo1->revision();
 }
 
 void TForm1::Memo1DblClick(QObject*)
@@ -776,9 +810,8 @@ void TForm1::Button_web_motClick(QObject* Sender)
 
 void TForm1::Button_statistiquesClick(QObject*)
 {
-    liste_textes lignes;
-    for (const QString& l : Memo1->lignes()) lignes.ajouter(en_cp1252(l));
-    DialogueStatistiques d(this, calculer_statistiques(lignes), couleur_qt(Color()));
+    synchroniser_historique();
+    DialogueStatistiques d(this, calculer_statistiques(historique_.lignes()), couleur_qt(Color()));
     d.exec();
 }
 

@@ -15,6 +15,8 @@
 #include "dessin_pendu.hpp"
 #include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
+#include "storage/enregistreur.hpp"
+#include "storage/historique.hpp"
 
 class TForm1 : public FenetreDessin {
     Q_OBJECT
@@ -161,6 +163,8 @@ private:
     bool sauver_historique_a_la_fermeture();
     void sauver_historique_en_silence();
     liste_textes lignes_historique() const;
+    void synchroniser_historique();
+    bool accord_pour_remplacer_historique();
     int parametre_numerique(int ligne, int defaut);
     // A tile shows whether the game has its letter played.
     void montrer_tuile(Panneau* tuile, char lettre);
@@ -171,10 +175,12 @@ private:
     QString chemin_programme_;
     std::string fichier_historique_;
     couleur_t couleur_ = 0;
-    // The history file could not be read at start-up: not written over
-    // without asking.
-    bool historique_illisible_ = false;
+    historique historique_;
+    // The memo's revision that historique_ holds.
+    quint64 revision_historique_ = 0;
     std::string raison_historique_;
+    // Its destruction waits for the last save to be on disk.
+    enregistreur enregistreur_;
     int marge_droite_label13_ = 0;
     // Until the first load.
     lecture_anticipee* anticipee_ = nullptr;

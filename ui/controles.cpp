@@ -361,6 +361,9 @@ Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defil
     poserTabulations();
     tranche_.setSingleShot(true);
     connect(&tranche_, &QTimer::timeout, this, &Memo::ajouterTranche);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int retires, int ajoutes) {
+        if (!remplit_ && (retires != 0 || ajoutes != 0)) ++revision_;
+    });
 }
 
 // Tab stops every eight characters, as in the system's edit controls.
@@ -402,6 +405,12 @@ void Memo::vider()
 // the line goes after a new line end. The caret follows the new line.
 void Memo::ajouterLigne(const QString& ligne)
 {
+    // While it fills, a line goes after what is still to come.
+    if (enRemplissage()) {
+        reste_ += ligne + QLatin1Char('\n');
+        ++revision_;
+        return;
+    }
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     const bool finit_par_une_fin_de_ligne = document()->lastBlock().text().isEmpty();
@@ -443,6 +452,10 @@ void Memo::poserLignesPeuAPeu(const QString& texte_entier)
     setPlainText(texte_entier.left(fin));
     if (fin == texte_entier.size()) return;
     reste_ = texte_entier;
+    // The player's edits wait for the whole text: an edit of half of it
+    // would be saved as the whole.
+    lecture_seule_avant_ = isReadOnly();
+    setReadOnly(true);
     debut_reste_ = fin;
     lignes_par_tranche_ = premieres_lignes;
     // The filling adds at the end; the player's own edits need no undo of it.
@@ -458,7 +471,9 @@ void Memo::ajouterTranche()
     const qsizetype fin = apres_lignes(reste_, debut_reste_, lignes_par_tranche_);
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
+    remplit_ = true;
     c.insertText(reste_.mid(debut_reste_, fin - debut_reste_));
+    remplit_ = false;
     debut_reste_ = fin;
     const qint64 duree = std::max<qint64>(horloge.elapsed(), 1);
     lignes_par_tranche_ = std::clamp<qsizetype>(lignes_par_tranche_ * duree_tranche_ms / duree,
@@ -478,6 +493,7 @@ void Memo::arreterRemplissage()
     reste_.clear();
     debut_reste_ = 0;
     document()->setUndoRedoEnabled(true);
+    setReadOnly(lecture_seule_avant_);
 }
 
 int Memo::ligneCaret() const { return textCursor().blockNumber(); }

@@ -266,6 +266,9 @@ public:
     // the filling.
     void poserLignesPeuAPeu(const QString& texte_entier);
     bool enRemplissage() const { return !reste_.isEmpty(); }
+    // Counts the changes of the text, the filling's slices aside: whoever
+    // knows the text at one count knows it while the count stays.
+    quint64 revision() const { return revision_; }
     // The caret's line, from 0.
     int ligneCaret() const;
 
@@ -283,6 +286,9 @@ private:
     void ajouterTranche();
     void arreterRemplissage();
 
+    bool remplit_ = false;  // a slice goes in
+    quint64 revision_ = 0;
+    bool lecture_seule_avant_ = false;
     QString reste_;  // what the filling has still to add, from debut_reste_
     qsizetype debut_reste_ = 0;
     qsizetype lignes_par_tranche_ = 0;

@@ -1095,19 +1095,24 @@ void TestFenetre::historique_illisible_data()
     QTest::newRow("le remplacer") << "Oui";
 }
 
-// A history that cannot be read is not written over without asking.
+// A history that cannot be read is not written over without asking. One
+// larger than any history costs nothing to make: a file with a hole.
 void TestFenetre::historique_illisible()
 {
     QFETCH(QString, reponse);
     Dossier d;
     d.liste_et_parametres(liste_chat, 0, 3);
-    QVERIFY(::mkfifo(QFile::encodeName(d.chemin("mem_1.txt")).constData(), 0600) == 0);
+    {
+        QFile trop_grand(d.chemin("mem_1.txt"));
+        QVERIFY(trop_grand.open(QIODevice::WriteOnly));
+        QVERIFY(trop_grand.resize((qint64{1} << 30) + 1));
+    }
     Repondeur r;
     r.puis(cliquer("OK"));
     auto f = ouvrir_fenetre(d);
     QCOMPARE(r.vus.size(), 1);
     QVERIFY(r.vus[0].contains(d.chemin("mem_1.txt")));
-    QVERIFY(r.vus[0].contains(QStringLiteral("pas un fichier ordinaire")));
+    QVERIFY(r.vus[0].contains(QStringLiteral("fichier trop volumineux")));
     QVERIFY(lignes(f->Memo1).isEmpty());
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
 
@@ -1121,9 +1126,8 @@ void TestFenetre::historique_illisible()
     QCOMPARE(d.lignes_parametres()[3], QStringLiteral("1"));
     const QFileInfo historique(d.chemin("mem_1.txt"));
     if (reponse == QLatin1String("Non")) {
-        QVERIFY(!historique.isFile());  // still the pipe
+        QCOMPARE(historique.size(), (qint64{1} << 30) + 1);
     } else {
-        QVERIFY(historique.isFile());
         QCOMPARE(d.lire("mem_1.txt"), QByteArray("nouvelle\r\n"));
     }
 }
