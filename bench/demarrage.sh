@@ -16,6 +16,7 @@
 # which costs the game milliseconds that no desktop ever asks of it, and the
 # bare window nothing, since it has no caption before it shows.
 # TRILVANE_BUS=non measures without it (dbus-run-session, package dbus-bin).
+# TRILVANE_HISTORIQUE=N starts the game on a history of N game lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 essais=${1:-15}
@@ -33,6 +34,10 @@ cp -r dictionnaires "$dossier/"
 if [ -n "$liste" ]; then
   chemin=$(realpath "$liste")
   printf '%s\r\n%s\r\n0\r\n3\r\n11597567\r\n' "$(dirname "$chemin")" "$(basename "$chemin")" > "$dossier/trilvane.ini"
+fi
+
+if [ "${TRILVANE_HISTORIQUE:-0}" -gt 0 ]; then
+  awk -v n="$TRILVANE_HISTORIQUE" 'BEGIN { for (i = 0; i < n; i++) printf "<mot%d>=10      \tgagn\351\t%d ok\t%d faux\r\n", 1000000 + i, i % 9, i % 7 }' > "$dossier/mem_1.txt"
 fi
 
 session=(dbus-run-session --)
@@ -55,7 +60,7 @@ resultats=$(mesurer 2> /dev/null)  # the session daemon's own notices
 nue=$(grep '^nue' <<< "$resultats" | cut -d' ' -f2 | mediane)
 textes=$(grep '^textes' <<< "$resultats" | cut -d' ' -f2 | mediane)
 jeu=$(grep '^jeu' <<< "$resultats" | cut -d' ' -f2 | mediane)
-echo "liste : ${liste:-liste livree}, ${session[*]:-sans bus de session}"
+echo "liste : ${liste:-liste livree}, historique : ${TRILVANE_HISTORIQUE:-0} lignes, ${session[*]:-sans bus de session}"
 echo "fenetre nue : mediane $nue ms sur $essais demarrages"
 echo "avec textes : mediane $textes ms sur $essais demarrages"
 echo "trilvane    : mediane $jeu ms sur $essais demarrages"

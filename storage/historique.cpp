@@ -38,12 +38,38 @@ std::string texte_du_memo(const liste_textes& lignes) {
     return t;
 }
 
-std::size_t ligne_du_premier_nul(std::string_view octets) {
-    const std::string_view avant = octets.substr(0, octets.find('\0'));
+// The first line, from 1, that no memo line can hold: a NUL, or far too long.
+struct ligne_a_part {
+    std::size_t numero = 0;  // 0: none
+    bool nul = false;
+};
+
+ligne_a_part premiere_ligne_a_part(std::string_view octets) {
+    std::size_t numero = 1;
+    for (std::size_t debut = 0; debut < octets.size();) {
+        std::size_t fin = octets.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos) fin = octets.size();
+        const std::string_view ligne = octets.substr(debut, fin - debut);
+        if (ligne.find('\0') != std::string_view::npos) return {numero, true};
+        if (ligne.size() > longueur_max_ligne_historique) return {numero, false};
+        debut = fin + (octets.substr(fin, 2) == "\r\n" ? 2 : 1);
+        ++numero;
+    }
+    return {};
+}
+
+// The memo shows a NUL as a space and a line too long cut short.
+std::string texte_montre_tel_quel(std::string octets) {
+    std::replace(octets.begin(), octets.end(), '\0', ' ');
     liste_textes lignes;
-    lignes.charger_texte(avant);
-    const bool debut_de_ligne = avant.empty() || avant.back() == '\n' || avant.back() == '\r';
-    return lignes.count() + (debut_de_ligne ? 1 : 0);
+    lignes.charger_texte(std::move(octets));
+    std::string t;
+    for (const std::string_view l : lignes) {
+        t += l.substr(0, longueur_max_ligne_historique);
+        if (l.size() > longueur_max_ligne_historique) t += '\x85';  // "..."
+        t += '\n';
+    }
+    return t;
 }
 
 }  // namespace
@@ -68,14 +94,11 @@ chargement_historique historique::charger(const std::string& chemin) {
     }
     if (contenu.etat == etat_lecture::absent) return c;
 
-    if (contenu.octets.find('\0') != std::string::npos) {
+    if (const ligne_a_part a_part = premiere_ligne_a_part(contenu.octets); a_part.numero != 0) {
         sorte_ = c.sorte = sorte_historique::tel_quel;
-        c.ligne_nul = ligne_du_premier_nul(contenu.octets);
-        std::string montre = contenu.octets;
-        std::replace(montre.begin(), montre.end(), '\0', ' ');
-        liste_textes lignes;
-        lignes.charger_texte(std::move(montre));
-        a_montrer_ = texte_du_memo(lignes);
+        c.ligne_a_part = a_part.numero;
+        c.octet_nul = a_part.nul;
+        a_montrer_ = texte_montre_tel_quel(contenu.octets);
         *octets_ = std::move(contenu.octets);
         const char dernier = octets_->empty() ? '\n' : octets_->back();
         if (dernier != '\n' && dernier != '\r') *octets_ += "\r\n";

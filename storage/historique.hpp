@@ -23,7 +23,7 @@ std::string mot_de_la_ligne(std::string_view ligne);
 
 enum class sorte_historique {
     ordinaire,  // read, or absent: saved as its lines, each followed by CR LF
-    tel_quel,   // holds a NUL, which no memo line can: its bytes are kept whole
+    tel_quel,   // holds a line no memo line can (a NUL, far too long): its bytes are kept whole
     illisible,  // could not be read: nothing replaces it without the player's word
     aucun,      // not a regular file (/dev/null, a FIFO, a device): no history kept
 };
@@ -31,8 +31,14 @@ enum class sorte_historique {
 struct chargement_historique {
     sorte_historique sorte = sorte_historique::ordinaire;
     std::string raison;         // illisible: why
-    std::size_t ligne_nul = 0;  // tel_quel: the line of the first NUL, from 1
+    std::size_t ligne_a_part = 0;  // tel_quel: the first line that no memo line can hold, from 1
+    bool octet_nul = false;        // it holds a NUL; otherwise it is too long
 };
+
+// Far longer than any game's line or any note: a line the memo would take
+// seconds to lay out (a game's line on a word of megabytes, from a list
+// that was no list).
+inline constexpr std::size_t longueur_max_ligne_historique = 65536;
 
 // The history as the file will hold it: the bytes the next save writes,
 // kept beside the memo so that a save never has to read the memo back, and

@@ -428,11 +428,13 @@ void TForm1::charger_historique_au_demarrage()
         return;
     }
     if (c.sorte == sorte_historique::tel_quel) {
-        avertir(this, QStringLiteral("L'historique des parties\n<%1>\ncontient un octet nul (ligne %2), qu'aucune ligne "
-                                     "du mémo ne peut tenir : il est montré avec une espace à sa place.\n\n"
+        const QString quoi = c.octet_nul ? QStringLiteral("un octet nul (ligne %1), qu'aucune ligne du mémo ne peut tenir : "
+                                                          "il est montré avec une espace à sa place")
+                                         : QStringLiteral("une ligne de plus de %2 octets (ligne %1), trop longue pour le "
+                                                          "mémo : elle y est montrée coupée");
+        avertir(this, QStringLiteral("L'historique des parties\n<%1>\ncontient %2.\n\n"
                                      "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin.")
-                          .arg(chemin)
-                          .arg(c.ligne_nul));
+                          .arg(chemin, quoi.arg(c.ligne_a_part).arg(longueur_max_ligne_historique)));
     }
     const std::string texte = historique_.prendre_texte_a_montrer();
     if (!texte.empty()) Memo1->poserLignesPeuAPeu(en_qt(texte));
@@ -474,8 +476,8 @@ bool TForm1::accord_pour_remplacer_historique()
                              "Le remplacer par l'historique affiché ?\n\n"
                              "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
                   .arg(chemin, en_qt(raison_historique_))
-            : QStringLiteral("L'historique des parties\n<%1>\ncontient des octets nuls, que le mémo modifié ne garde "
-                             "pas.\n\nLe remplacer par l'historique affiché ?\n\n"
+            : QStringLiteral("L'historique des parties\n<%1>\ncontient des lignes que le mémo modifié ne garde "
+                             "pas entières.\n\nLe remplacer par l'historique affiché ?\n\n"
                              "Oui : le remplacer.\nNon : fermer sans enregistrer les changements.")
                   .arg(chemin);
     if (question_oui_non(this, question, icone::avertissement) != reponse::oui) return false;

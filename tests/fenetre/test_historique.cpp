@@ -121,7 +121,7 @@ void TestHistorique::octet_nul_puis_memo_modifie()
     f->close();
     QCOMPARE(r.vus.size(), 4);
     QVERIFY2(r.vus[3].contains(d.chemin(QStringLiteral("mem_1.txt"))), qPrintable(r.vus[3]));
-    QVERIFY2(r.vus[3].contains(QStringLiteral("octets nuls")), qPrintable(r.vus[3]));
+    QVERIFY2(r.vus[3].contains(QStringLiteral("lignes que le mémo modifié ne garde pas entières")), qPrintable(r.vus[3]));
     const QByteArray apres = d.lire(QStringLiteral("mem_1.txt"));
     if (reponse == QLatin1String("Non")) {
         QCOMPARE(apres, ancien + ligne_chat());

@@ -44,12 +44,29 @@ TEST(ModeleHistorique, CeQueChaqueFichierDevient) {
         historique h;
         const chargement_historique lu = h.charger(fichier);
         EXPECT_EQ(lu.sorte, c.sorte) << c.nom;
-        EXPECT_EQ(lu.ligne_nul, c.ligne_nul) << c.nom;
+        EXPECT_EQ(lu.ligne_a_part, c.ligne_nul) << c.nom;
+        EXPECT_EQ(lu.octet_nul, c.ligne_nul != 0) << c.nom;
         EXPECT_EQ(h.prendre_texte_a_montrer(), c.montre) << c.nom;
         EXPECT_FALSE(h.accord_requis()) << c.nom;
         h.ajouter("z");
         EXPECT_EQ(*h.octets(), c.ecrit) << c.nom;
     }
+}
+
+// A line that would take the memo seconds is shown cut, and kept whole.
+TEST(ModeleHistorique, LigneTropLongue) {
+    dossier_temporaire d;
+    const std::string longue(longueur_max_ligne_historique + 1, 'a');
+    const std::string juste(longueur_max_ligne_historique, 'b');
+    ecrire_brut(d.chemin("h"), juste + "\r\n" + longue + "\nfin");
+    historique h;
+    const chargement_historique lu = h.charger(d.chemin("h"));
+    EXPECT_EQ(lu.sorte, sorte_historique::tel_quel);
+    EXPECT_EQ(lu.ligne_a_part, 2u);
+    EXPECT_FALSE(lu.octet_nul);
+    EXPECT_EQ(h.prendre_texte_a_montrer(), juste + "\n" + longue.substr(1) + "\x85\nfin\n");
+    h.ajouter("z");
+    EXPECT_EQ(*h.octets(), juste + "\r\n" + longue + "\nfin\r\nz\r\n");
 }
 
 TEST(ModeleHistorique, AbsentIllisibleOuPasUnFichier) {
