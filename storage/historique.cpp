@@ -2,6 +2,7 @@
 #include "historique.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/texte.hpp"
@@ -28,46 +29,52 @@ std::string mot_de_la_ligne(std::string_view ligne) {
 
 namespace {
 
-std::string texte_du_memo(const liste_textes& lignes) {
-    std::string t;
-    t.reserve(lignes.taille() + lignes.count());
-    for (const std::string_view l : lignes) {
-        t += l;
-        t += '\n';
-    }
-    return t;
+[[gnu::always_inline]] inline std::size_t fin_de_ligne(std::string_view t, std::size_t debut) {
+    while (debut < t.size() && t[debut] != '\r' && t[debut] != '\n') ++debut;
+    return debut;
 }
 
-// The first line, from 1, that no memo line can hold: a NUL, or far too long.
-struct ligne_a_part {
-    std::size_t numero = 0;  // 0: none
+// One walk over the file's lines: the first line that no memo line can hold
+// (a NUL, or far too long), from 1, and whether every line already ends with
+// CR LF, as a save writes them, so that the bytes read are those to write.
+struct examen {
+    std::size_t a_part = 0;
     bool nul = false;
+    bool normalise = true;
 };
 
-ligne_a_part premiere_ligne_a_part(std::string_view octets) {
+examen examiner(std::string_view octets) {
+    examen e;
+    const bool avec_nul = std::memchr(octets.data(), 0, octets.size()) != nullptr;
     std::size_t numero = 1;
-    for (std::size_t debut = 0; debut < octets.size();) {
-        std::size_t fin = octets.find_first_of("\r\n", debut);
-        if (fin == std::string_view::npos) fin = octets.size();
+    for (std::size_t debut = 0; debut < octets.size(); ++numero) {
+        const std::size_t fin = fin_de_ligne(octets, debut);
         const std::string_view ligne = octets.substr(debut, fin - debut);
-        if (ligne.find('\0') != std::string_view::npos) return {numero, true};
-        if (ligne.size() > longueur_max_ligne_historique) return {numero, false};
-        debut = fin + (octets.substr(fin, 2) == "\r\n" ? 2 : 1);
-        ++numero;
+        if (avec_nul && ligne.find('\0') != std::string_view::npos) return {numero, true, false};
+        if (ligne.size() > longueur_max_ligne_historique) return {numero, false, false};
+        const bool crlf = octets.substr(fin, 2) == "\r\n";
+        e.normalise = e.normalise && crlf;
+        debut = fin + (crlf ? 2 : 1);
     }
-    return {};
+    return e;
 }
 
-// The memo shows a NUL as a space and a line too long cut short.
-std::string texte_montre_tel_quel(std::string octets) {
-    std::replace(octets.begin(), octets.end(), '\0', ' ');
-    liste_textes lignes;
-    lignes.charger_texte(std::move(octets));
+// Each line followed by CR LF; a NUL shows as a space and a line too long
+// is cut short, when for the memo.
+std::string normaliser(std::string_view octets, bool pour_le_memo) {
     std::string t;
-    for (const std::string_view l : lignes) {
-        t += l.substr(0, longueur_max_ligne_historique);
-        if (l.size() > longueur_max_ligne_historique) t += '\x85';  // "..."
-        t += '\n';
+    t.reserve(octets.size() + octets.size() / 8 + 2);
+    for (std::size_t debut = 0; debut < octets.size();) {
+        const std::size_t fin = fin_de_ligne(octets, debut);
+        std::string_view ligne = octets.substr(debut, fin - debut);
+        const bool coupee = pour_le_memo && ligne.size() > longueur_max_ligne_historique;
+        if (coupee) ligne = ligne.substr(0, longueur_max_ligne_historique);
+        const std::size_t depart = t.size();
+        t += ligne;
+        if (pour_le_memo) std::replace(t.begin() + static_cast<std::ptrdiff_t>(depart), t.end(), '\0', ' ');
+        if (coupee) t += '\x85';  // "..."
+        t += "\r\n";
+        debut = fin + (octets.substr(fin, 2) == "\r\n" ? 2 : 1);
     }
     return t;
 }
@@ -94,21 +101,23 @@ chargement_historique historique::charger(const std::string& chemin) {
     }
     if (contenu.etat == etat_lecture::absent) return c;
 
-    if (const ligne_a_part a_part = premiere_ligne_a_part(contenu.octets); a_part.numero != 0) {
+    const examen e = examiner(contenu.octets);
+    if (e.a_part != 0) {
         sorte_ = c.sorte = sorte_historique::tel_quel;
-        c.ligne_a_part = a_part.numero;
-        c.octet_nul = a_part.nul;
-        a_montrer_ = texte_montre_tel_quel(contenu.octets);
-        *octets_ = std::move(contenu.octets);
-        const char dernier = octets_->empty() ? '\n' : octets_->back();
-        if (dernier != '\n' && dernier != '\r') *octets_ += "\r\n";
-        return c;
+        c.ligne_a_part = e.a_part;
+        c.octet_nul = e.nul;
+        a_montrer_ = normaliser(contenu.octets, true);
+        const char dernier = contenu.octets.empty() ? '\n' : contenu.octets.back();
+        if (dernier != '\n' && dernier != '\r') contenu.octets += "\r\n";
+    } else if (!e.normalise) {
+        contenu.octets = normaliser(contenu.octets, false);
     }
-    liste_textes lignes;
-    lignes.charger_texte(std::move(contenu.octets));
-    a_montrer_ = texte_du_memo(lignes);
-    *octets_ = lignes.texte();
+    *octets_ = std::move(contenu.octets);
     return c;
+}
+
+std::string_view historique::texte_a_montrer() const {
+    return sorte_ == sorte_historique::tel_quel ? std::string_view(a_montrer_) : std::string_view(*octets_);
 }
 
 // Only this thread hands the bytes out: a count of one means no save holds them.

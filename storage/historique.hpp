@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/fichier.hpp"
 #include "core/liste_textes.hpp"
@@ -47,9 +46,10 @@ inline constexpr std::size_t longueur_max_ligne_historique = 65536;
 class historique {
 public:
     chargement_historique charger(const std::string& chemin);
-    // What the memo shows after the load: each line followed by '\n', a NUL
-    // shown as a space. Computed once; the memo takes it away.
-    std::string prendre_texte_a_montrer() { return std::exchange(a_montrer_, {}); }
+    // What the memo shows after the load, each line followed by CR LF: the
+    // bytes to save themselves, or, kept whole, with a NUL shown as a space
+    // and a line too long cut short. Good until the next change.
+    std::string_view texte_a_montrer() const;
 
     void ajouter(std::string_view ligne);
     // The player changed the memo: its lines are the history from now on.

@@ -436,8 +436,8 @@ void TForm1::charger_historique_au_demarrage()
                                      "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin.")
                           .arg(chemin, quoi.arg(c.ligne_a_part).arg(longueur_max_ligne_historique)));
     }
-    const std::string texte = historique_.prendre_texte_a_montrer();
-    if (!texte.empty()) Memo1->poserLignesPeuAPeu(en_qt(texte));
+    const std::string_view texte = historique_.texte_a_montrer();
+    if (!texte.empty()) Memo1->poserLignesPeuAPeu(lignes_en_qt(texte));
     revision_historique_ = Memo1->revision();
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plateforme.hpp"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -37,10 +35,12 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "controles.hpp"
 #include "core/codage.hpp"
+#include "core/memoire.hpp"
 #include "core/regles.hpp"
 
 QString en_qt(std::string_view cp1252)
@@ -54,6 +54,35 @@ QString en_qt(std::string_view cp1252)
     if (latin1) return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
     const std::string utf8 = cp1252_vers_utf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+namespace {
+
+std::array<char16_t, 256> table_cp1252()
+{
+    std::array<char16_t, 256> t{};
+    for (int o = 0; o < 256; ++o) {
+        const std::string utf8 = cp1252_vers_utf8(std::string(1, static_cast<char>(o)));
+        t[static_cast<std::size_t>(o)] = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).front().unicode();
+    }
+    return t;
+}
+
+}  // namespace
+
+// One pass and one buffer, mapped at once: a long history's text costs its
+// page faults more than its conversion.
+QString lignes_en_qt(std::string_view cp1252_crlf)
+{
+    static const std::array<char16_t, 256> table = table_cp1252();
+    const auto retours = static_cast<qsizetype>(std::count(cp1252_crlf.begin(), cp1252_crlf.end(), '\r'));
+    QString texte(static_cast<qsizetype>(cp1252_crlf.size()) - retours, Qt::Uninitialized);
+    char16_t* ecrit = reinterpret_cast<char16_t*>(texte.data());
+    amorcer_pages(ecrit, static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
+    for (const char c : cp1252_crlf) {
+        if (c != '\r') *ecrit++ = table[static_cast<unsigned char>(c)];
+    }
+    return texte;
 }
 
 std::string en_cp1252(const QString& texte)

@@ -26,6 +26,8 @@ struct message_nommant;
 // ------------------------------------------------------------------ texts
 
 QString en_qt(std::string_view cp1252);
+// Lines each ended by CR LF, as the memo takes them: each ended by '\n'.
+QString lignes_en_qt(std::string_view cp1252_crlf);
 std::string en_cp1252(const QString& texte);
 // File names and paths stay the system's bytes, never Windows-1252.
 QString nom_qt(std::string_view nom_systeme);

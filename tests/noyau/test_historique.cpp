@@ -29,12 +29,14 @@ TEST(ModeleHistorique, CeQueChaqueFichierDevient) {
         std::string ecrit;  // what a save writes, a line added
     };
     const cas table[] = {
-        {"lignes", "a\nb\r\rc", sorte_historique::ordinaire, 0, "a\nb\n\nc\n", "a\r\nb\r\n\r\nc\r\nz\r\n"},
+        {"lignes", "a\nb\r\rc", sorte_historique::ordinaire, 0, "a\r\nb\r\n\r\nc\r\n", "a\r\nb\r\n\r\nc\r\nz\r\n"},
         {"vide", "", sorte_historique::ordinaire, 0, "", "z\r\n"},
-        {"nul gard\xE9", "x\r\n" + ligne_nul + "\nfin", sorte_historique::tel_quel, 2, "x\nun deux\nfin\n",
+        {"d\xE9j\xE0 " "\xE9" "crit", "a\r\nb\r\n", sorte_historique::ordinaire, 0, "a\r\nb\r\n", "a\r\nb\r\nz\r\n"},
+        {"derni\xE8re ligne sans fin", "a\r\nb", sorte_historique::ordinaire, 0, "a\r\nb\r\n", "a\r\nb\r\nz\r\n"},
+        {"nul gard\xE9", "x\r\n" + ligne_nul + "\nfin", sorte_historique::tel_quel, 2, "x\r\nun deux\r\nfin\r\n",
          "x\r\n" + ligne_nul + "\nfin\r\nz\r\n"},
-        {"nul en t\xEAte", std::string("\0", 1), sorte_historique::tel_quel, 1, " \n", std::string("\0\r\nz\r\n", 6)},
-        {"nul apr\xE8s une fin", "x\r\n" + std::string("\0", 1) + "\r\n", sorte_historique::tel_quel, 2, "x\n \n",
+        {"nul en t\xEAte", std::string("\0", 1), sorte_historique::tel_quel, 1, " \r\n", std::string("\0\r\nz\r\n", 6)},
+        {"nul apr\xE8s une fin", "x\r\n" + std::string("\0", 1) + "\r\n", sorte_historique::tel_quel, 2, "x\r\n \r\n",
          "x\r\n" + std::string("\0", 1) + "\r\nz\r\n"},
     };
     for (const cas& c : table) {
@@ -46,7 +48,7 @@ TEST(ModeleHistorique, CeQueChaqueFichierDevient) {
         EXPECT_EQ(lu.sorte, c.sorte) << c.nom;
         EXPECT_EQ(lu.ligne_a_part, c.ligne_nul) << c.nom;
         EXPECT_EQ(lu.octet_nul, c.ligne_nul != 0) << c.nom;
-        EXPECT_EQ(h.prendre_texte_a_montrer(), c.montre) << c.nom;
+        EXPECT_EQ(h.texte_a_montrer(), c.montre) << c.nom;
         EXPECT_FALSE(h.accord_requis()) << c.nom;
         h.ajouter("z");
         EXPECT_EQ(*h.octets(), c.ecrit) << c.nom;
@@ -64,7 +66,7 @@ TEST(ModeleHistorique, LigneTropLongue) {
     EXPECT_EQ(lu.sorte, sorte_historique::tel_quel);
     EXPECT_EQ(lu.ligne_a_part, 2u);
     EXPECT_FALSE(lu.octet_nul);
-    EXPECT_EQ(h.prendre_texte_a_montrer(), juste + "\n" + longue.substr(1) + "\x85\nfin\n");
+    EXPECT_EQ(h.texte_a_montrer(), juste + "\r\n" + longue.substr(1) + "\x85\r\nfin\r\n");
     h.ajouter("z");
     EXPECT_EQ(*h.octets(), juste + "\r\n" + longue + "\nfin\r\nz\r\n");
 }
@@ -86,7 +88,7 @@ TEST(ModeleHistorique, AbsentIllisibleOuPasUnFichier) {
     for (const char* nom : {"tube", "lien"}) {
         EXPECT_EQ(h.charger(d.chemin(nom)).sorte, sorte_historique::aucun) << nom;
         EXPECT_FALSE(h.garde()) << nom;
-        EXPECT_EQ(h.prendre_texte_a_montrer(), "") << nom;
+        EXPECT_EQ(h.texte_a_montrer(), "") << nom;
     }
     EXPECT_EQ(h.chemin_reel(), d.chemin("tube"));
 }
