@@ -12,9 +12,12 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QThread>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -169,6 +172,7 @@ int partie_puis_attente(const QString& dossier)
 // The list, replaced by one too large for the memory left, is read again.
 int liste_sous_limite(const QString& dossier)
 {
+    dire("coeurs " + QByteArray::number(coeurs_permis()) + ", fils " + QByteArray::number(QThread::idealThreadCount()));
     TForm1 f(dossier + QStringLiteral("/trilvane"));
     f.show();
     const liste_textes mots = f.etat.liste_mots;
@@ -224,6 +228,7 @@ private slots:
     void historique_octet_pour_octet();
     void tue_apres_une_partie();
     void historique_illisible_pas_remplace_apres_une_partie();
+    void liste_trop_grande_pour_la_memoire_data();
     void liste_trop_grande_pour_la_memoire();
 };
 
@@ -550,41 +555,61 @@ void TestFenetreFichiers::historique_illisible_pas_remplace_apres_une_partie()
     QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), ancien_historique);
 }
 
+void TestFenetreFichiers::liste_trop_grande_pour_la_memoire_data()
+{
+    // Qt paints large fills on as many threads as there are cores: with more
+    // than two, a thread that could not start once hung the painting.
+    QTest::addColumn<int>("coeurs");
+    QTest::newRow("1 coeur") << 1;
+    QTest::newRow("2 coeurs") << 2;
+    QTest::newRow("tous les coeurs") << coeurs_permis();
+}
+
 // Under a small address-space limit, a list too large for memory: a
 // message naming the file, the previous list kept, the game goes on and the
-// history is saved at close. In a child, since the limit stays.
+// history is saved at close. In a child, since the limit stays, kept on that
+// many cores (on all it may use, when the machine has fewer).
 void TestFenetreFichiers::liste_trop_grande_pour_la_memoire()
 {
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer reserves its own memory and stops at the first allocation that fails");
 #endif
+    QFETCH(int, coeurs);
+    const int attendus = std::min(coeurs, coeurs_permis());
+    QVERIFY(attendus >= 1);
     Dossier d;
     d.liste_et_parametres(deux_mots);
     ecrire_grande_liste(d.chemin(QStringLiteral("grande.txt")), 80'000'000);
     QProcess enfant;
-    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_liste_sous_limite), d.racine()});
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(mode_liste_sous_limite), d.racine(), QString::number(coeurs)});
     QVERIFY(enfant.waitForStarted());
     QVERIFY(enfant.waitForFinished(120000));
     const QString dit = QString::fromUtf8(enfant.readAllStandardOutput());
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
              qPrintable(dit + QString::fromUtf8(enfant.readAllStandardError())));
     const QStringList lignes_dites = dit.split(QLatin1Char('\n'));
-    QCOMPARE(lignes_dites.size(), 6);
-    QVERIFY2(lignes_dites[0].contains(d.chemin(QStringLiteral("liste.txt"))), qPrintable(lignes_dites[0]));
-    QVERIFY2(lignes_dites[0].contains(QStringLiteral("mémoire insuffisante")), qPrintable(lignes_dites[0]));
-    QVERIFY2(!lignes_dites[0].contains(QLatin1Char('|')), qPrintable(lignes_dites[0]));  // one message only
-    QCOMPARE(lignes_dites.mid(1, 4),
+    QCOMPARE(lignes_dites.size(), 7);
+    QCOMPARE(lignes_dites[0], QStringLiteral("coeurs %1, fils %1").arg(attendus));
+    QVERIFY2(lignes_dites[1].contains(d.chemin(QStringLiteral("liste.txt"))), qPrintable(lignes_dites[1]));
+    QVERIFY2(lignes_dites[1].contains(QStringLiteral("mémoire insuffisante")), qPrintable(lignes_dites[1]));
+    QVERIFY2(!lignes_dites[1].contains(QLatin1Char('|')), qPrintable(lignes_dites[1]));  // one message only
+    QCOMPARE(lignes_dites.mid(2, 4),
              QStringList({"liste gardee", "compte garde", "jeu continue", "fermee"}));
     QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), QByteArray("tapee\r\n"));
 }
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && (qstrcmp(argv[1], mode_partie_puis_attente) == 0 || qstrcmp(argv[1], mode_liste_sous_limite) == 0)) {
+    const bool partie = argc == 3 && qstrcmp(argv[1], mode_partie_puis_attente) == 0;
+    const bool sous_limite = argc == 4 && qstrcmp(argv[1], mode_liste_sous_limite) == 0;
+    if (partie || sous_limite) {
+        // Before Qt starts a thread, so that all of them keep to these cores.
+        if (sous_limite) garder_les_coeurs(std::atoi(argv[3]));
         QApplication application(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         const QString dossier = QFile::decodeName(argv[2]);
-        return qstrcmp(argv[1], mode_partie_puis_attente) == 0 ? partie_puis_attente(dossier) : liste_sous_limite(dossier);
+        return partie ? partie_puis_attente(dossier) : liste_sous_limite(dossier);
     }
     // While there is one thread: the tmpfs mounted later stay in this process.
     try {
