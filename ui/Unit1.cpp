@@ -18,6 +18,7 @@
 #include "accessibilite.hpp"
 #include "dialogue_statistiques.hpp"
 #include "emplacements.hpp"
+#include "fils_peinture.hpp"
 #include "lists/liste_mots.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
@@ -86,6 +87,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticip
     Form1 = this;
     installer_polices();
     installer_accessibilite();
+    garder_les_fils_de_peinture();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trilvane  v1.34"));
     poserTailleDessin(QSize(1394, 802));

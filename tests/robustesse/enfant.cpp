@@ -200,6 +200,27 @@ void limiter_la_memoire(std::size_t en_plus) {
     if (::setrlimit(RLIMIT_AS, &limite) != 0) throw impossible(erreur("setrlimit RLIMIT_AS"));
 }
 
+int coeurs_permis() {
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    if (::sched_getaffinity(0, sizeof permis, &permis) != 0) return 0;
+    return CPU_COUNT(&permis);
+}
+
+int garder_les_coeurs(int nombre) {
+    cpu_set_t permis, gardes;
+    CPU_ZERO(&permis);
+    CPU_ZERO(&gardes);
+    if (::sched_getaffinity(0, sizeof permis, &permis) != 0) return 0;
+    for (int c = 0, n = 0; c < CPU_SETSIZE && n < nombre; ++c) {
+        if (!CPU_ISSET(c, &permis)) continue;
+        CPU_SET(c, &gardes);
+        ++n;
+    }
+    if (::sched_setaffinity(0, sizeof gardes, &gardes) != 0) return 0;
+    return coeurs_permis();
+}
+
 void retirer_le_droit_d_ecrire(const fs::path& dossier) {
     if (::geteuid() != 0) {
         if (::chmod(dossier.c_str(), 0555) != 0) throw impossible(erreur("chmod"));

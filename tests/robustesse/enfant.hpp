@@ -51,6 +51,13 @@ void lever_la_limite_de_taille();
 // The process may map `en_plus` bytes more than it has now; an allocation
 // past that fails (std::bad_alloc). In a child only.
 void limiter_la_memoire(std::size_t en_plus);
+// Keeps the process on the first `nombre` of the cores it may use, or on
+// all of them when it may use fewer; returns how many it is left with. Call
+// it before any thread starts, so that all inherit the set.
+int garder_les_coeurs(int nombre);
+// The cores this process may run on.
+int coeurs_permis();
+
 // The folder stays readable but can no longer be written into by this
 // process (root becomes nobody for good: in a child only).
 void retirer_le_droit_d_ecrire(const std::filesystem::path& dossier);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window facing files that fail: a list replaced by a folder or by a
 // file it may not read, a list replaced by a huge file or by one too large
-// for memory, a full disk when it closes, a kill after a game, file names
-// beyond Windows-1252. It stays usable, says what happened, and loses nothing.
+// for memory (on one core or many), a full disk when it closes, a kill after
+// a game, file names beyond Windows-1252, a start with no thread to be had.
+// It stays usable, says what happened, and loses nothing.
 
 #include <sys/fsuid.h>
 #include <sys/mount.h>
@@ -12,13 +13,19 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QThread>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "emplacements.hpp"
+#include "lecture_anticipee.hpp"
+#include "plateforme.hpp"
 
 #include "enfant.hpp"
 #include "outils.hpp"
@@ -169,6 +176,7 @@ int partie_puis_attente(const QString& dossier)
 // The list, replaced by one too large for the memory left, is read again.
 int liste_sous_limite(const QString& dossier)
 {
+    dire("coeurs " + QByteArray::number(coeurs_permis()) + ", fils " + QByteArray::number(QThread::idealThreadCount()));
     TForm1 f(dossier + QStringLiteral("/trilvane"));
     f.show();
     const liste_textes mots = f.etat.liste_mots;
@@ -206,6 +214,22 @@ int liste_sous_limite(const QString& dossier)
     return 0;
 }
 
+const char* const mode_lecture_anticipee = "--lecture-anticipee";
+
+// The start-up's reading ahead, with room for a thread's stack or without:
+// says where what it needs first ran, and whether the list was read there.
+int lecture_anticipee_seule(const QString& dossier, bool sans_fil)
+{
+    if (sans_fil) limiter_la_memoire(1u << 20);  // a thread's stack takes 8 MiB
+    const auto ici = std::this_thread::get_id();
+    std::thread::id ou;
+    lecture_anticipee l({nom_systeme(dossier + QStringLiteral("/trilvane.ini"))},
+                        [&] { ou = std::this_thread::get_id(); });
+    const bool lue = l.prendre(nom_systeme(dossier + QStringLiteral("/liste.txt")), 1).has_value();
+    dire(QByteArray(ou == ici ? "ici" : "ailleurs") + (lue ? ", lue" : ", pas lue"));
+    return 0;
+}
+
 }  // namespace
 
 class TestFenetreFichiers : public QObject {
@@ -224,7 +248,10 @@ private slots:
     void historique_octet_pour_octet();
     void tue_apres_une_partie();
     void historique_illisible_pas_remplace_apres_une_partie();
+    void liste_trop_grande_pour_la_memoire_data();
     void liste_trop_grande_pour_la_memoire();
+    void lecture_anticipee_sans_fil_data();
+    void lecture_anticipee_sans_fil();
 };
 
 void TestFenetreFichiers::liste_remplacee_illisible_data()
@@ -550,41 +577,93 @@ void TestFenetreFichiers::historique_illisible_pas_remplace_apres_une_partie()
     QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), ancien_historique);
 }
 
+void TestFenetreFichiers::liste_trop_grande_pour_la_memoire_data()
+{
+    // Qt paints large fills on as many threads as there are cores: with more
+    // than two, a thread that could not start once hung the painting.
+    QTest::addColumn<int>("coeurs");
+    QTest::newRow("1 coeur") << 1;
+    QTest::newRow("2 coeurs") << 2;
+    QTest::newRow("tous les coeurs") << coeurs_permis();
+}
+
 // Under a small address-space limit, a list too large for memory: a
 // message naming the file, the previous list kept, the game goes on and the
-// history is saved at close. In a child, since the limit stays.
+// history is saved at close. In a child, since the limit stays, kept on that
+// many cores (on all it may use, when the machine has fewer).
 void TestFenetreFichiers::liste_trop_grande_pour_la_memoire()
 {
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer reserves its own memory and stops at the first allocation that fails");
 #endif
+    QFETCH(int, coeurs);
+    const int attendus = std::min(coeurs, coeurs_permis());
+    QVERIFY(attendus >= 1);
     Dossier d;
     d.liste_et_parametres(deux_mots);
     ecrire_grande_liste(d.chemin(QStringLiteral("grande.txt")), 80'000'000);
     QProcess enfant;
-    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_liste_sous_limite), d.racine()});
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(mode_liste_sous_limite), d.racine(), QString::number(coeurs)});
     QVERIFY(enfant.waitForStarted());
     QVERIFY(enfant.waitForFinished(120000));
     const QString dit = QString::fromUtf8(enfant.readAllStandardOutput());
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
              qPrintable(dit + QString::fromUtf8(enfant.readAllStandardError())));
     const QStringList lignes_dites = dit.split(QLatin1Char('\n'));
-    QCOMPARE(lignes_dites.size(), 6);
-    QVERIFY2(lignes_dites[0].contains(d.chemin(QStringLiteral("liste.txt"))), qPrintable(lignes_dites[0]));
-    QVERIFY2(lignes_dites[0].contains(QStringLiteral("mémoire insuffisante")), qPrintable(lignes_dites[0]));
-    QVERIFY2(!lignes_dites[0].contains(QLatin1Char('|')), qPrintable(lignes_dites[0]));  // one message only
-    QCOMPARE(lignes_dites.mid(1, 4),
+    QCOMPARE(lignes_dites.size(), 7);
+    QCOMPARE(lignes_dites[0], QStringLiteral("coeurs %1, fils %1").arg(attendus));
+    QVERIFY2(lignes_dites[1].contains(d.chemin(QStringLiteral("liste.txt"))), qPrintable(lignes_dites[1]));
+    QVERIFY2(lignes_dites[1].contains(QStringLiteral("mémoire insuffisante")), qPrintable(lignes_dites[1]));
+    QVERIFY2(!lignes_dites[1].contains(QLatin1Char('|')), qPrintable(lignes_dites[1]));  // one message only
+    QCOMPARE(lignes_dites.mid(2, 4),
              QStringList({"liste gardee", "compte garde", "jeu continue", "fermee"}));
     QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), QByteArray("tapee\r\n"));
 }
 
+void TestFenetreFichiers::lecture_anticipee_sans_fil_data()
+{
+    QTest::addColumn<bool>("sans_fil");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("un fil") << false << QStringLiteral("ailleurs, lue");
+    QTest::newRow("aucun fil possible") << true << QStringLiteral("ici, pas lue");
+}
+
+// No thread to be had at start: what the start-up needs first runs on its
+// own thread, and the start-up reads the list itself. In a fresh child, where
+// no stack of a finished thread is left to be taken again.
+void TestFenetreFichiers::lecture_anticipee_sans_fil()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves its own memory and stops at the first allocation that fails");
+#endif
+    QFETCH(bool, sans_fil);
+    QFETCH(QString, attendu);
+    Dossier d;
+    d.liste_et_parametres(deux_mots);
+    QProcess enfant;
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(mode_lecture_anticipee), d.racine(), sans_fil ? "sans" : "avec"});
+    QVERIFY(enfant.waitForStarted());
+    QVERIFY(enfant.waitForFinished(60000));
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
+             enfant.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(enfant.readAllStandardOutput()), attendu + QLatin1Char('\n'));
+}
+
 int main(int argc, char** argv)
 {
-    if (argc == 3 && (qstrcmp(argv[1], mode_partie_puis_attente) == 0 || qstrcmp(argv[1], mode_liste_sous_limite) == 0)) {
+    if (argc == 4 && qstrcmp(argv[1], mode_lecture_anticipee) == 0)
+        return lecture_anticipee_seule(QFile::decodeName(argv[2]), qstrcmp(argv[3], "sans") == 0);
+    const bool partie = argc == 3 && qstrcmp(argv[1], mode_partie_puis_attente) == 0;
+    const bool sous_limite = argc == 4 && qstrcmp(argv[1], mode_liste_sous_limite) == 0;
+    if (partie || sous_limite) {
+        // Before Qt starts a thread, so that all of them keep to these cores.
+        if (sous_limite) garder_les_coeurs(std::atoi(argv[3]));
         QApplication application(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         const QString dossier = QFile::decodeName(argv[2]);
-        return qstrcmp(argv[1], mode_partie_puis_attente) == 0 ? partie_puis_attente(dossier) : liste_sous_limite(dossier);
+        return partie ? partie_puis_attente(dossier) : liste_sous_limite(dossier);
     }
     // While there is one thread: the tmpfs mounted later stay in this process.
     try {
