@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <latch>
@@ -11,6 +12,7 @@
 
 #include "Unit1.hpp"
 #include "emplacements.hpp"
+#include "instance_unique.hpp"
 #include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
 
@@ -26,6 +28,17 @@ std::vector<std::string> parametres_de_ce_programme()
     return parametres_probables(programme.string());
 }
 
+QString historique_de_ce_programme()
+{
+    return nom_qt(emplacements_pour(QCoreApplication::applicationFilePath()).fichier_historique);
+}
+
+void dire_que_la_premiere_ne_repond_pas()
+{
+    avertir(nullptr, QStringLiteral("Trilvane est déjà ouvert sur cet historique des parties, mais il ne répond "
+                                    "pas.\n\nAttendez qu'il réponde ou fermez-le, puis relancez le jeu."));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -39,10 +52,21 @@ int main(int argc, char* argv[])
         polices.count_down();
     });
     QApplication application(argc, argv);
-    polices.wait();
     identifier_application();
+    // Before the fonts: a second start on the same history only hands over.
+    instance_unique instance(historique_de_ce_programme());
+    const instance_unique::depart depart = instance.demarrer();
+    // Nothing was written; the list read ahead is no one's now, and a long
+    // one would hold the exit.
+    if (depart == instance_unique::depart::relayee) std::_Exit(EXIT_SUCCESS);
+    polices.wait();
     installer_traductions();
+    if (depart == instance_unique::depart::sans_reponse) {
+        dire_que_la_premiere_ne_repond_pas();
+        return 1;
+    }
     TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows
     fenetre.show();
+    QObject::connect(&instance, &instance_unique::montrer, &fenetre, [&fenetre] { ramener_au_premier_plan(&fenetre); });
     return application.exec();
 }
