@@ -36,3 +36,7 @@ contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {})
 // left as it is (the rename alone would replace it). A symbolic link is
 // written through: the link stays, the file it leads to is replaced.
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);
+// Removes, beside the file (beside the end of its links), the temporary files
+// that saves killed before their rename left behind. A save still running in
+// any process holds its own locked, and it stays.
+void retirer_temporaires_abandonnes_pres_de(const std::string& chemin);
