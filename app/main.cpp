@@ -11,6 +11,7 @@
 
 #include "Unit1.hpp"
 #include "emplacements.hpp"
+#include "fin_de_session.hpp"
 #include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     identifier_application();
     installer_traductions();
     TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows
+    const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
     fenetre.show();
     return application.exec();
 }
