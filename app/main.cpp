@@ -13,6 +13,7 @@
 #include "Unit1.hpp"
 #include "emplacements.hpp"
 #include "instance_unique.hpp"
+#include "fin_de_session.hpp"
 #include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
 
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows
+    const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
     fenetre.show();
     QObject::connect(&instance, &instance_unique::montrer, &fenetre, [&fenetre] { ramener_au_premier_plan(&fenetre); });
     return application.exec();

@@ -284,6 +284,13 @@ contenu_fichier lire_fichier(const std::string& chemin, std::string tampon) {
     }
 }
 
+void retirer_temporaires_abandonnes_pres_de(const std::string& chemin) {
+    if (!chemin_valide(chemin)) return;
+    int code_lien = 0;
+    const std::string cible = au_bout_des_liens(chemin, code_lien);
+    if (code_lien == 0) retirer_temporaires_abandonnes(dossier_de(cible));
+}
+
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets) {
     if (!chemin_valide(chemin)) return echec(ENOENT);
     int code_lien = 0;

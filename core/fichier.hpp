@@ -44,3 +44,7 @@ contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {})
 // Nothing but a regular file is ever replaced: a device, a FIFO or a folder
 // in the target's place fails the write.
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);
+// Removes, beside the file (beside the end of its links), the temporary files
+// that saves killed before their rename left behind. A save still running in
+// any process holds its own locked, and it stays.
+void retirer_temporaires_abandonnes_pres_de(const std::string& chemin);

@@ -48,6 +48,8 @@ std::string lire_parametre(const std::string& fichier, int n) {
     return ligne;
 }
 
+bool tient_sur_une_ligne(std::string_view valeur) { return valeur.find_first_of("\r\n\x1A") == std::string_view::npos; }
+
 std::optional<std::string> ecrire_parametre(const std::string& valeur, const std::string& fichier, int n) {
     std::optional<std::string> message;
     if (n > max_parametre) {
@@ -60,7 +62,7 @@ std::optional<std::string> ecrire_parametre(const std::string& valeur, const std
         if (lues < lignes.size()) lignes[lues++].assign(l);
     });
     if (lu == etat_lecture::illisible) return message;
-    if (n >= 1 && n <= max_parametre) lignes[static_cast<std::size_t>(n - 1)] = valeur;
+    if (n >= 1 && n <= max_parametre && tient_sur_une_ligne(valeur)) lignes[static_cast<std::size_t>(n - 1)] = valeur;
 
     std::string texte;
     for (const auto& l : lignes) {

@@ -12,8 +12,13 @@ inline constexpr int max_parametre = 10;
 std::string fichier_parametres_pour(const std::string& programme);
 
 std::string lire_parametre(const std::string& fichier, int n);
+// False for a value that the file cannot hold as one line: a CR or an LF
+// would end it early and move every line after it, a Ctrl-Z would end the
+// file there.
+bool tient_sur_une_ligne(std::string_view valeur);
 // Rewrites the file (atomically; a failed write is silent). A file that
 // exists but cannot be read is left as it is, not rebuilt from empty lines.
+// A value that does not fit on one line is dropped: line n keeps its text.
 // Returns the message to show when n is beyond max_parametre.
 std::optional<std::string> ecrire_parametre(const std::string& valeur, const std::string& fichier, int n);
 

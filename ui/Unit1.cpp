@@ -57,6 +57,24 @@ std::string joindre_lignes(const liste_textes& l)
 // A path as a message shows it, without the doubled separators.
 QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(nom_qt(chemin))); }
 
+// The settings file keeps a list's folder and name on lines of their own.
+QString message_nom_sur_deux_lignes(QString chemin)
+{
+    chemin.replace(QLatin1Char('\n'), QChar(0x240A)).replace(QLatin1Char('\r'), QChar(0x240D));
+    chemin.replace(QChar(0x1A), QChar(0x241A));
+    return QStringLiteral("La liste de mots\n<%1>\nne peut pas être choisie : son dossier ou son nom contient un saut "
+                          "de ligne, que le fichier de paramètres ne peut pas garder.\n\n"
+                          "Renommez-la, ou choisissez-en une autre.")
+        .arg(QDir::toNativeSeparators(chemin));
+}
+
+// Whether the player sees the control: nothing else of the window lies over its centre.
+bool visible_dans(const QWidget* fenetre, const QWidget* w)
+{
+    const QWidget* dessus = fenetre->childAt(w->mapTo(fenetre, w->rect().center()));
+    return w->isVisible() && (dessus == w || w->isAncestorOf(dessus));
+}
+
 QChar majuscule_ascii(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QChar(c.unicode() - 32) : c;
@@ -369,6 +387,9 @@ void TForm1::FormCreate(QObject* Sender)
     const emplacements lieux = emplacements_pour(chemin_programme_);
     etat.fichier_parametres = lieux.fichier_parametres;
     fichier_historique_ = lieux.fichier_historique;
+    // What a save killed in an earlier run left must not pile up until the next save.
+    retirer_temporaires_abandonnes_pres_de(etat.fichier_parametres);
+    retirer_temporaires_abandonnes_pres_de(fichier_historique_);
     charger_historique_au_demarrage();
 
     etat.liste_mots.vider();
@@ -516,11 +537,23 @@ void TForm1::FormClose(QObject*, bool& fermer)
     sauver_parametres();
 }
 
+std::array<std::string, 5> TForm1::valeurs_parametres() const
+{
+    return {nom_en_parametre(etat.dossier_liste), nom_en_parametre(etat.nom_liste),
+            std::to_string(RadioGroup_longueur_mot->itemIndex()), std::to_string(RadioGroup_nb_essais->itemIndex()),
+            std::to_string(Color())};
+}
+
+void TForm1::sauver_sans_question()
+{
+    sauver_historique_en_silence();
+    sauver_parametres();
+    enregistreur_.attendre();  // the program may end right after
+}
+
 void TForm1::sauver_parametres()
 {
-    const std::string valeurs[] = {nom_en_parametre(etat.dossier_liste), nom_en_parametre(etat.nom_liste),
-                                   std::to_string(RadioGroup_longueur_mot->itemIndex()),
-                                   std::to_string(RadioGroup_nb_essais->itemIndex()), std::to_string(Color())};
+    const std::array<std::string, 5> valeurs = valeurs_parametres();
     for (int n = 1; n <= 5; ++n) {
         if (const auto message = ecrire_parametre(valeurs[n - 1], etat.fichier_parametres, n))
             message_simple(this, en_qt(*message));
@@ -566,8 +599,14 @@ void TForm1::SpeedButton1Click(QObject* Sender)
                                         filtre_listes());
     if (!choisi) return;
     const QFileInfo fichier(*choisi);
-    etat.dossier_liste = nom_systeme(fichier.absolutePath()) + separateur_chemin;
-    etat.nom_liste = nom_systeme(fichier.fileName());
+    const std::string dossier = nom_systeme(fichier.absolutePath()) + separateur_chemin;
+    const std::string nom = nom_systeme(fichier.fileName());
+    if (!tient_sur_une_ligne(dossier) || !tient_sur_une_ligne(nom)) {
+        avertir(this, message_nom_sur_deux_lignes(*choisi));
+        return;
+    }
+    etat.dossier_liste = dossier;
+    etat.nom_liste = nom;
     etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
     charger_liste(etat.chemin_liste);
     ecrire_nom_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
@@ -862,11 +901,12 @@ void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
     }
 }
 
-// A letter plays its tile as a click would: a played tile takes no click.
+// A letter plays its tile as a click would: a played tile takes no click,
+// nor does one that the player cannot see (under the extract panel).
 void TForm1::FormKeyPress(QObject*, QChar& Key)
 {
     Panneau* tuile = tuiles().value(tuile_de_touche(en_cp1252(QString(Key))));
-    if (!tuile) return;
+    if (!tuile || !visible_dans(this, tuile)) return;
     Key = QChar();
     if (tuile->isEnabled()) PanelClick(tuile);
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <array>
 #include <string>
 
 #include "controles.hpp"
@@ -100,6 +101,13 @@ public:
     void charger_liste(const std::string& chemin);
     void SpeedButton1Click(QObject* Sender);
     void sauver_parametres();
+    // Lines 1 to 5 of the settings file as the window would write them now.
+    std::array<std::string, 5> valeurs_parametres() const;
+    // What a close saves, when nobody is there to answer a question (a
+    // logout, a kill): a failure stays as it is.
+    void sauver_sans_question();
+    // The history's saves behind the player's back, which an exit waits for.
+    enregistreur& enregistrements() { return enregistreur_; }
 
     // Tiles and display
     void creer_alphabet();

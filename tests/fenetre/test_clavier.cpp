@@ -68,6 +68,8 @@ private slots:
     void lettres_tapees();
     void lettre_accentuee();
     void touches_dans_une_saisie_ou_un_memo();
+    void lettres_sous_le_panneau_d_extraits_data();
+    void lettres_sous_le_panneau_d_extraits();
     void ctrl_n_et_ctrl_q();
     void dialogue_de_fin_au_clavier_data();
     void dialogue_de_fin_au_clavier();
@@ -176,6 +178,48 @@ void TestClavier::touches_dans_une_saisie_ou_un_memo()
     QVERIFY(f->Label2->isVisible());
     QTest::keyRelease(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
     QVERIFY(!f->Label2->isVisible());
+}
+
+void TestClavier::lettres_sous_le_panneau_d_extraits_data()
+{
+    QTest::addColumn<bool>("focus_sur_la_fenetre");  // else on the button that opened the panel
+    QTest::newRow("focus sur le bouton") << false;
+    QTest::newRow("focus sur la fenêtre") << true;
+}
+
+// The extract panel lies over the tiles: a letter plays no tile that the
+// player cannot see, and goes to an edit of the panel that has the focus.
+void TestClavier::lettres_sous_le_panneau_d_extraits()
+{
+    QFETCH(bool, focus_sur_la_fenetre);
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\nchien\r\n"));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QVERIFY(f->Panel2->isVisible());
+    if (focus_sur_la_fenetre) f->setFocus();
+    taper(f.get(), QStringLiteral("chE"));
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
+
+    QTest::mouseClick(f->Edit_contenant, Qt::LeftButton);
+    taper(f.get(), QStringLiteral("hi"));
+    QCOMPARE(f->Edit_contenant->text(), QStringLiteral("hi"));
+    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+
+    // The window's commands still come through.
+    QTest::keyPress(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
+    QVERIFY(f->Label2->isVisible());
+    QTest::keyRelease(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
+
+    QTest::mouseClick(f->Panel3, Qt::LeftButton);
+    QVERIFY(!f->Panel2->isVisible());
+    if (focus_sur_la_fenetre) f->setFocus();
+    taper(f.get(), QStringLiteral("h"));
+    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QVERIFY(!tuile(*f, 'h')->isEnabled());
+    QCOMPARE(r.vus, QStringList());
 }
 
 void TestClavier::ctrl_n_et_ctrl_q()

@@ -97,6 +97,32 @@ TEST(EcrireParametre, AuDelaDeDixLignes) {
     EXPECT_EQ(lire_brut(fichier), dix_lignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 }
 
+// A value that the reader would split (or cut the file at) never becomes
+// lines: the file keeps every line where it was, whatever line is written.
+TEST(EcrireParametre, ValeurSurPlusieursLignesRefusee) {
+    const std::string avant = dix_lignes({"/d/", "liste.txt", "1", "4", "255", "six", "", "", "", "dix"});
+    const char* const valeurs[] = {"/a\nb/", "/a\rb/", "/a\r\nb/", "\n", "liste\x1A.txt", "fin\r"};
+    for (const char* valeur : valeurs) {
+        for (const int n : {1, 2, 5, 10}) {
+            SCOPED_TRACE(testing::PrintToString(valeur) + " ligne " + std::to_string(n));
+            dossier_temporaire d;
+            const std::string fichier = d.chemin("trilvane.ini");
+            ecrire_brut(fichier, avant);
+            EXPECT_EQ(ecrire_parametre(valeur, fichier, n), std::nullopt);
+            EXPECT_EQ(lire_brut(fichier), avant);
+            EXPECT_EQ(ecrire_nom_parametre(valeur, fichier, n), std::nullopt);
+            EXPECT_EQ(lire_brut(fichier), avant);
+        }
+    }
+    // Bytes around them that are text stay allowed.
+    dossier_temporaire d;
+    const std::string fichier = d.chemin("trilvane.ini");
+    ecrire_brut(fichier, avant);
+    ecrire_parametre("/a\tb\x1B\x7F/", fichier, 1);
+    EXPECT_EQ(lire_parametre(fichier, 1), "/a\tb\x1B\x7F/");
+    EXPECT_EQ(lire_parametre(fichier, 10), "dix");
+}
+
 TEST(EcrireParametre, EchecSilencieux) {
     dossier_temporaire d;
     const std::string fichier = d.chemin("manquant/trilvane.ini");

@@ -42,4 +42,31 @@ TEST(Temporaires, UneSauvegardeRetireCeuxQuePersonneNeTient) {
     EXPECT_EQ(noms_dans(d.racine()), (std::vector<std::string>{".trilvane-court", "mem_1.txt", "notes.txt"}));
 }
 
+// At start-up, before any save: the folder of each file, the one its links
+// lead to for a linked file, and nothing that a save still holds.
+TEST(Temporaires, RetiresPresDUnFichierSansLEcrire) {
+    dossier_temporaire d;
+    fs::create_directories(d.racine() / "config");
+    fs::create_directories(d.racine() / "donnees");
+    creer(d.racine() / "donnees" / "mem_1.txt");
+    fs::create_symlink(d.racine() / "donnees" / "mem_1.txt", d.racine() / "config" / "lien.txt");
+    for (const char* dossier : {"config", "donnees"}) {
+        creer(d.racine() / dossier / ".trilvane-abandonne1");
+        creer(d.racine() / dossier / ".trilvane-encours123");
+    }
+    const int tenu = ::open((d.racine() / "donnees" / ".trilvane-encours123").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenu, 0);
+    ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+
+    retirer_temporaires_abandonnes_pres_de((d.racine() / "config" / "lien.txt").string());
+    EXPECT_EQ(noms_dans(d.racine() / "config"),
+              (std::vector<std::string>{".trilvane-abandonne1", ".trilvane-encours123", "lien.txt"}));
+    EXPECT_EQ(noms_dans(d.racine() / "donnees"), (std::vector<std::string>{".trilvane-encours123", "mem_1.txt"}));
+
+    // A file that does not exist yet: its folder all the same.
+    retirer_temporaires_abandonnes_pres_de((d.racine() / "config" / "trilvane.ini").string());
+    EXPECT_EQ(noms_dans(d.racine() / "config"), (std::vector<std::string>{"lien.txt"}));
+    ::close(tenu);
+}
+
 }  // namespace

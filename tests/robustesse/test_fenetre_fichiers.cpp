@@ -5,12 +5,16 @@
 // a game, file names beyond Windows-1252, a start with no thread to be had.
 // It stays usable, says what happened, and loses nothing.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QThread>
@@ -26,6 +30,7 @@
 #include "emplacements.hpp"
 #include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
+#include "fin_de_session.hpp"
 
 #include "enfant.hpp"
 #include "outils.hpp"
@@ -148,6 +153,8 @@ private:
 
 const char* const mode_partie_puis_attente = "--partie-puis-attente";
 const char* const mode_liste_sous_limite = "--liste-sous-limite";
+const char* const mode_fin_de_session = "--fin-de-session";
+const char* const mode_tenir_un_verrou = "--tenir-un-verrou";
 
 void dire(const QByteArray& ligne)
 {
@@ -230,6 +237,119 @@ int lecture_anticipee_seule(const QString& dossier, bool sans_fil)
     return 0;
 }
 
+const QColor couleur_choisie(10, 20, 30);
+
+// Answers as a player would: OK to a warning, "Continuer" at the end of a
+// game, a colour in the colour dialog.
+void repondre_en_joueur(QWidget* m)
+{
+    if (auto* c = qobject_cast<QColorDialog*>(m)) {
+        c->setCurrentColor(couleur_choisie);
+        c->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    } else if (QAbstractButton* b = bouton_nomme(m, QStringLiteral("Continuer"))) {
+        b->click();
+    } else if (QAbstractButton* ok = bouton_nomme(m, QStringLiteral("OK"))) {
+        ok->click();
+    }
+}
+
+// Says each dialog as it shows, before anyone could answer it.
+class rapporteur_de_dialogues : public QObject {
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Show) {
+            if (auto* d = qobject_cast<QDialog*>(objet)) dire("dialogue : " + Repondeur::texte(d).replace('\n', ' ').toUtf8());
+        }
+        return false;
+    }
+};
+
+// Two games won, the tries option and the colour changed, as a session
+// that ends with the window open leaves them; then "pret", with the
+// dialog of a third game's end open when asked, and a wait to be ended.
+int fin_de_session_attendue(const QString& dossier, bool dialogue_ouvert)
+{
+    QTimer joueur;
+    QObject::connect(&joueur, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) repondre_en_joueur(m);
+    });
+    joueur.start(5);
+    TForm1 f(dossier + QStringLiteral("/trilvane"));
+    const fin_de_session session(f);
+    f.show();
+    gagner_chat(f);
+    gagner_chat(f);
+    cliquer_radio(f.RadioGroup_nb_essais, 1);
+    f.FormDblClick(&f);
+    joueur.stop();
+
+    rapporteur_de_dialogues rapporteur;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (dialogue_ouvert && !QApplication::activeModalWidget()) return;
+        guet.stop();
+        qApp->installEventFilter(&rapporteur);
+        dire("pret");
+    });
+    guet.start(10);
+    if (dialogue_ouvert) gagner_chat(f);
+    return QApplication::exec();
+}
+
+// Holds a lock on the file as a save under way does, until stdin closes.
+int tenir_un_verrou(const char* fichier)
+{
+    const int fd = ::open(fichier, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
+    dire("tenu");
+    char c = 0;
+    while (::read(0, &c, 1) > 0) {
+    }
+    return 0;
+}
+
+// Reads what the child says until it has said the word.
+bool attendre_le_mot(QProcess& enfant, const char* mot, QByteArray& dit)
+{
+    while (!dit.contains(mot) && enfant.waitForReadyRead(60000)) dit += enfant.readAllStandardOutput();
+    if (!dit.contains(mot)) dit += enfant.readAllStandardError();
+    return dit.contains(mot);
+}
+
+// A save under way in another process: its temporary file, locked.
+class sauvegarde_en_cours {
+public:
+    explicit sauvegarde_en_cours(const QString& fichier)
+    {
+        enfant_.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_tenir_un_verrou), fichier});
+        QByteArray dit;
+        tenu_ = enfant_.waitForStarted() && attendre_le_mot(enfant_, "tenu", dit);
+    }
+    ~sauvegarde_en_cours()
+    {
+        enfant_.closeWriteChannel();
+        if (!enfant_.waitForFinished(10000)) enfant_.kill();
+        enfant_.waitForFinished();
+    }
+    bool tenu() const { return tenu_; }
+    // Killed before its rename: the file stays, the lock goes with the process.
+    void tuer()
+    {
+        enfant_.kill();
+        enfant_.waitForFinished();
+    }
+
+private:
+    QProcess enfant_;
+    bool tenu_ = false;
+};
+
+QStringList noms_dans(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 }  // namespace
 
 class TestFenetreFichiers : public QObject {
@@ -252,6 +372,12 @@ private slots:
     void liste_trop_grande_pour_la_memoire();
     void lecture_anticipee_sans_fil_data();
     void lecture_anticipee_sans_fil();
+    void fin_de_session_data();
+    void fin_de_session();
+    void serveur_x_perdu();
+    void temporaires_retires_au_demarrage();
+    void nom_sur_deux_lignes_refuse_data();
+    void nom_sur_deux_lignes_refuse();
 };
 
 void TestFenetreFichiers::liste_remplacee_illisible_data()
@@ -649,10 +775,192 @@ void TestFenetreFichiers::lecture_anticipee_sans_fil()
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
              enfant.readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(enfant.readAllStandardOutput()), attendu + QLatin1Char('\n'));
+void TestFenetreFichiers::fin_de_session_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("dialogue_ouvert");
+    QTest::addColumn<bool>("historique_lisible");
+    QTest::newRow("SIGTERM") << SIGTERM << false << true;
+    QTest::newRow("SIGHUP") << SIGHUP << false << true;
+    QTest::newRow("SIGTERM, dialogue de fin de partie ouvert") << SIGTERM << true << true;
+    QTest::newRow("SIGHUP, dialogue de fin de partie ouvert") << SIGHUP << true << true;
+    QTest::newRow("SIGTERM, historique illisible au démarrage") << SIGTERM << false << false;
+}
+
+// What a desktop sends at logout: the settings changed during the run are
+// saved with the games, no question is asked, and the program ends.
+void TestFenetreFichiers::fin_de_session()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, dialogue_ouvert);
+    QFETCH(bool, historique_lisible);
+    Dossier d;
+    d.liste_et_parametres("chat\r\n", 0, 3);
+    if (!historique_lisible) QVERIFY(QDir().mkpath(d.chemin(QStringLiteral("mem_1.txt/dedans"))));
+    const QStringList avant = d.lignes_parametres();
+    QProcess enfant;
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(mode_fin_de_session), d.racine(), dialogue_ouvert ? "dialogue" : "fenetre"});
+    QVERIFY(enfant.waitForStarted());
+    QByteArray dit;
+    QVERIFY2(attendre_le_mot(enfant, "pret", dit), dit.constData());
+    QVERIFY(::kill(static_cast<pid_t>(enfant.processId()), signal) == 0);
+    QVERIFY(enfant.waitForFinished(60000));
+    dit += enfant.readAllStandardOutput();
+    QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);  // ended by the signal, once saved
+    QVERIFY2(!dit.contains("dialogue"), dit.constData());
+
+    const QStringList apres = d.lignes_parametres();
+    QCOMPARE(apres.size(), 10);
+    QCOMPARE(apres.mid(0, 3), avant.mid(0, 3));
+    QCOMPARE(apres[3], QStringLiteral("1"));
+    QCOMPARE(apres[4], QString::number(couleur_bgr(couleur_choisie)));
+    if (historique_lisible) {
+        const QList<QByteArray> parties = d.lire(QStringLiteral("mem_1.txt")).split('\n');
+        QCOMPARE(parties.size(), dialogue_ouvert ? 4 : 3);
+        for (const QByteArray& p : parties.mid(0, parties.size() - 1)) QVERIFY2(p.startsWith("<chat>=4"), p.constData());
+    } else {
+        QVERIFY(QFileInfo(d.chemin(QStringLiteral("mem_1.txt"))).isDir());
+    }
+    QCOMPARE(noms_dans(d.racine()), QStringList({"liste.txt", "mem_1.txt", "trilvane.ini"}));
+}
+
+// Qt's xcb plugin calls exit(1) when the X server goes away: the settings
+// are written then from the copy the window keeps.
+void TestFenetreFichiers::serveur_x_perdu()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) QSKIP("Xvfb n'est pas installé");
+    QProcess serveur;
+    serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+    QVERIFY(serveur.waitForStarted());
+    QByteArray ecran;
+    QVERIFY2(attendre_le_mot(serveur, "\n", ecran), ecran.constData());
+
+    Dossier d;
+    d.liste_et_parametres("chat\r\n", 0, 3);
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(ecran.trimmed()));
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_fin_de_session), d.racine(), "fenetre"});
+    QVERIFY(enfant.waitForStarted());
+    QByteArray dit;
+    QVERIFY2(attendre_le_mot(enfant, "pret", dit), dit.constData());
+    serveur.terminate();
+    QVERIFY(serveur.waitForFinished(30000));
+    QVERIFY(enfant.waitForFinished(60000));
+    dit += enfant.readAllStandardOutput();
+    const QByteArray erreurs = enfant.readAllStandardError();
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 1, erreurs.constData());
+    QVERIFY2(erreurs.contains("The X11 connection broke"), erreurs.constData());
+    QVERIFY2(!dit.contains("dialogue"), dit.constData());
+
+    const QStringList apres = d.lignes_parametres();
+    QCOMPARE(apres.size(), 10);
+    QCOMPARE(apres[3], QStringLiteral("1"));
+    QCOMPARE(apres[4], QString::number(couleur_bgr(couleur_choisie)));
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")).count('\n'), 2);
+    QCOMPARE(noms_dans(d.racine()), QStringList({"liste.txt", "mem_1.txt", "trilvane.ini"}));
+}
+
+// An installed copy keeps its settings and its history in two folders. What
+// killed saves left in each is gone once the window has started, before it
+// writes anything; the file of a save under way elsewhere stays.
+void TestFenetreFichiers::temporaires_retires_au_demarrage()
+{
+    QTemporaryDir racine;
+    const QString maison = racine.path() + QStringLiteral("/home/joueur");
+    const QString programme = racine.path() + QStringLiteral("/prefixe/bin/trilvane");
+    const QString config = maison + QStringLiteral("/.config/trilvane");
+    const QString donnees = maison + QStringLiteral("/.local/share/trilvane");
+    for (const QString& dossier : {config, donnees, racine.path() + QStringLiteral("/prefixe/share/trilvane/dictionnaires")})
+        QVERIFY(QDir().mkpath(dossier));
+    const variable_le_temps_d_un_test home("HOME", QFile::encodeName(maison));
+    const variable_le_temps_d_un_test variable_config("XDG_CONFIG_HOME", QByteArray());
+    const variable_le_temps_d_un_test variable_donnees("XDG_DATA_HOME", QByteArray());
+    identifier_application();
+    {
+        QFile liste(racine.path() + QStringLiteral("/liste.txt"));
+        QVERIFY(liste.open(QIODevice::WriteOnly));
+        liste.write("chat\r\n");
+        QFile p(config + QStringLiteral("/trilvane.ini"));
+        QVERIFY(p.open(QIODevice::WriteOnly));
+        p.write(QFile::encodeName(racine.path()) + "/\r\nliste.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n");
+        QFile h(donnees + QStringLiteral("/mem_1.txt"));
+        QVERIFY(h.open(QIODevice::WriteOnly));
+        h.write(ancien_historique);
+    }
+    for (const QString& tuee : {config + QStringLiteral("/.trilvane-tuee000001"), donnees + QStringLiteral("/.trilvane-tuee000002")}) {
+        sauvegarde_en_cours s(tuee);
+        QVERIFY(s.tenu());
+        s.tuer();
+    }
+    sauvegarde_en_cours en_cours(donnees + QStringLiteral("/.trilvane-encours123"));
+    QVERIFY(en_cours.tenu());
+    QCOMPARE(noms_dans(config), QStringList({".trilvane-tuee000001", "trilvane.ini"}));
+
+    Repondeur r;
+    TForm1 f(programme);
+    f.show();
+    QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
+    QCOMPARE(noms_dans(config), QStringList({"trilvane.ini"}));
+    QCOMPARE(noms_dans(donnees), QStringList({".trilvane-encours123", "mem_1.txt"}));
+    QCOMPARE(r.vus, QStringList());
+}
+
+void TestFenetreFichiers::nom_sur_deux_lignes_refuse_data()
+{
+    QTest::addColumn<QString>("relatif");
+    QTest::addColumn<QString>("montre");  // how the message names it
+    QTest::newRow("dossier avec un saut de ligne") << "mes\nlistes/liste.txt" << "mes␊listes/liste.txt";
+    QTest::newRow("dossier avec un retour chariot") << "mes\rlistes/liste.txt" << "mes␍listes/liste.txt";
+    QTest::newRow("nom avec un saut de ligne") << "listes/liste\n2.txt" << "listes/liste␊2.txt";
+}
+
+// A folder or a file name that would take two lines of the settings file
+// is refused as a cancelled dialog would be: the list, the caption and every
+// settings line stay, then and after the close.
+void TestFenetreFichiers::nom_sur_deux_lignes_refuse()
+{
+    QFETCH(QString, relatif);
+    QFETCH(QString, montre);
+    Dossier d;
+    d.liste_et_parametres(deux_mots, 1, 4);
+    const QByteArray lignes_6_a_10 = "six\r\n\r\nhuit\r\n\r\ndix\r\n";
+    d.ecrire(QStringLiteral("trilvane.ini"), d.lire(QStringLiteral("trilvane.ini")) + lignes_6_a_10);
+    d.ecrire(relatif, "autre\r\n");
+    const QByteArray avant = d.lire(QStringLiteral("trilvane.ini"));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    const liste_textes mots = f->etat.liste_mots;
+    const std::string chemin = f->etat.chemin_liste;
+
+    r.puis(choisir_le_fichier(d.chemin(relatif))).puis(cliquer(QStringLiteral("OK")));
+    QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(r.vus.size(), 2);
+    QVERIFY2(r.vus[1].contains(d.racine() + QLatin1Char('/') + montre), qPrintable(r.vus[1]));
+    QVERIFY2(r.vus[1].contains(QStringLiteral("saut de ligne")), qPrintable(r.vus[1]));
+    QCOMPARE(f->etat.chemin_liste, chemin);
+    QVERIFY(f->etat.liste_mots == mots);
+    QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt"));
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), avant);
+
+    f->close();
+    QCOMPARE(r.vus.size(), 2);
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), avant);
 }
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], mode_tenir_un_verrou) == 0) return tenir_un_verrou(argv[2]);
+    if (argc == 4 && qstrcmp(argv[1], mode_fin_de_session) == 0) {
+        QApplication application(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return fin_de_session_attendue(QFile::decodeName(argv[2]), qstrcmp(argv[3], "dialogue") == 0);
+    }
     if (argc == 4 && qstrcmp(argv[1], mode_lecture_anticipee) == 0)
         return lecture_anticipee_seule(QFile::decodeName(argv[2]), qstrcmp(argv[3], "sans") == 0);
     const bool partie = argc == 3 && qstrcmp(argv[1], mode_partie_puis_attente) == 0;
