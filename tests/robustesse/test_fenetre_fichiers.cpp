@@ -775,6 +775,8 @@ void TestFenetreFichiers::lecture_anticipee_sans_fil()
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
              enfant.readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(enfant.readAllStandardOutput()), attendu + QLatin1Char('\n'));
+}
+
 void TestFenetreFichiers::fin_de_session_data()
 {
     QTest::addColumn<int>("signal");
