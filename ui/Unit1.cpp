@@ -451,13 +451,17 @@ void TForm1::charger_historique_au_demarrage()
         return;
     }
     if (c.sorte == sorte_historique::tel_quel) {
-        const QString quoi = c.octet_nul ? QStringLiteral("un octet nul (ligne %1), qu'aucune ligne du mémo ne peut tenir : "
-                                                          "il est montré avec une espace à sa place")
-                                         : QStringLiteral("une ligne de plus de %2 octets (ligne %1), trop longue pour le "
-                                                          "mémo : elle y est montrée coupée");
+        const QString quoi =
+            c.octet_nul ? QStringLiteral("un octet nul (ligne %1), qu'aucune ligne du mémo ne peut tenir : il est montré "
+                                         "avec une espace à sa place")
+                              .arg(c.ligne_a_part)
+                        : QStringLiteral("une ligne de plus de %1 octets (ligne %2), trop longue pour le mémo : elle y "
+                                         "est montrée coupée")
+                              .arg(longueur_max_ligne_historique)
+                              .arg(c.ligne_a_part);
         avertir(this, QStringLiteral("L'historique des parties\n<%1>\ncontient %2.\n\n"
                                      "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin.")
-                          .arg(chemin, quoi.arg(c.ligne_a_part).arg(longueur_max_ligne_historique)));
+                          .arg(chemin, quoi));
     }
     const std::string_view texte = historique_.texte_a_montrer();
     if (!texte.empty()) Memo1->poserLignesPeuAPeu(lignes_en_qt(texte));

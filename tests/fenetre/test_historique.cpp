@@ -15,13 +15,13 @@ const QByteArray liste_chat = cp("chat;félin\r\n");
 
 QByteArray ligne_de(int i) { return "<mot" + QByteArray::number(i) + ">=4        \tgagn\xE9\t4 ok\t0 faux"; }
 
-// 100 lines, a NUL inside line 51.
-QByteArray cent_lignes_avec_un_nul()
+// 100 lines, line 51 with a NUL inside, or one far too long.
+QByteArray cent_lignes_dont_une_a_part(bool nul = true)
 {
     QByteArray t;
     for (int i = 1; i <= 100; ++i) {
         QByteArray l = ligne_de(i);
-        if (i == 51) l.insert(3, '\0');
+        if (i == 51) l = nul ? l.insert(3, '\0') : l + QByteArray(70000, 'x');
         t += l + "\r\n";
     }
     return t;
@@ -55,7 +55,9 @@ class TestHistorique : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparer_les_tests_de_fenetre(); }
-    void octet_nul_garde();
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+    void ligne_a_part_gardee_data();
+    void ligne_a_part_gardee();
     void octet_nul_puis_memo_modifie_data();
     void octet_nul_puis_memo_modifie();
     void pas_un_fichier_data();
@@ -65,23 +67,38 @@ private slots:
     void lignes_tapees_puis_partie();
 };
 
-// The memo shows every line, the NUL as a space; the file keeps its bytes
-// and takes each game at its end.
-void TestHistorique::octet_nul_garde()
+void TestHistorique::ligne_a_part_gardee_data()
 {
+    QTest::addColumn<bool>("nul");
+    QTest::addColumn<QString>("dit");
+    QTest::addColumn<QString>("montre");
+    QTest::newRow("octet nul") << true << QStringLiteral("un octet nul (ligne 51)")
+                               << QString::fromLatin1(ligne_de(51).insert(3, ' '));
+    QTest::newRow("ligne trop longue") << false << QStringLiteral("une ligne de plus de 65536 octets (ligne 51)")
+                                       << QString::fromLatin1(ligne_de(51) + QByteArray(65536 - ligne_de(51).size(), 'x'))
+                                              + QChar(0x2026);
+}
+
+// The memo shows every line, a NUL as a space, a line far too long cut;
+// the file keeps its bytes and takes each game at its end.
+void TestHistorique::ligne_a_part_gardee()
+{
+    QFETCH(bool, nul);
+    QFETCH(QString, dit);
+    QFETCH(QString, montre);
     Dossier d;
     d.liste_et_parametres(liste_chat, 0, 3);
-    const QByteArray ancien = cent_lignes_avec_un_nul();
+    const QByteArray ancien = cent_lignes_dont_une_a_part(nul);
     d.ecrire(QStringLiteral("mem_1.txt"), ancien);
     Repondeur r;
     r.puis(cliquer(QStringLiteral("OK")));
     auto f = ouvrir_fenetre(d);
     QCOMPARE(r.vus.size(), 1);
     QVERIFY2(r.vus[0].contains(d.chemin(QStringLiteral("mem_1.txt"))), qPrintable(r.vus[0]));
-    QVERIFY2(r.vus[0].contains(QStringLiteral("octet nul (ligne 51)")), qPrintable(r.vus[0]));
+    QVERIFY2(r.vus[0].contains(dit), qPrintable(r.vus[0]));
     QTRY_VERIFY(!f->Memo1->enRemplissage());
     QCOMPARE(f->Memo1->nombreLignes(), 100);
-    QCOMPARE(f->Memo1->ligne(50), QString::fromLatin1(ligne_de(51).insert(3, ' ')));
+    QCOMPARE(f->Memo1->ligne(50), montre);
 
     gagner_chat(*f, r);
     QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), ancien + ligne_chat());
@@ -104,7 +121,7 @@ void TestHistorique::octet_nul_puis_memo_modifie()
     QFETCH(QString, reponse);
     Dossier d;
     d.liste_et_parametres(liste_chat, 0, 3);
-    const QByteArray ancien = cent_lignes_avec_un_nul();
+    const QByteArray ancien = cent_lignes_dont_une_a_part();
     d.ecrire(QStringLiteral("mem_1.txt"), ancien);
     Repondeur r;
     r.puis(cliquer(QStringLiteral("OK")));
