@@ -27,6 +27,9 @@ struct resultat_ecriture {
     std::string raison;  // set when the write failed
 };
 
+// What a system error code means, in French words, never the code itself.
+std::string raison_erreur(int code);
+
 bool fichier_existe(const std::string& chemin);  // a regular file
 // The bytes go into tampon's room when it has enough: memory already
 // mapped, where a fresh buffer would fault page by page.
