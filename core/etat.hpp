@@ -3,6 +3,7 @@
 // The program state shared by the window, the lists and the game.
 // Every text holds Windows-1252 bytes; lengths and positions count bytes.
 
+#include <cstddef>
 #include <string>
 
 #include "liste_textes.hpp"
@@ -21,6 +22,13 @@ struct etat_programme {
     liste_textes liste_travail;
     bool mode_extrait = false;
     std::string motif_extrait;
+    // What the last reading of a list left out, for the window to say.
+    struct {
+        std::size_t lignes_trop_longues = 0;
+        // Not empty nor blank, and not one line gave a word, even one that
+        // the minimum length dropped.
+        bool aucun_mot_lisible = false;
+    } bilan_lecture;
     // The lists that the last reading replaced, emptied, when they were not
     // too large: reading a list again fills their memory, already mapped,
     // instead of fresh memory that faults page by page.

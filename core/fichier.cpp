@@ -19,28 +19,58 @@ namespace {
 
 constexpr std::int64_t taille_maximale = std::int64_t{1} << 30;  // 1 GiB
 
+}  // namespace
+
 std::string raison_erreur(int code) {
     switch (code) {
         case EACCES:
-        case EPERM:
-            return "acc\xE8s refus\xE9";
-        case EISDIR:
-            return "c'est un dossier";
+        case EPERM: return "acc\xE8s refus\xE9";
+        case EISDIR: return "c'est un dossier";
         case EFBIG:
-            return "fichier trop volumineux";
+        case EOVERFLOW: return "fichier trop volumineux";
         case ENOSPC:
-        case EDQUOT:
-            return "disque plein";
-        case EROFS:
-            return "syst\xE8me de fichiers en lecture seule";
-        case ENOMEM:
-            return "m\xE9moire insuffisante";
-        case ELOOP:
-            return "trop de liens symboliques";
-        default:
-            return "erreur d'entr\xE9" "e-sortie (code " + std::to_string(code) + ")";
+        case EDQUOT: return "disque plein";
+        case EROFS: return "syst\xE8me de fichiers en lecture seule";
+        case ENOMEM: return "m\xE9moire insuffisante";
+        case ELOOP: return "trop de liens symboliques";
+        case ENAMETOOLONG: return "nom de fichier trop long";
+        case ENOENT: return "fichier ou dossier introuvable";
+        case ENOTDIR: return "un \xE9l\xE9ment du chemin n'est pas un dossier";
+        case EEXIST: return "le fichier existe d\xE9j\xE0";
+        case ENOTEMPTY: return "le dossier n'est pas vide";
+        case EMLINK: return "trop de liens vers ce fichier";
+        case EXDEV: return "d\xE9placement impossible d'un disque \xE0 un autre";
+        case EIO: return "erreur de lecture ou d'\xE9" "criture sur le disque";
+        case EUCLEAN:
+        case EBADMSG: return "syst\xE8me de fichiers endommag\xE9";
+        case EMFILE: return "trop de fichiers ouverts par le programme";
+        case ENFILE: return "trop de fichiers ouverts sur le syst\xE8me";
+        case EBUSY: return "fichier ou p\xE9riph\xE9rique occup\xE9";
+        case ETXTBSY: return "fichier en cours d'ex\xE9" "cution";
+        case ENXIO:
+        case ENODEV: return "p\xE9riph\xE9rique absent ou inutilisable";
+        case ENOMEDIUM: return "aucun support dans le lecteur";
+        case EAGAIN: return "fichier momentan\xE9ment indisponible";
+        case EINTR: return "op\xE9ration interrompue";
+        case EINVAL: return "op\xE9ration impossible sur ce fichier";
+        case EOPNOTSUPP:
+        case ENOSYS: return "op\xE9ration non prise en charge par ce syst\xE8me de fichiers";
+        case EBADF: return "fichier ferm\xE9 en cours d'op\xE9ration";
+        case ENOLCK: return "verrouillage du fichier impossible";
+        case ESTALE: return "fichier r\xE9seau devenu inaccessible";
+        case ETIMEDOUT: return "d\xE9lai d\xE9pass\xE9, le disque ne r\xE9pond pas";
+        case ENOTCONN:
+        case ENETDOWN:
+        case ENETUNREACH:
+        case EHOSTDOWN:
+        case EHOSTUNREACH: return "disque r\xE9seau ou externe d\xE9" "connect\xE9";
+        case ENOKEY: return "dossier chiffr\xE9, cl\xE9 absente";
+        case EILSEQ: return "nom de fichier invalide";
+        default: return "erreur inattendue du syst\xE8me";
     }
 }
+
+namespace {
 
 constexpr const char* pas_un_fichier_ordinaire = "ce n'est pas un fichier ordinaire";
 

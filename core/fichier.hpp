@@ -27,6 +27,9 @@ struct resultat_ecriture {
     std::string raison;  // set when the write failed
 };
 
+// What a system error code means, in French words, never the code itself.
+std::string raison_erreur(int code);
+
 bool fichier_existe(const std::string& chemin);  // a regular file
 // What lies at the end of the path's links; special is a device, a FIFO, a socket.
 enum class genre_fichier { absent, ordinaire, dossier, special };

@@ -52,14 +52,14 @@ void liste_textes::charger_texte(std::string&& octets) {
     }
 }
 
-std::string_view liste_textes::adopter(std::string&& octets, std::size_t lignes_prevues, bool sans_nul) {
+std::string_view liste_textes::adopter(std::string&& octets, std::size_t lignes_prevues, bool sans_nul, bool* coupe) {
     commun_.reset();
     octets_ = std::move(octets);
     fins_.vider();
     fins_.reserver(lignes_prevues);
-    if (const auto nul = sans_nul ? std::string::npos : octets_.find('\0'); nul != std::string::npos) {
-        octets_.resize(nul);
-    }
+    const auto nul = sans_nul ? std::string::npos : octets_.find('\0');
+    if (nul != std::string::npos) octets_.resize(nul);
+    if (coupe) *coupe = nul != std::string::npos;
     if (!octets_.empty() && octets_.back() != '\n' && octets_.back() != '\r') octets_ += '\n';
     return octets_;
 }

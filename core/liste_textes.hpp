@@ -153,8 +153,10 @@ public:
     // (cut at a NUL, a line end put after a last line without one) and are
     // given back to walk; each line found is then recorded by where it ends.
     // lignes_prevues, as many as LF, makes room in the index at once;
-    // sans_nul when the bytes are known to hold none.
-    std::string_view adopter(std::string&& octets, std::size_t lignes_prevues, bool sans_nul = false);
+    // sans_nul when the bytes are known to hold none; coupe, when given,
+    // tells whether a NUL cut them.
+    std::string_view adopter(std::string&& octets, std::size_t lignes_prevues, bool sans_nul = false,
+                             bool* coupe = nullptr);
     [[gnu::always_inline]] void ajouter_ligne(std::size_t fin) { fins_.ajouter(fin); }
 
     // For a walk that copies texts in whole runs: the bytes of a run, each

@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     etat_programme tous;
     analyser_liste(tous, std::string(octets), 1);
     VERIFIER(textes(tous.liste_travail) == lignes);
+    const auto longues = std::count_if(lignes.begin(), lignes.end(),
+                                       [](const std::string& l) { return l.size() > longueur_maximale_ligne; });
+    VERIFIER(tous.bilan_lecture.lignes_trop_longues == static_cast<std::size_t>(longues));
+    VERIFIER(!tous.bilan_lecture.aucun_mot_lisible || tous.liste_mots.count() == 0);
     // Against the literal reading once; the other minimums follow from this one.
     if (lignes_courtes) {
         const reference::liste_lue lue = reference::lire_liste(lignes, 1);
@@ -82,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VERIFIER(textes(etat.liste_definitions) == definitions);
 
         for (const std::string& mot : textes(etat.liste_mots)) {
-            VERIFIER(mot.size() >= minimum);
+            VERIFIER(mot.size() >= minimum && mot.size() <= longueur_maximale_ligne);
             VERIFIER(mot.front() != ' ' && mot.back() != ' ');
             VERIFIER(mot.find(';') == std::string::npos);
         }

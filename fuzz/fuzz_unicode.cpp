@@ -23,9 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     VERIFIER(marques == (lu != octets && lu.find(hors_cp1252) != std::string::npos));
 
-    const bool utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");
-    if (utf16) {
+    const bool bom_utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");
+    if (bom_utf16) {
         VERIFIER(lu == octets || (lu.size() <= (octets.size() - 2) / 2 && lu.find('\0') == std::string::npos));
+        return 0;
+    }
+    if (utf16_sans_bom(octets)) {
+        // Only text with NULs is taken for it, never Windows-1252.
+        VERIFIER(octets.find('\0') != std::string::npos);
+        VERIFIER(lu == octets || (lu.size() <= octets.size() / 2 && lu.find('\0') == std::string::npos));
         return 0;
     }
     std::string texte = octets.substr(0, octets.find('\0'));

@@ -162,8 +162,13 @@ public:
 
     // The line from debut to fin; a_voir when it holds a byte that may need work.
     void ligne(std::size_t debut, std::size_t fin, bool a_voir) {
-        if (!a_voir && fin > debut && fin - debut >= longueur_min_) [[likely]] {
+        if (!a_voir && fin > debut && fin - debut >= longueur_min_ && fin - debut <= longueur_maximale_ligne)
+            [[likely]] {
             mot_simple(debut, fin);
+            return;
+        }
+        if (fin - debut > longueur_maximale_ligne) {
+            laisser_de_cote(fin);
             return;
         }
         unsigned char vus = a_voir ? classer(d_, debut, fin) : 0;
@@ -214,7 +219,21 @@ public:
         rattraper();
     }
 
+    std::size_t lignes_trop_longues() const { return trop_longues_; }
+    // Some line held more than blanks / gave a word, kept or too short.
+    bool contenu_vu() const { return contenu_vu_; }
+    bool mot_vu() const { return mot_vu_; }
+
 private:
+    // Kept among the raw lines only.
+    void laisser_de_cote(std::size_t fin) {
+        finir_serie();
+        rattraper();
+        etat_.liste_travail.ajouter_ligne(fin);
+        ++trop_longues_;
+        contenu_vu_ = true;
+    }
+
     // The words so far, when they are the text's first bytes, are copied
     // only once a line shows they are not the whole text.
     void rattraper() {
@@ -226,6 +245,7 @@ private:
 
     void en_detail(std::string_view ligne, unsigned char vus) {
         ligne = sans_blancs(ligne);
+        contenu_vu_ = contenu_vu_ || !ligne.empty();
         const bool a_reparer = (vus & octet_utf8) != 0;
         // A lone word is the whole line, already trimmed of spaces too.
         const bool seul = (vus & (virgule | point_virgule)) == 0;
@@ -238,6 +258,7 @@ private:
         const bool hors_page = (vus & octet_marque) != 0;
         if (hors_page && brut.find(hors_cp1252) != std::string_view::npos) return;  // a word the tiles cannot play
         const std::string_view mot = repare(brut, a_reparer, false, mot_repare_);
+        mot_vu_ = mot_vu_ || !mot.empty();
         if (mot.size() < longueur_min_) return;
         etat_.liste_mots.ajouter(mot);
         etat_.liste_definitions.ajouter(
@@ -258,6 +279,8 @@ private:
     // The first bytes of the text that are, so far, the word list's.
     std::size_t en_retard_ = 0;
     bool retard_possible_ = true;
+    std::size_t trop_longues_ = 0;
+    bool contenu_vu_ = false, mot_vu_ = false;
     // Reused from line to line.
     std::string avec_point_virgule_, mot_repare_, definition_reparee_;
 };
@@ -328,7 +351,8 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
 
     // The line ends and the bytes to look at come 64 at a time; the text
     // ends with a line end, which stops the last line.
-    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes, sans_nul);
+    bool coupe_au_nul = false;
+    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes, sans_nul, &coupe_au_nul);
     const auto* d = reinterpret_cast<const unsigned char*>(texte.data());
     const std::size_t n = texte.size();
     analyse a(etat, texte, longueur_min, marques);
@@ -360,6 +384,10 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
         a_voir = a_voir || voir != 0;
     }
     a.finir();
+    etat.bilan_lecture.lignes_trop_longues = a.lignes_trop_longues();
+    // Bytes after a NUL are no text.
+    etat.bilan_lecture.aucun_mot_lisible =
+        etat.liste_mots.count() == 0 && !a.mot_vu() && (a.contenu_vu() || coupe_au_nul);
     if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
 
     etat.mode_extrait = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unicode.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -280,10 +281,11 @@ std::size_t caractere_utf16(std::string_view s, std::size_t i, bool gros_boutist
     return 4;
 }
 
-texte_decode decoder_utf16(std::string& octets, bool gros_boutiste) {
+// From debut, past the byte-order mark if there is one.
+texte_decode decoder_utf16(std::string& octets, bool gros_boutiste, std::size_t debut) {
     const std::string_view texte = octets;
     // Judged up to the first NUL character, where the reading stops.
-    std::size_t fin = 2;
+    std::size_t fin = debut;
     while (fin < texte.size()) {
         char32_t cp = 0;
         const std::size_t n = caractere_utf16(texte, fin, gros_boutiste, cp);
@@ -293,7 +295,7 @@ texte_decode decoder_utf16(std::string& octets, bool gros_boutiste) {
     }
     texte_decode lu{true, false, 0};
     std::size_t ecrit = 0;
-    for (std::size_t i = 2; i < fin;) {
+    for (std::size_t i = debut; i < fin;) {
         char32_t cp = 0;
         i += caractere_utf16(texte, i, gros_boutiste, cp);
         const char o = octet_pour(cp);
@@ -305,11 +307,43 @@ texte_decode decoder_utf16(std::string& octets, bool gros_boutiste) {
     return lu;
 }
 
+// A character that no text holds: C0 and C1 controls but tab, LF and CR.
+bool controle(unsigned char bas) {
+    return (bas < 0x20 && bas != '\t' && bas != '\n' && bas != '\r') || (bas >= 0x7F && bas <= 0x9F);
+}
+
 }  // namespace
 
+std::optional<bool> utf16_sans_bom(std::string_view octets) {
+    constexpr std::size_t echantillon = 4096;
+    const std::string_view debut = octets.substr(0, std::min(octets.size(), echantillon) & ~std::size_t{1});
+    // Windows-1252 and UTF-8 texts, nearly every list, hold no NUL.
+    if (debut.empty() || std::memchr(debut.data(), 0, debut.size()) == nullptr) return std::nullopt;
+    for (const bool gros_boutiste : {false, true}) {
+        std::size_t latins = 0, bas_nuls = 0;
+        bool binaire = false;
+        for (std::size_t i = 0; i < debut.size() && !binaire; i += 2) {
+            const char32_t u = unite(debut, i, gros_boutiste);
+            const auto bas = static_cast<unsigned char>(u & 0xFF);
+            if (u < 0x100) {
+                ++latins;
+                binaire = controle(bas);  // a NUL character included
+            } else if (bas == 0) {
+                ++bas_nuls;
+            }
+        }
+        // Most characters of a French text are Latin-1; the few beyond
+        // (oe, quotes, euro) rarely end in a NUL byte.
+        const std::size_t unites = debut.size() / 2;
+        if (!binaire && latins * 4 >= unites * 3 && bas_nuls * 20 <= unites) return gros_boutiste;
+    }
+    return std::nullopt;
+}
+
 texte_decode decoder_unicode_et_compter(std::string& octets) {
-    if (octets.starts_with("\xFF\xFE")) return decoder_utf16(octets, false);
-    if (octets.starts_with("\xFE\xFF")) return decoder_utf16(octets, true);
+    if (octets.starts_with("\xFF\xFE")) return decoder_utf16(octets, false, 2);
+    if (octets.starts_with("\xFE\xFF")) return decoder_utf16(octets, true, 2);
+    if (const auto gros_boutiste = utf16_sans_bom(octets)) return decoder_utf16(octets, *gros_boutiste, 0);
     return decoder_utf8(octets);
 }
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -73,6 +74,21 @@ bool visible_dans(const QWidget* fenetre, const QWidget* w)
 {
     const QWidget* dessus = fenetre->childAt(w->mapTo(fenetre, w->rect().center()));
     return w->isVisible() && (dessus == w || w->isAncestorOf(dessus));
+}
+
+// The left of a caption centred in largeur, in f. A caption of a long word
+// is measured on its start when that alone is twice as wide as the window:
+// the left is then far below any margin, and shaping thousands of
+// characters at each size tried would take milliseconds each.
+int gauche_approchee(const QFont& f, const QString& caption, int largeur)
+{
+    constexpr qsizetype debut = 256;
+    const QFontMetrics mesure(f);
+    if (caption.size() > debut) {
+        const int large = mesure.horizontalAdvance(caption.left(debut));
+        if (large >= 2 * largeur) return (largeur - large) / 2;
+    }
+    return (largeur - mesure.horizontalAdvance(caption)) / 2;
 }
 
 QChar majuscule_ascii(QChar c)
@@ -400,6 +416,7 @@ void TForm1::FormCreate(QObject* Sender)
         etat.dossier_liste = lire_nom_parametre(etat.fichier_parametres, 1);
         etat.nom_liste = lire_nom_parametre(etat.fichier_parametres, 2);
         etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+        au_demarrage_ = true;
         if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
         Label15->setCaption(nom_qt(etat.nom_liste));
         RadioGroup_longueur_mot->setItemIndex(parametre_numerique(3, 0));
@@ -419,7 +436,10 @@ void TForm1::FormCreate(QObject* Sender)
                                  QStringLiteral("ColorG=E8E8D0"), QStringLiteral("ColorH=FFD7D7"),
                                  QStringLiteral("ColorI=D7D7FF")};
     setColor(parametre_numerique(5, couleur_fond_defaut));
+    au_demarrage_ = false;
+    a_ne_pas_redire_ = std::exchange(dits_sur_la_liste_, {});
     charger_liste(etat.chemin_liste);
+    a_ne_pas_redire_.clear();
     Panel_tirage_new_motClick(Sender);
     Memo2->vider();
 }
@@ -571,17 +591,50 @@ void TForm1::charger_liste(const std::string& chemin)
     peindre_aussitot(Panel1);
     const resultat_lecture r = lire_liste_choisie(chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()));
     if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(etat)));
+    QString message;
     if (r.etat == etat_lecture::illisible) {
+        message = QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.").arg(chemin_affiche(chemin), en_qt(r.raison));
+    } else if (r.etat == etat_lecture::lu) {
+        message = bilan_de_la_liste(chemin);
+    }
+    if (!message.isEmpty()) {
         curseur_fleche();
         Panel1->hide();
-        avertir(this, QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.")
-                          .arg(chemin_affiche(chemin), en_qt(r.raison)));
+        avertir_de_la_liste(message);
     }
     juger_casse_de_la_liste(etat);
     casse_alphabet();
     casse_titre();
     curseur_fleche();
     Panel1->hide();
+}
+
+// What the reading left out, when it left something out; empty otherwise.
+QString TForm1::bilan_de_la_liste(const std::string& chemin) const
+{
+    const std::size_t laissees = etat.bilan_lecture.lignes_trop_longues;
+    QStringList constats;
+    if (etat.bilan_lecture.aucun_mot_lisible)
+        constats << QStringLiteral("aucun mot lisible : la liste n'est peut-être pas en français ou pas en texte.");
+    if (laissees == 1) {
+        constats << QStringLiteral("1 ligne de plus de %1 octets a été laissée de côté.").arg(longueur_maximale_ligne);
+    } else if (laissees > 1) {
+        constats << QStringLiteral("%1 lignes de plus de %2 octets ont été laissées de côté.")
+                        .arg(laissees)
+                        .arg(longueur_maximale_ligne);
+    }
+    if (constats.isEmpty()) return {};
+    return QStringLiteral("La liste de mots\n<%1>\n: %2").arg(chemin_affiche(chemin), constats.join(QStringLiteral("\n\n")));
+}
+
+// At start-up, a list chosen in the dialog is read twice, by the choice and
+// by the start-up itself: the second reading does not say again what the
+// first said. Any later reading says it all again.
+void TForm1::avertir_de_la_liste(const QString& message)
+{
+    if (a_ne_pas_redire_.contains(message)) return;
+    if (au_demarrage_) dits_sur_la_liste_ << message;
+    avertir(this, message);
 }
 
 // The first load takes the reading made ahead when it is the same.
@@ -685,7 +738,6 @@ void TForm1::af_resultat_tirage()
 void TForm1::centrer_label(Etiquette* label)
 {
     const int largeur = largeur_dessin(label->parentWidget());
-    auto gauche = [&] { return (largeur - label->largeurTexte()) / 2; };
     int depart = 0;
     int pas = 0;
     if (label == Label_masque) {
@@ -699,22 +751,24 @@ void TForm1::centrer_label(Etiquette* label)
         pas = 2;
     }
     if (pas == 0) {
-        label->move(gauche(), label->y());
+        label->move((largeur - label->largeurTexte()) / 2, label->y());
         return;
     }
+    // The sizes are tried on the font alone: the label measures its caption
+    // again at each font it takes, and takes only the last.
     QFont f = label->font();
     f.setPointSize(depart);
-    label->setFont(f);
-    int x = gauche();
+    const QString caption = label->caption();
+    int x = gauche_approchee(f, caption, largeur);
     if (x < 40) {
         do {
             if (f.pointSize() - pas < taille_police_minimale) break;
             f.setPointSize(f.pointSize() - pas);
-            label->setFont(f);
-            x = gauche();
+            x = gauche_approchee(f, caption, largeur);
         } while (x <= 40);
     }
-    label->move(x, label->y());
+    label->setFont(f);  // sized to its caption: its width is the caption's
+    label->move((largeur - label->width()) / 2, label->y());
 }
 
 // -------------------------------------------------------------------- play

@@ -5,6 +5,7 @@
 // call it and show what it did.
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -179,6 +180,8 @@ private:
     void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
     void extrait_trop_grand();
     resultat_lecture lire_liste_choisie(const std::string& chemin, std::size_t longueur_min);
+    QString bilan_de_la_liste(const std::string& chemin) const;
+    void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;
     std::string fichier_historique_;
@@ -192,6 +195,11 @@ private:
     int marge_droite_label13_ = 0;
     // Until the first load.
     lecture_anticipee* anticipee_ = nullptr;
+    // While FormCreate runs: what the loads of the list said, and what its
+    // own load keeps to itself.
+    bool au_demarrage_ = false;
+    QStringList dits_sur_la_liste_;
+    QStringList a_ne_pas_redire_;
 };
 
 extern TForm1* Form1;

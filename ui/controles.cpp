@@ -183,7 +183,18 @@ void Etiquette::setFont(const QFont& f)
     ajuster();
 }
 
-int Etiquette::largeurTexte() const { return QFontMetrics(font()).horizontalAdvance(text()); }
+int Etiquette::largeurTexte() const { return largeurDans(font(), au_dessin_); }
+
+int Etiquette::largeurDans(const QFont& f, mesure& derniere) const
+{
+    const QString t = text();
+    if (derniere.texte.isNull() || derniere.police != f || derniere.texte != t) {
+        derniere.largeur = QFontMetrics(f).horizontalAdvance(t);
+        derniere.texte = t;
+        derniere.police = f;
+    }
+    return derniere.largeur;
+}
 
 void Etiquette::ajuster()
 {
@@ -196,8 +207,7 @@ QRect Etiquette::placeReelle() const
 {
     const QRect r = AuDessin<QLabel>::placeReelle();
     if (facteur_echelle(this) == 1.0) return r;
-    const QFontMetrics fm(QLabel::font());
-    return QRect(r.topLeft(), QSize(fm.horizontalAdvance(text()), fm.height()));
+    return QRect(r.topLeft(), QSize(largeurDans(QLabel::font(), a_l_echelle_), QFontMetrics(QLabel::font()).height()));
 }
 
 // A label takes its own clicks: they never reach the window's background.

@@ -174,6 +174,16 @@ protected:
 
 private:
     void ajuster();
+    // The caption's width in f. A caption of thousands of characters takes
+    // milliseconds to measure, and a label at another scale is measured
+    // again at each move: the last width in each font is kept.
+    struct mesure {
+        QString texte;
+        QFont police;
+        int largeur = 0;
+    };
+    int largeurDans(const QFont& f, mesure& derniere) const;
+    mutable mesure au_dessin_, a_l_echelle_;
 };
 
 // A panel with a raised bevel, a background colour and a centred caption;

@@ -84,6 +84,7 @@ void lecture_anticipee::reprendre(etat_programme& etat, etat_programme&& lue)
     etat.liste_definitions = std::move(lue.liste_definitions);
     etat.liste_travail = std::move(lue.liste_travail);
     etat.definition = std::move(lue.definition);
+    etat.bilan_lecture = lue.bilan_lecture;
     etat.mode_extrait = lue.mode_extrait;
     etat.motif_extrait = std::move(lue.motif_extrait);
 }

@@ -49,6 +49,7 @@ private slots:
     void lecture_prise_une_fois();
     void fenetre_avec_la_lecture_anticipee_data();
     void fenetre_avec_la_lecture_anticipee();
+    void lecture_anticipee_dit_ce_qu_elle_laisse();
 };
 
 void TestDemarrage::lecture_prise_data()
@@ -134,6 +135,22 @@ void TestDemarrage::fenetre_avec_la_lecture_anticipee()
     QCOMPARE(f.Label14->caption(), QString::fromStdString(texte_nombre_mots(f.etat)));
     QVERIFY(f.Label_masque->caption().contains(QLatin1Char('_')));
     QCOMPARE(r.restantes(), std::size_t{0});
+}
+
+// Read ahead, a list says what it left out as if the start-up had read it.
+void TestDemarrage::lecture_anticipee_dit_ce_qu_elle_laisse()
+{
+    Dossier d;
+    d.liste_et_parametres(liste_courte + QByteArray(5000, 'x') + "\r\n" + QByteArray(6000, 'y'));
+    lecture_anticipee anticipee({systeme(d.chemin("trilvane.ini"))});
+    anticipee.attendre();
+    Repondeur r;
+    r.puis(cliquer("OK"));
+    TForm1 f(d.programme(), nullptr, &anticipee);
+    QCOMPARE(r.vus, QStringList{QStringLiteral("La liste de mots\n<%1>\n: 2 lignes de plus de 4096 octets ont été "
+                                               "laissées de côté.").arg(d.chemin("liste.txt"))});
+    QCOMPARE(f.Label14->caption(), QStringLiteral(" 4 mots ou expressions"));
+    QVERIFY(!anticipee.prendre(systeme(d.chemin("liste.txt")), 1));  // it was the one taken
 }
 
 QTEST_MAIN(TestDemarrage)

@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "core/fichier.hpp"
 #include "support/dossier_temporaire.hpp"
@@ -55,6 +57,49 @@ TEST(LireFichier, SansDroitDeLecture) {
     const auto r = lire_fichier(d.chemin("secret.txt"));
     EXPECT_EQ(r.etat, etat_lecture::illisible);
     EXPECT_EQ(r.raison, "acc\xE8s refus\xE9");
+}
+
+// Every reason reads as French words: no code, whatever the error.
+TEST(RaisonErreur, EnMotsFrancaisSansCode) {
+    const std::pair<int, const char*> cas[] = {
+        {ENAMETOOLONG, "nom de fichier trop long"},
+        {ENOTDIR, "un \xE9l\xE9ment du chemin n'est pas un dossier"},
+        {EIO, "erreur de lecture ou d'\xE9" "criture sur le disque"},
+        {EMFILE, "trop de fichiers ouverts par le programme"},
+        {ENFILE, "trop de fichiers ouverts sur le syst\xE8me"},
+        {EXDEV, "d\xE9placement impossible d'un disque \xE0 un autre"},
+        {ESTALE, "fichier r\xE9seau devenu inaccessible"},
+        {ENOSPC, "disque plein"},
+        {EACCES, "acc\xE8s refus\xE9"},
+        {ENOTCONN, "disque r\xE9seau ou externe d\xE9" "connect\xE9"},
+        {0, "erreur inattendue du syst\xE8me"},
+        {-1, "erreur inattendue du syst\xE8me"},
+        {100000, "erreur inattendue du syst\xE8me"},
+    };
+    for (const auto& [code, attendu] : cas) EXPECT_EQ(raison_erreur(code), attendu) << code;
+
+    const std::string generique = raison_erreur(100000);
+    for (int code : {EBUSY, ETXTBSY, ENXIO, ENODEV, EAGAIN, EINVAL, EOVERFLOW, EMLINK, ENOTEMPTY, EEXIST, EINTR,
+                     EUCLEAN, ENOMEDIUM, ETIMEDOUT, ENOKEY, EOPNOTSUPP, EBADF, ENOLCK, EILSEQ}) {
+        EXPECT_NE(raison_erreur(code), generique) << code;
+    }
+    for (int code = -1; code < 200; ++code) {
+        const std::string r = raison_erreur(code);
+        EXPECT_FALSE(r.empty()) << code;
+        EXPECT_EQ(r.find_first_of("0123456789"), std::string::npos) << code << " : " << r;
+    }
+}
+
+// A folder name longer than the system allows, as a player may paste one.
+TEST(RaisonErreur, NomTropLongALaLectureEtALEcriture) {
+    dossier_temporaire d;
+    const std::string chemin = d.chemin(std::string(10000, 'n')) + "/liste.txt";
+    const auto lu = lire_fichier(chemin);
+    EXPECT_EQ(lu.etat, etat_lecture::illisible);
+    EXPECT_EQ(lu.raison, "nom de fichier trop long");
+    const auto ecrit = ecrire_fichier_atomique(chemin, "x");
+    EXPECT_FALSE(ecrit.reussi);
+    EXPECT_EQ(ecrit.raison, "nom de fichier trop long");
 }
 
 std::vector<std::string> noms_dans(const fs::path& dossier) {

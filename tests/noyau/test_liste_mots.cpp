@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -97,6 +98,8 @@ void comparer_a_la_reference(const std::string& texte) {
     ASSERT_EQ(textes(e.liste_travail), lignes) << testing::PrintToString(texte);
     ASSERT_EQ(textes(e.liste_mots), lue.mots) << testing::PrintToString(texte);
     ASSERT_EQ(textes(e.liste_definitions), lue.definitions) << testing::PrintToString(texte);
+    const auto longues = std::count_if(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() > 4096; });
+    ASSERT_EQ(e.bilan_lecture.lignes_trop_longues, static_cast<std::size_t>(longues));
 }
 
 // The line ends are found a block of 64 bytes at a time: a CR LF split by a
@@ -114,11 +117,12 @@ TEST(AnalyserListe, FinsDeLigneAuBordDesBlocs) {
 }
 
 // Plain lines go into the lists a run at a time: runs longer than the walk
-// holds at once, and lines past 64 KiB whose index entries must widen.
+// holds at once, blocks of words past 64 KiB whose index entries must
+// widen, and lines too long for a word in the middle of runs.
 TEST(AnalyserListe, LonguesSeriesDeMotsSimples) {
     std::string texte;
     for (std::size_t i = 0; i < 5000; ++i) {
-        const std::size_t taille = i % 701 == 0 ? 70000 + i : 1 + i % 13;
+        const std::size_t taille = i % 701 == 0 ? 70000 + i : i % 5 == 0 ? 3000 + i % 1097 : 1 + i % 13;
         texte += std::string(taille, static_cast<char>('a' + i % 26));
         texte += i % 1999 == 0 ? " ;def\n" : i % 2 == 0 ? "\r\n" : "\n";
     }
@@ -134,6 +138,76 @@ TEST(AnalyserListe, CommeLesEtapesUneAUneSurPlusieursBlocs) {
         for (char& c : texte)
             if (alea() % 3 == 0) c = octets[alea() % octets.size()];
         comparer_a_la_reference(texte);
+    }
+}
+
+// The bound counts the raw line, blanks and definition included. A line
+// at the bound is read as any other; one past it stays a raw line only.
+TEST(AnalyserListe, UneLigneDePlusDe4096OctetsNEstPasUnMot) {
+    ASSERT_EQ(longueur_maximale_ligne, 4096u);
+    const std::string a(4096, 'a'), b(4097, 'b'), e(4094, 'e');
+    const struct {
+        const char* nom;
+        std::string texte;
+        std::vector<std::string> mots;
+        std::size_t laissees;
+    } cas[] = {
+        {"a_la_borne", a + "\n", {a}, 0},
+        {"un_octet_de_plus", b + "\n", {}, 1},
+        {"derniere_sans_fin_de_ligne", "chat\n" + b, {"chat"}, 1},
+        {"blancs_compris", "  " + std::string(4095, 'c') + "\r\n", {}, 1},
+        {"definition_comprise", "mot;" + std::string(4093, 'd') + "\n", {}, 1},
+        {"a_reparer_a_la_borne", e + "\xC3\xA9\n", {e + "\xE9"}, 0},
+        {"entre_des_mots_simples", "chat\n" + b + "\r\nchien\n" + b + "\rrat", {"chat", "chien", "rat"}, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        etat_programme l;
+        analyser_liste(l, c.texte, 1);
+        EXPECT_TRUE(textes(l.liste_mots) == c.mots);
+        EXPECT_EQ(l.liste_definitions.count(), l.liste_mots.count());
+        EXPECT_EQ(l.bilan_lecture.lignes_trop_longues, c.laissees);
+        EXPECT_TRUE(textes(l.liste_travail) == reference::lignes_liste(c.texte));
+    }
+    // Around the bound, astride the blocks of the walk, with every line end.
+    for (const char* fin : {"\r\n", "\r", "\n"}) {
+        for (std::size_t longueur = 4094; longueur <= 4099; ++longueur) {
+            comparer_a_la_reference("x" + std::string(fin) + std::string(longueur, 'a') + fin + "b;c" + fin +
+                                    std::string(longueur, 'd') + ",e" + fin + std::string(longueur, 'f'));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// Why a list gave no word, when it says something: a list read, neither
+// empty nor blank, where no line gave a word of any length.
+TEST(LireListe, ListeSansMotLisible) {
+    const struct {
+        const char* nom;
+        std::string octets;
+        std::size_t minimum;
+        bool aucun_mot_lisible;
+    } cas[] = {
+        {"vide", "", 1, false},
+        {"lignes_blanches", "\r\n  \n\t\r\n", 1, false},
+        {"grec", "\xCE\xB1\xCE\xB2\xCE\xB3\n\xCE\xB4\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1\n", 1, true},
+        {"chinois_utf16", std::string("\xFF\xFE\x2D\x4E\x87\x65\n\0", 8), 1, true},
+        {"binaire", std::string("\0\x01\x02garbage\n", 12), 1, true},
+        {"une_ligne_trop_longue", std::string(5000, 'x'), 1, true},
+        {"des_mots", "chat\n", 1, false},
+        {"mots_trop_courts", "chat\nrat\n", 5, false},
+        {"grec_et_un_mot", "\xCE\xB1\xCE\xB2\xCE\xB3\nchat\n", 1, false},
+    };
+    dossier_temporaire d;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecrire_brut(d.chemin(c.nom), c.octets);
+        etat_programme e;
+        ASSERT_EQ(lire_liste(e, d.chemin(c.nom), c.minimum).etat, etat_lecture::lu);
+        EXPECT_EQ(e.bilan_lecture.aucun_mot_lisible, c.aucun_mot_lisible);
+        if (c.aucun_mot_lisible) {
+            EXPECT_EQ(e.liste_mots.count(), 0u);
+        }
     }
 }
 
@@ -247,11 +321,7 @@ TEST(LireListe, EntreeQuelconque) {
     std::string binaire;
     for (int k = 0; k < 4096; ++k) binaire += static_cast<char>((k * 131 + 7) % 255 + 1);  // no NUL
     std::string longue = "mot";
-    std::string longue_reparee = "mot";
-    for (int k = 0; k < 1'500'000; ++k) {
-        longue += "\xC3\xA9";
-        longue_reparee += '\xE9';
-    }
+    for (int k = 0; k < 1'500'000; ++k) longue += "\xC3\xA9";
 
     const cas tous[] = {
         {"vide", "", {}},
@@ -259,7 +329,8 @@ TEST(LireListe, EntreeQuelconque) {
         // UTF-16 LE with its BOM is decoded; cut short, it is not: the NUL after "c" ends the text.
         {"utf16", std::string("\xFF\xFE" "c\0h\0a\0t\0\n\0", 12), {"chat"}},
         {"utf16_coupe", std::string("\xFF\xFE" "c\0h\0a\0t\0\n", 11), {"\xFF\xFE" "c"}},
-        {"longue_ligne", "a\n" + longue + ";" + longue + "\nb", {"a", longue_reparee, "b"}},
+        // Far past the bound: left out before its repair.
+        {"longue_ligne", "a\n" + longue + ";" + longue + "\nb", {"a", "b"}},
     };
     for (const auto& c : tous) {
         SCOPED_TRACE(c.nom);
@@ -282,7 +353,9 @@ TEST(LireListe, EntreeQuelconque) {
 
     etat_programme l;
     ASSERT_EQ(lire_liste(l, d.chemin("longue_ligne"), 1).etat, etat_lecture::lu);
-    EXPECT_EQ(l.liste_definitions[1], longue_reparee);
+    EXPECT_EQ(l.bilan_lecture.lignes_trop_longues, 1u);
+    const std::string decodee = "mot" + std::string(1'500'000, '\xE9');
+    EXPECT_TRUE(l.liste_travail[1] == decodee + ";" + decodee);
 }
 
 TEST(TexteNombreMots, ImageDiese) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"\xE9t\xE9"}, {"\xE0 c\xF4t\xE9"}},
         cas_unicode{"utf8_hors_page", hors_page_utf8, hors_page_mots, hors_page_definitions},
         cas_unicode{"utf16_hors_page", utf16(hors_page_utf8, false), hors_page_mots, hors_page_definitions},
+        // Without a byte-order mark: known by its NUL bytes.
+        cas_unicode{"utf16_le_sans_bom", utf16(francais_utf8, false).substr(2), francais_mots, francais_definitions},
+        cas_unicode{"utf16_be_sans_bom", utf16(francais_utf8, true).substr(2), francais_mots, francais_definitions},
+        // Its last line, a C1 control, would make it binary.
+        cas_unicode{"utf16_le_sans_bom_hors_page",
+                    utf16(hors_page_utf8.substr(0, hors_page_utf8.rfind("\xC2\x81")), false).substr(2), hors_page_mots,
+                    hors_page_definitions},
         // A NUL ends the text before it is judged: what follows cannot spoil it.
         cas_unicode{"utf8_puis_nul", std::string("\xC3\x89t\xC3\xA9\n\0\xFF", 9), {"\xC9t\xE9"}, {""}}),
     [](const testing::TestParamInfo<cas_unicode>& i) { return std::string(i.param.nom); });
@@ -148,6 +157,44 @@ TEST(DecodageUnicode, UnNulArreteLeTexteDecode) {
     EXPECT_EQ(lu, fois("\xE9t\xE9\n", 10));
 }
 
+// Windows-1252 text holds no NUL: a strong pattern of them, one byte in
+// two, is UTF-16. Binary data, text with a few NULs, and UTF-16 holding
+// control characters are not taken for it.
+TEST(Utf16SansBom, ReconnuParSesNulsSeulement) {
+    std::string binaire;
+    for (std::uint32_t k = 0; k < 512; ++k) binaire.append(reinterpret_cast<const char*>(&k), 4);  // small integers
+    std::string alea;
+    for (int k = 0; k < 4096; ++k) alea += static_cast<char>((k * 7919 + k / 13) % 256);
+    std::string nuls_impairs = "chat;f\xE9lin\r\nchien\r\n";
+    for (std::size_t i = 1; i < nuls_impairs.size(); i += 6) nuls_impairs[i] = '\0';
+    const std::string le = utf16(francais_utf8, false).substr(2), be = utf16(francais_utf8, true).substr(2);
+    std::string long_le = utf16(fois("mot;d\xC3\xA9" "finition\n", 400), false).substr(2);
+    const std::optional<bool> non;
+    const struct {
+        const char* nom;
+        std::string octets;
+        std::optional<bool> gros_boutiste;
+    } cas[] = {
+        {"le", le, false},
+        {"be", be, true},
+        {"une_lettre", std::string("a\0", 2), false},
+        // Judged on its start only: what lies past 4 KiB does not count.
+        {"long_puis_binaire", long_le + binaire, false},
+        {"vide", "", non},
+        {"cp1252", "chat;f\xE9lin\r\n\xC9" "cole\r\n", non},
+        {"utf8", francais_utf8, non},
+        {"entiers", binaire, non},
+        {"octets_quelconques", alea, non},
+        {"nuls_impairs", nuls_impairs, non},
+        {"un_nul_dans_du_texte", std::string("chat\nc\0ien\n", 11), non},
+        {"controles", le + std::string("\x01\0\x02\0", 4), non},
+        {"caractere_nul", le + std::string("\0\0", 2) + le, non},
+        {"utf32", std::string("c\0\0\0h\0\0\0a\0\0\0t\0\0\0", 16), non},
+        {"le_impair", le.substr(0, 9), false},  // judged as it is; its decoding then fails
+    };
+    for (const auto& [nom, octets, attendu] : cas) EXPECT_EQ(utf16_sans_bom(octets), attendu) << nom;
+}
+
 // Anything that is not Unicode reads exactly as before: the reading of the
 // raw bytes, which also keeps the byte 0x81 of a Windows-1252 file.
 TEST(ListeNonUnicode, SeLitOctetPourOctetCommeAvant) {
@@ -160,6 +207,9 @@ TEST(ListeNonUnicode, SeLitOctetPourOctetCommeAvant) {
         {"bom_puis_cp1252", "\xEF\xBB\xBF" "chat;f\xE9lin\r\n"},
         {"bom_utf16_impair", std::string("\xFF\xFE" "c\0h\0a", 7)},
         {"bom_utf16_demi_paire", std::string("\xFF\xFE" "c\0\x3D\xD8\n\0", 8)},
+        {"utf16_sans_bom_impair", std::string("c\0h\0a\0t\0\n", 9)},
+        {"utf16_sans_bom_demi_paire", std::string("c\0h\0\x3D\xD8\n\0", 8)},
+        {"nuls_impairs", std::string("c\0at\nc\0ien\n", 12)},
     };
     dossier_temporaire d;
     for (const auto& [nom, octets] : cas) {

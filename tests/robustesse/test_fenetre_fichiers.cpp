@@ -96,11 +96,12 @@ std::size_t ecrire_grande_liste(const QString& chemin, std::size_t taille)
     return lignes;
 }
 
-// One line: a word and a definition of about 5 MB each, full of UTF-8 to repair.
-void ecrire_une_ligne(const QString& chemin, std::size_t taille)
+// One line: a word and a definition of half the size each, full of UTF-8 to
+// repair, after the lines of avant.
+void ecrire_une_ligne(const QString& chemin, std::size_t taille, const std::string& avant = {})
 {
     const std::string motif = "\xC3\xA9t\xC3\xA9 ch\xC3\xA2teau ";
-    std::string ligne;
+    std::string ligne = avant;
     while (ligne.size() < taille / 2) ligne += motif;
     ligne += ", ";
     while (ligne.size() < taille) ligne += motif;
@@ -360,8 +361,13 @@ private slots:
 
     void liste_remplacee_illisible_data();
     void liste_remplacee_illisible();
-    void liste_remplacee_par_un_gros_fichier_data();
     void liste_remplacee_par_un_gros_fichier();
+    void liste_d_une_ligne_de_20_mo_data();
+    void liste_d_une_ligne_de_20_mo();
+    void ce_que_la_lecture_laisse_de_cote_data();
+    void ce_que_la_lecture_laisse_de_cote();
+    void avertissement_une_fois_au_demarrage_data();
+    void avertissement_une_fois_au_demarrage();
     void disque_plein_a_la_fermeture_data();
     void disque_plein_a_la_fermeture();
     void noms_hors_windows_1252();
@@ -441,39 +447,22 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     QCOMPARE(f->etat.partie.nb_rates(), 1);
 }
 
-void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier_data()
-{
-    QTest::addColumn<bool>("une_ligne");
-    QTest::newRow("100 Mo") << false;
-    QTest::newRow("une ligne de 10 Mo") << true;
-}
-
 // A huge list is a list: read without a message, and the window plays on it.
 void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
 {
-    QFETCH(bool, une_ligne);
     Dossier d;
     d.liste_et_parametres(deux_mots);
     Repondeur r;
     auto f = ouvrir_fenetre(d);
 
     const QString liste = d.chemin(QStringLiteral("liste.txt"));
-    std::size_t mots = 1;
-    if (une_ligne) {
-        ecrire_une_ligne(liste, 10'000'000);
-    } else {
-        mots = ecrire_grande_liste(liste, 100'000'000);
-    }
+    const std::size_t mots = ecrire_grande_liste(liste, 100'000'000);
     cliquer_radio(f->RadioGroup_longueur_mot, 1);
     QCOMPARE(r.vus, QStringList());
     QCOMPARE(f->etat.liste_mots.count(), mots);
     QCOMPARE(f->Label14->caption(), texte_du_compte(mots));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
-    if (une_ligne) {
-        QCOMPARE(f->etat.partie.mot_tire().substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
-        QCOMPARE(f->etat.definition.substr(0, 12), std::string("\xE9t\xE9 ch\xE2teau "));
-    }
 
     jouer(*f, "t");
     QCOMPARE(f->etat.partie.lettres_restantes(), 25);
@@ -481,15 +470,146 @@ void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
     QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);  // a new word, in mid-game
     QCOMPARE(f->etat.partie.lettres_restantes(), 26);
     QCOMPARE(r.vus, QStringList());
-    if (!une_ligne) return;
+}
 
-    // Played to its end: the dialog, the history line, the next game.
+void TestFenetreFichiers::liste_d_une_ligne_de_20_mo_data()
+{
+    QTest::addColumn<bool>("avec_un_mot");
+    QTest::newRow("la ligne seule") << false;
+    QTest::newRow("la ligne et un mot") << true;
+}
+
+// A whole text on one line is no word: the window opens on the list, says
+// that it left the line out, and plays the list's other words, whose
+// history line is as short as they are.
+void TestFenetreFichiers::liste_d_une_ligne_de_20_mo()
+{
+    QFETCH(bool, avec_un_mot);
+    Dossier d;
+    d.liste_et_parametres(QByteArray());
+    const QString liste = d.chemin(QStringLiteral("liste.txt"));
+    ecrire_une_ligne(liste, 20'000'000, avec_un_mot ? "chat\r\n" : "");
+    Repondeur r;
+    r.puis(cliquer(QStringLiteral("OK")));
+    auto f = ouvrir_fenetre(d);
+    const QString laissee = QStringLiteral("1 ligne de plus de 4096 octets a été laissée de côté.");
+    const QString attendu = avec_un_mot
+        ? QStringLiteral("La liste de mots\n<%1>\n: %2").arg(liste, laissee)
+        : QStringLiteral("La liste de mots\n<%1>\n: aucun mot lisible : la liste n'est peut-être pas en français "
+                         "ou pas en texte.\n\n%2").arg(liste, laissee);
+    QCOMPARE(r.vus, QStringList{attendu});
+    QCOMPARE(f->etat.liste_travail.count(), avec_un_mot ? 2u : 1u);
+    QCOMPARE(f->Label14->caption(), texte_du_compte(avec_un_mot ? 1 : 0));
+    QVERIFY(!f->Panel1->isVisible());
+    QCOMPARE(curseur(), Qt::ArrowCursor);
+    if (!avec_un_mot) {
+        // Idle, as with no list.
+        QCOMPARE(f->Label_masque->caption(), QStringLiteral("--------mot à deviner------------"));
+        return;
+    }
+
+    QCOMPARE(f->etat.partie.mot_tire(), std::string("chat"));
+    jouer(*f, "t");
+    QCOMPARE(f->etat.partie.nb_reussis(), 1);
+    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ t"));
     r.puis(cliquer(QStringLiteral("Continuer")));
-    jouer(*f, "etchau");
-    QCOMPARE(r.vus.size(), 1);
-    QVERIFY(r.vus[0].startsWith(QStringLiteral("\n  Partie gagnée")));
-    QCOMPARE(lignes(f->Memo1).size(), 1);
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    jouer(*f, "cha");
+    QCOMPARE(r.vus.size(), 2);
+    QVERIFY(r.vus[1].startsWith(QStringLiteral("\n  Partie gagnée")));
+    QVERIFY(d.lire(QStringLiteral("mem_1.txt")).startsWith("<chat>=4        \tgagn\xE9\t"));
+    QVERIFY(d.lire(QStringLiteral("mem_1.txt")).size() < 100);
+}
+
+void TestFenetreFichiers::ce_que_la_lecture_laisse_de_cote_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("constat");  // empty: no message
+    QTest::addColumn<int>("mots");
+    const QByteArray longue(5000, 'x');
+    const QString aucun = QStringLiteral("aucun mot lisible : la liste n'est peut-être pas en français ou pas en texte.");
+    QTest::newRow("une ligne trop longue") << "chat\r\n" + longue + "\r\n"
+                                           << QStringLiteral("1 ligne de plus de 4096 octets a été laissée de côté.") << 1;
+    QTest::newRow("trois lignes trop longues")
+        << longue + "\r\nchat\r\n" + longue + "\n" + longue
+        << QStringLiteral("3 lignes de plus de 4096 octets ont été laissées de côté.") << 1;
+    QTest::newRow("une ligne à la borne") << QByteArray(4096, 'y') + "\r\nchat\r\n" << QString() << 2;
+    QTest::newRow("grec") << QByteArray("\xCE\xB1\xCE\xB2\xCE\xB3\r\n\xCE\xB4\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1\r\n")
+                          << aucun << 0;
+    QTest::newRow("binaire") << QByteArray("\0\x01\x02\x03 garbage\r\n", 14) << aucun << 0;
+    QTest::newRow("vide") << QByteArray() << QString() << 0;
+    QTest::newRow("lignes blanches") << QByteArray("\r\n  \r\n\t\r\n") << QString() << 0;
+    QTest::newRow("UTF-16 sans BOM") << QByteArray("c\0h\0a\0t\0\r\0\n\0", 12) << QString() << 1;
+}
+
+// A list chosen in the dialog: what its reading left out, if anything, is
+// said once, naming the file; the count says what was kept.
+void TestFenetreFichiers::ce_que_la_lecture_laisse_de_cote()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, constat);
+    QFETCH(int, mots);
+    Dossier d;
+    d.liste_et_parametres(deux_mots);
+    d.ecrire(QStringLiteral("autre liste.txt"), octets);
+    const QString liste = d.chemin(QStringLiteral("autre liste.txt"));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    r.puis(choisir_le_fichier(liste));
+    if (!constat.isEmpty()) {
+        r.puis([&](QWidget* w) {
+            QVERIFY(!f->Panel1->isVisible());
+            QCOMPARE(curseur(), Qt::ArrowCursor);
+            cliquer(QStringLiteral("OK"))(w);
+        });
+    }
+    QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(r.restantes(), 0u);
+    QStringList attendus{QStringLiteral("fichier source des mots")};
+    if (!constat.isEmpty()) attendus << QStringLiteral("La liste de mots\n<%1>\n: %2").arg(liste, constat);
+    QCOMPARE(r.vus, attendus);
+    QCOMPARE(f->etat.liste_mots.count(), static_cast<std::size_t>(mots));
+    QCOMPARE(f->Label14->caption(), texte_du_compte(static_cast<std::size_t>(mots)));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("autre liste.txt"));
+    QVERIFY(!f->Panel1->isVisible());
+    QCOMPARE(curseur(), Qt::ArrowCursor);
+}
+
+void TestFenetreFichiers::avertissement_une_fois_au_demarrage_data()
+{
+    QTest::addColumn<bool>("tuyau");
+    QTest::addColumn<QString>("constat");
+    QTest::newRow("un tuyau") << true << QStringLiteral("n'a pas pu être lue : ce n'est pas un fichier ordinaire.");
+    QTest::newRow("une ligne trop longue") << false
+                                           << QStringLiteral(": 1 ligne de plus de 4096 octets a été laissée de côté.");
+}
+
+// The settings name a list that is gone: the player chooses one in the
+// start-up's dialog, which reads it, then the start-up reads it again. What
+// is wrong with it is said once; chosen again later, it is said again.
+void TestFenetreFichiers::avertissement_une_fois_au_demarrage()
+{
+    QFETCH(bool, tuyau);
+    QFETCH(QString, constat);
+    Dossier d;
+    d.liste_et_parametres(deux_mots);
+    QVERIFY(QFile::remove(d.chemin(QStringLiteral("liste.txt"))));
+    const QString choisie = d.chemin(QStringLiteral("choisie"));
+    if (tuyau) {
+        QVERIFY(::mkfifo(QFile::encodeName(choisie).constData(), 0600) == 0);
+    } else {
+        d.ecrire(QStringLiteral("choisie"), "chat\r\n" + QByteArray(5000, 'x') + "\r\n");
+    }
+    const QString message = QStringLiteral("La liste de mots\n<%1>\n%2").arg(choisie, constat);
+    Repondeur r;
+    r.puis(choisir_le_fichier(choisie)).puis(cliquer(QStringLiteral("OK")));
+    auto f = ouvrir_fenetre(d);
+    QCOMPARE(r.vus, QStringList({QStringLiteral("fichier source des mots"), message}));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("choisie"));
+
+    r.puis(choisir_le_fichier(choisie)).puis(cliquer(QStringLiteral("OK")));
+    QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(r.vus.mid(2), QStringList({QStringLiteral("fichier source des mots"), message}));
 }
 
 void TestFenetreFichiers::disque_plein_a_la_fermeture_data()

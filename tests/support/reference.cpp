@@ -158,6 +158,7 @@ std::vector<std::string> lignes_parametres(std::string_view octets) {
 liste_lue lire_liste(const std::vector<std::string>& lignes, std::size_t longueur_min) {
     liste_lue r;
     for (const std::string& brute : lignes) {
+        if (brute.size() > 4096) continue;  // no word
         std::string ligne = sans_blancs(brute);
         remplacer_premier(",", ";", ligne);
         std::string mot = extraire_champ(ligne, 1, ';');

@@ -28,6 +28,7 @@ struct liste_lue {
     std::vector<std::string> mots;
     std::vector<std::string> definitions;
 };
+// A line of more than 4096 bytes gives no word.
 liste_lue lire_liste(const std::vector<std::string>& lignes, std::size_t longueur_min);
 
 }  // namespace reference
