@@ -966,6 +966,12 @@ void TestFenetreFichiers::serveur_x_perdu()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(ecran.trimmed()));
+#ifdef __SANITIZE_ADDRESS__
+    // The child ends in exit() within Qt's xcb plugin, which frees nothing;
+    // libxkbcommon-x11 hands strndup lengths past the end of its buffers.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
+#endif
     enfant.setProcessEnvironment(env);
     enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode_fin_de_session), d.racine(), "fenetre"});
     QVERIFY(enfant.waitForStarted());
