@@ -300,6 +300,12 @@ genre_fichier genre_de(const std::string& chemin) {
     return S_ISDIR(st.st_mode) ? genre_fichier::dossier : genre_fichier::special;
 }
 
+std::size_t taille_de(const std::string& chemin) {
+    struct stat st {};
+    if (!chemin_valide(chemin) || ::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<std::size_t>(st.st_size);
+}
+
 std::string cible_des_liens(const std::string& chemin) {
     int code = 0;
     return au_bout_des_liens(chemin, code);

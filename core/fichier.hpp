@@ -34,6 +34,8 @@ bool fichier_existe(const std::string& chemin);  // a regular file
 // What lies at the end of the path's links; special is a device, a FIFO, a socket.
 enum class genre_fichier { absent, ordinaire, dossier, special };
 genre_fichier genre_de(const std::string& chemin);
+// The size of the regular file at the end of the path's links; 0 otherwise.
+std::size_t taille_de(const std::string& chemin);
 // The file that a chain of symbolic links leads to, existing or not; the
 // path itself when it is no link.
 std::string cible_des_liens(const std::string& chemin);

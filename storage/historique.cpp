@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "core/texte.hpp"
@@ -79,6 +80,20 @@ std::string normaliser(std::string_view octets, bool pour_le_memo) {
     return t;
 }
 
+// Room for the games to come after the bytes read: a game's line, appended
+// to a buffer just full, would copy the whole history into fresh memory.
+// Pages of the room are mapped only once written.
+std::string tampon_pour(std::size_t taille) {
+    std::string tampon;
+    if (taille < (std::size_t{1} << 20)) return tampon;
+    try {
+        tampon.reserve(taille + taille / 16 + 1);
+    } catch (const std::bad_alloc&) {
+        tampon = std::string();
+    }
+    return tampon;
+}
+
 }  // namespace
 
 chargement_historique historique::charger(const std::string& chemin) {
@@ -92,7 +107,7 @@ chargement_historique historique::charger(const std::string& chemin) {
         sorte_ = c.sorte = sorte_historique::aucun;
         return c;
     }
-    contenu_fichier contenu = lire_fichier(chemin);
+    contenu_fichier contenu = lire_fichier(chemin, tampon_pour(taille_de(chemin)));
     if (contenu.etat == etat_lecture::illisible) {
         sorte_ = c.sorte = sorte_historique::illisible;
         accord_requis_ = true;
