@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Unit1.hpp"
+#include "battement.hpp"
 #include "lists/liste_mots.hpp"
 
 namespace {
@@ -36,46 +37,6 @@ double mediane(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-
-// Beats while attendre() runs the event loop, until fini() holds.
-class battement {
-public:
-    battement()
-    {
-        minuterie_.setTimerType(Qt::PreciseTimer);
-        minuterie_.setInterval(1);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] { battre(); });
-    }
-
-    template <class Fini>
-    double attendre(Fini fini)
-    {
-        horloge_.start();
-        dernier_ = 0;
-        plus_long_ = 0;
-        fini_ = fini;
-        minuterie_.start();
-        boucle_.exec();
-        minuterie_.stop();
-        return static_cast<double>(plus_long_) / 1e6;
-    }
-
-private:
-    void battre()
-    {
-        const qint64 maintenant = horloge_.nsecsElapsed();
-        plus_long_ = std::max(plus_long_, maintenant - dernier_);
-        dernier_ = maintenant;
-        if (fini_()) boucle_.quit();
-    }
-
-    QTimer minuterie_;
-    QEventLoop boucle_;
-    QElapsedTimer horloge_;
-    qint64 dernier_ = 0;
-    qint64 plus_long_ = 0;
-    std::function<bool()> fini_;
-};
 
 mesure extraire_dans_la_fenetre(TForm1& f, std::size_t attendus)
 {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Unit1.hpp"
+#include "battement.hpp"
 
 namespace {
 
@@ -34,46 +35,6 @@ double mediane(std::vector<double> v)
 }
 
 double ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
-
-// Beats every millisecond while the event loop runs, until fini() holds:
-// the longest gap between two beats is the longest the window was deaf.
-class battement {
-public:
-    battement()
-    {
-        minuterie_.setTimerType(Qt::PreciseTimer);
-        minuterie_.setInterval(1);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] { battre(); });
-    }
-
-    double attendre(std::function<bool()> fini)
-    {
-        horloge_.start();
-        dernier_ = 0;
-        plus_long_ = 0;
-        fini_ = std::move(fini);
-        minuterie_.start();
-        if (!fini_()) boucle_.exec();
-        minuterie_.stop();
-        return ms(plus_long_);
-    }
-
-private:
-    void battre()
-    {
-        const qint64 maintenant = horloge_.nsecsElapsed();
-        plus_long_ = std::max(plus_long_, maintenant - dernier_);
-        dernier_ = maintenant;
-        if (fini_()) boucle_.quit();
-    }
-
-    QTimer minuterie_;
-    QEventLoop boucle_;
-    QElapsedTimer horloge_;
-    qint64 dernier_ = 0;
-    qint64 plus_long_ = 0;
-    std::function<bool()> fini_;
-};
 
 // Game lines as the window writes them, about 37 bytes each.
 QByteArray historique_de(long lignes)
