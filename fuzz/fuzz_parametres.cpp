@@ -26,9 +26,6 @@ const dossier_temporaire& dossier() {
     return d;
 }
 
-// A value holding a line end or a Ctrl-Z cannot come back as one line.
-bool tient_sur_une_ligne(const std::string& v) { return v.find_first_of("\r\n\x1A") == std::string::npos; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,14 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string attendu;
     std::vector<std::string> relues;
     for (int k = 1; k <= max_parametre; ++k) {
-        relues.push_back(k == n ? valeur : ligne(k));
+        // A value that would not stay one line leaves the old one.
+        relues.push_back(k == n && tient_sur_une_ligne(valeur) ? valeur : ligne(k));
         attendu += relues.back() + "\r\n";
     }
     VERIFIER(lire_brut(fichier) == attendu);
     VERIFIER(noms_dans(dossier().racine()) == std::vector<std::string>{"trilvane.ini"});  // no temporary file left
-    if (tient_sur_une_ligne(valeur)) {
-        for (int k = 1; k <= max_parametre; ++k) VERIFIER(lire_parametre(fichier, k) == relues[static_cast<std::size_t>(k - 1)]);
-        VERIFIER(lire_parametre(fichier, 11).empty());
-    }
+    for (int k = 1; k <= max_parametre; ++k) VERIFIER(lire_parametre(fichier, k) == relues[static_cast<std::size_t>(k - 1)]);
+    VERIFIER(lire_parametre(fichier, 11).empty());
     return 0;
 }
