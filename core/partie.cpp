@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
+#include "ligne_partie.hpp"
 #include "texte.hpp"
 
 namespace {
 
 bool lettre_ascii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char en_majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char en_minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 constexpr std::int32_t essais_sans_limite = 9999;
 
@@ -152,7 +151,5 @@ std::string partie::resultat_partie() const {
 }
 
 std::string partie::ligne_historique() const {
-    const std::string tete = "<" + mot_tire_ + ">=" + std::to_string(mot_tire_.size());
-    return completer_a_droite(tete, 15, ' ') + "\t" + resultat_partie() + "\t" + std::to_string(nb_reussis_) +
-           " ok\t" + std::to_string(nb_rates_) + " faux";
+    return ligne_de_partie(mot_tire_, resultat_partie(), nb_reussis_, nb_rates_);
 }

@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "core/ligne_partie.hpp"
 #include "core/texte.hpp"
 
 resultat_lecture charger_historique(const std::string& chemin, liste_textes& lignes) {
@@ -25,7 +26,7 @@ resultat_ecriture sauver_octets_historique(const std::string& chemin, const std:
 
 std::string mot_de_la_ligne(std::string_view ligne) {
     if (ligne.empty()) return {};
-    return extraire_champ(ligne.substr(1, 255), 1, '>');
+    return extraire_champ(ligne.substr(1, 255), 1, fin_mot_partie.front());
 }
 
 namespace {

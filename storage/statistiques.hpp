@@ -12,21 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ligne_partie.hpp"
 #include "core/liste_textes.hpp"
-
-struct partie_jouee {
-    std::string mot;
-    bool gagnee = false;
-    std::int32_t reussis = 0;
-    std::int32_t rates = 0;
-
-    bool operator==(const partie_jouee&) const = default;
-};
-
-// A line as the game writes it: "<mot>=longueur" filled with spaces to 16
-// bytes (a longer text stays whole), a tab, "gagné" or "perdu", a tab,
-// "N ok", a tab, "M faux". Any other line gives nothing.
-std::optional<partie_jouee> lire_ligne_de_partie(std::string_view ligne);
 
 struct resultats_par_longueur {
     int gagnees = 0;
