@@ -21,6 +21,13 @@ constexpr std::int64_t taille_maximale = std::int64_t{1} << 30;  // 1 GiB
 
 }  // namespace
 
+std::string chemin_de_liste(std::string_view dossier, std::string_view nom) {
+    std::string chemin;
+    chemin.reserve(dossier.size() + 1 + nom.size());
+    chemin.append(dossier).append(1, separateur_chemin).append(nom);
+    return chemin;
+}
+
 std::string raison_erreur(int code) {
     switch (code) {
         case EACCES:

@@ -9,6 +9,10 @@
 
 inline constexpr char separateur_chemin = '/';
 
+// A word list's path from the settings' folder and name; a folder that ends
+// with a separator keeps it doubled, so the settings' bytes stay those shown.
+std::string chemin_de_liste(std::string_view dossier, std::string_view nom);
+
 enum class etat_lecture { absent, illisible, lu };
 
 struct resultat_lecture {

@@ -104,9 +104,6 @@ constexpr std::array<char, 256> table_sans_accents = [] {
     return t;
 }();
 
-char en_majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char en_minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 template <class Fonction>
 std::string transformer(std::string_view s, Fonction f) {
     std::string r(s);

@@ -24,6 +24,8 @@ std::optional<std::int32_t> entier_ou_defaut(std::string_view s, std::int32_t d)
 std::string sans_accents(std::string_view s);
 std::string completer_a_droite(std::string_view s, std::size_t w, char c);
 
+constexpr char en_majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char en_minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string majuscules(std::string_view s);
 std::string minuscules(std::string_view s);
 // Drops bytes up to 32 at both ends.

@@ -93,7 +93,7 @@ int gauche_approchee(const QFont& f, const QString& caption, int largeur)
 
 QChar majuscule_ascii(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QChar(c.unicode() - 32) : c;
+    return c.unicode() < 0x80 ? QChar(QLatin1Char(en_majuscule(static_cast<char>(c.unicode())))) : c;
 }
 
 Etiquette* etiquette(QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f,
@@ -415,7 +415,7 @@ void TForm1::FormCreate(QObject* Sender)
     if (fichier_existe(etat.fichier_parametres)) {
         etat.dossier_liste = lire_nom_parametre(etat.fichier_parametres, 1);
         etat.nom_liste = lire_nom_parametre(etat.fichier_parametres, 2);
-        etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+        etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
         au_demarrage_ = true;
         if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
         Label15->setCaption(nom_qt(etat.nom_liste));
@@ -424,7 +424,7 @@ void TForm1::FormCreate(QObject* Sender)
     } else {
         etat.dossier_liste = lieux.dossier_listes;
         etat.nom_liste = nom_liste_defaut;
-        etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+        etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
         sauver_parametres();
     }
 
@@ -664,7 +664,7 @@ void TForm1::SpeedButton1Click(QObject* Sender)
     }
     etat.dossier_liste = dossier;
     etat.nom_liste = nom;
-    etat.chemin_liste = etat.dossier_liste + separateur_chemin + etat.nom_liste;
+    etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
     charger_liste(etat.chemin_liste);
     ecrire_nom_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
     ecrire_nom_parametre(etat.nom_liste, etat.fichier_parametres, 2);
@@ -677,10 +677,10 @@ void TForm1::SpeedButton1Click(QObject* Sender)
 
 void TForm1::creer_alphabet()
 {
-    for (int i = 0; i < 26; ++i) {
-        auto* tuile = new Panneau(PanelAlphabet, QString(QChar('A' + i)),
-                                  QRect((i % 9) * 70 + 10, (i / 9) * 70 + 10, 60, 60));
-        tuile->setObjectName(QStringLiteral("tuile_") + QChar('A' + i));
+    for (int i = 0; i < nombre_de_tuiles; ++i) {
+        const QChar lettre = QLatin1Char(lettre_de_tuile(i, false));
+        auto* tuile = new Panneau(PanelAlphabet, QString(lettre), QRect((i % 9) * 70 + 10, (i / 9) * 70 + 10, 60, 60));
+        tuile->setObjectName(QStringLiteral("tuile_") + lettre);
         QFont f = PanelAlphabet->font();
         f.setPointSize(25);
         tuile->setFont(f);

@@ -54,7 +54,7 @@ std::optional<lecture_anticipee::lecture> lecture_anticipee::lire(const std::vec
                                          [](const std::string& f) { return fichier_existe(f); });
     if (parametres == fichiers_parametres.end()) return std::nullopt;
     lecture l;
-    l.chemin = lire_nom_parametre(*parametres, 1) + separateur_chemin + lire_nom_parametre(*parametres, 2);
+    l.chemin = chemin_de_liste(lire_nom_parametre(*parametres, 1), lire_nom_parametre(*parametres, 2));
     const int index = entier_ou_defaut(lire_parametre(*parametres, 3), 0).value_or(0);
     l.longueur_min = longueur_minimale(std::min(index, 3));
     const auto avant = empreinte_de(l.chemin);
