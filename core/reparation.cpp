@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reparation.hpp"
+#include "table_reparation.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 // The repair loop runs passes; each pass replaces, row after row, the first
@@ -17,95 +19,133 @@
 
 namespace {
 
+// The loop runs while the text holds one of these bytes.
+constexpr std::string_view octets_comptes = "\xC2\xC3\xE2";
+
 struct ligne_reparation {
     unsigned char longueur;
-    unsigned char retires;  // bytes C2, C3 or E2 that the replacement removes
+    unsigned char retires;  // counted bytes that the replacement removes
     char remplacement;
 };
 
-// In the order the loop applies them. Rows 8 and 14 are the same C3 B4.
-constexpr std::array<ligne_reparation, 20> lignes = {{
-    {2, 1, '\xE9'},  //  1 C3 A9       "é"
-    {3, 1, '\xE9'},  //  2 E2 80 9A    "é"
-    {4, 2, '\xE9'},  //  3 C3 83 C2 A9 "é"
-    {2, 1, '\xEA'},  //  4 C3 AA       "ê"
-    {2, 1, '\xE8'},  //  5 C3 A8       "è"
-    {2, 1, '\xEB'},  //  6 C3 AB       "ë"
-    {2, 1, '\xB0'},  //  7 C2 B0       "°"
-    {2, 1, '\xF4'},  //  8 C3 B4       "ô"
-    {2, 1, '\xE7'},  //  9 C3 A7       "ç"
-    {2, 1, '\xE0'},  // 10 C3 A0       "à"
-    {2, 0, '\xE2'},  // 11 C3 A2       "â" (removes a C3, leaves an E2)
-    {2, 1, '\xEE'},  // 12 C3 AE       "î"
-    {2, 1, '\xEF'},  // 13 C3 AF       "ï"
-    {2, 1, '\xF4'},  // 14 C3 B4       "ô"
-    {2, 1, '\xFB'},  // 15 C3 BB       "û"
-    {2, 1, '\xF9'},  // 16 C3 B9       "ù"
-    {2, 1, '\xFC'},  // 17 C3 BC       "ü"
-    {2, 1, '\xF8'},  // 18 C3 B8       "ø" (the old table gave "°")
-    {2, 0, '\x9C'},  // 19 C5 93       "œ"
-    {3, 1, '\x96'},  // 20 E2 80 93    "–"
-}};
+constexpr unsigned char retires_par(const sequence_reparee& r) {
+    int n = 0;
+    for (char c : r.octets) n += octets_comptes.find(c) != std::string_view::npos ? 1 : 0;
+    if (octets_comptes.find(r.remplacement) != std::string_view::npos) --n;
+    return static_cast<unsigned char>(n);
+}
 
+constexpr int nb_lignes = static_cast<int>(sequences_reparees.size());
+
+constexpr std::array<ligne_reparation, sequences_reparees.size()> lignes = [] {
+    std::array<ligne_reparation, sequences_reparees.size()> t{};
+    for (std::size_t l = 0; l < t.size(); ++l) {
+        const sequence_reparee& r = sequences_reparees[l];
+        t[l] = {static_cast<unsigned char>(r.octets.size()), retires_par(r), r.remplacement};
+    }
+    return t;
+}();
+
+// The rows that the cascades below name.
 constexpr int ligne_e_aigu_e2 = 1;       // row 2
 constexpr int ligne_degre = 6;           // row 7
 constexpr int ligne_c3_b4 = 7;           // row 8, also row 14
 constexpr int ligne_a_circonflexe = 10;  // row 11
 constexpr int ligne_tiret = 19;          // row 20
-constexpr int nb_lignes = 20;
+static_assert(sequences_reparees[ligne_e_aigu_e2].octets == "\xE2\x80\x9A");
+static_assert(sequences_reparees[ligne_degre].octets == "\xC2\xB0");
+static_assert(sequences_reparees[ligne_c3_b4].octets == "\xC3\xB4");
+static_assert(sequences_reparees[ligne_a_circonflexe].octets == "\xC3\xA2");
+static_assert(sequences_reparees[ligne_tiret].octets == "\xE2\x80\x93");
 
-// The occurrences of rows 8 and 14 share one queue.
-constexpr int file_de(int ligne) { return ligne == 13 ? ligne_c3_b4 : ligne; }
+// A row whose sequence an earlier row already has shares that row's queue.
+constexpr std::array<signed char, sequences_reparees.size()> files = [] {
+    std::array<signed char, sequences_reparees.size()> t{};
+    for (std::size_t l = 0; l < t.size(); ++l) {
+        std::size_t premiere = 0;
+        while (sequences_reparees[premiere].octets != sequences_reparees[l].octets) ++premiere;
+        t[l] = static_cast<signed char>(premiere);
+    }
+    return t;
+}();
+constexpr int file_de(int ligne) { return files[static_cast<std::size_t>(ligne)]; }
 
-// Row (from 0) of the sequence that begins with C3 and this byte, or -1.
-constexpr std::array<signed char, 256> lignes_c3 = [] {
+// The passes count two rows per pass in the queue of C3 B4 and one in the
+// others: no other sequence may be listed twice.
+constexpr bool seule_c3_b4_partagee() {
+    int partagees = 0;
+    for (int l = 0; l < nb_lignes; ++l) {
+        if (file_de(l) == l) continue;
+        if (file_de(l) != ligne_c3_b4) return false;
+        ++partagees;
+    }
+    return partagees == 1;
+}
+static_assert(seule_c3_b4_partagee());
+
+// What a byte of the text is to the repair's scan.
+constexpr unsigned char genre_tete = 1, genre_compte = 2;
+
+constexpr std::array<unsigned char, 256> genres_octets = [] {
+    std::array<unsigned char, 256> t{};
+    for (unsigned char o : octets_de_tete) t[o] |= genre_tete;
+    for (char o : octets_comptes) t[static_cast<unsigned char>(o)] |= genre_compte;
+    return t;
+}();
+
+// A lead byte's place in octets_de_tete, or -1.
+constexpr std::array<signed char, 256> rangs_de_tete = [] {
     std::array<signed char, 256> t{};
     t.fill(-1);
-    t[0xA9] = 0;
-    t[0x83] = 2;  // C3 83 C2 A9, checked further
-    t[0xAA] = 3;
-    t[0xA8] = 4;
-    t[0xAB] = 5;
-    t[0xB4] = 7;
-    t[0xA7] = 8;
-    t[0xA0] = 9;
-    t[0xA2] = 10;
-    t[0xAE] = 11;
-    t[0xAF] = 12;
-    t[0xBB] = 14;
-    t[0xB9] = 15;
-    t[0xBC] = 16;
-    t[0xB8] = 17;
+    for (std::size_t k = 0; k < octets_de_tete.size(); ++k) t[octets_de_tete[k]] = static_cast<signed char>(k);
     return t;
+}();
+
+// By lead byte and the byte after it, the first row that starts with both,
+// or -1; each row then names the next one that starts the same, or -1.
+struct debuts_de_lignes {
+    std::array<std::array<signed char, 256>, octets_de_tete.size()> premiere{};
+    std::array<signed char, sequences_reparees.size()> suivante{};
+};
+
+constexpr debuts_de_lignes debuts = [] {
+    debuts_de_lignes d;
+    for (auto& t : d.premiere) t.fill(-1);
+    for (int l = nb_lignes - 1; l >= 0; --l) {
+        const std::string_view o = sequences_reparees[static_cast<std::size_t>(l)].octets;
+        const auto k = static_cast<std::size_t>(rangs_de_tete[static_cast<unsigned char>(o[0])]);
+        signed char& premiere = d.premiere[k][static_cast<unsigned char>(o[1])];
+        d.suivante[static_cast<std::size_t>(l)] = premiere;
+        premiere = static_cast<signed char>(l);
+    }
+    return d;
 }();
 
 unsigned char octet(std::string_view s, std::size_t i) {
     return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
 }
 
-// Row (from 0) of the sequence that starts at s[p], or -1.
-int ligne_en(std::string_view s, std::size_t p) {
-    switch (static_cast<unsigned char>(s[p])) {
-        case 0xC3: {
-            const int l = lignes_c3[octet(s, p + 1)];
-            if (l == 2 && !(octet(s, p + 2) == 0xC2 && octet(s, p + 3) == 0xA9)) return -1;
-            return l;
-        }
-        case 0xC2:
-            return octet(s, p + 1) == 0xB0 ? ligne_degre : -1;
-        case 0xC5:
-            return octet(s, p + 1) == 0x93 ? 18 : -1;
-        case 0xE2:
-            if (octet(s, p + 1) != 0x80) return -1;
-            if (octet(s, p + 2) == 0x9A) return ligne_e_aigu_e2;
-            if (octet(s, p + 2) == 0x93) return ligne_tiret;
-            return -1;
-        default:
-            return -1;
+// The bytes of the row past its first two, as they stand at s[p].
+bool fin_de_ligne_en(std::string_view s, std::size_t p, int l) {
+    const std::string_view o = sequences_reparees[static_cast<std::size_t>(l)].octets;
+    for (std::size_t i = 2; i < o.size(); ++i) {
+        if (octet(s, p + i) != static_cast<unsigned char>(o[i])) return false;
     }
+    return true;
 }
 
-bool octet_de_tete(char c) { return c == '\xC2' || c == '\xC3' || c == '\xC5' || c == '\xE2'; }
+// Row (from 0) of the sequence that starts at s[p], or -1.
+int ligne_en(std::string_view s, std::size_t p) {
+    const int k = rangs_de_tete[static_cast<unsigned char>(s[p])];
+    if (k < 0) return -1;
+    for (int l = debuts.premiere[static_cast<std::size_t>(k)][octet(s, p + 1)]; l >= 0;
+         l = debuts.suivante[static_cast<std::size_t>(l)]) {
+        if (fin_de_ligne_en(s, p, l)) return l;
+    }
+    return -1;
+}
+
+bool octet_de_tete(char c) { return genres_octets[static_cast<unsigned char>(c)] & genre_tete; }
 
 template <class Fonction>
 void pour_chaque_occurrence(std::string_view s, Fonction&& f) {
@@ -364,13 +404,9 @@ void reparer_utf8(std::string& s) {
     bool cascade = false;
     rangs_par_ligne rangs;
     for (std::size_t p = 0; p < s.size(); ++p) {
-        const auto c = static_cast<unsigned char>(s[p]);
-        if (c < 0xC2) continue;
-        if (c == 0xC2 || c == 0xC3 || c == 0xE2) {
-            ++compte;
-        } else if (c != 0xC5) {
-            continue;
-        }
+        const unsigned char genre = genres_octets[static_cast<unsigned char>(s[p])];
+        if (genre & genre_compte) ++compte;
+        if (!(genre & genre_tete)) continue;
         const int l = ligne_en(s, p);
         if (l < 0) continue;
         cascade = cascade || cascade_possible(s, p, l);

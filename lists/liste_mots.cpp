@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/reparation.hpp"
+#include "core/table_reparation.hpp"
 #include "core/texte.hpp"
 #include "unicode.hpp"
 
@@ -40,7 +41,7 @@ constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
     t[','] = virgule;
     t[';'] = point_virgule;
-    t[0xC2] = t[0xC3] = t[0xC5] = t[0xE2] = tete_utf8;
+    for (unsigned char o : octets_de_tete) t[o] = tete_utf8;
     t['\r'] = t['\n'] = fin_de_ligne;
     t[static_cast<unsigned char>(hors_cp1252)] = octet_marque;
     return t;
@@ -78,9 +79,17 @@ std::uint64_t bits(__m128i octets_trouves, int decalage) {
     return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(octets_trouves))) << decalage;
 }
 
+__m128i egal(__m128i v, unsigned char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(c))); }
+
+template <std::size_t N>
+__m128i egal_a_l_un(__m128i v, const std::array<unsigned char, N>& octets) {
+    __m128i r = _mm_setzero_si128();
+    for (unsigned char c : octets) r = _mm_or_si128(r, egal(v, c));
+    return r;
+}
+
 // The same as masques_octets on 64 bytes, sixteen at a time.
 masques masques_bloc(const unsigned char* d) {
-    auto egal = [](__m128i v, unsigned char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(c))); };
     masques m;
     for (int k = 0; k < 64; k += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
@@ -89,7 +98,7 @@ masques masques_bloc(const unsigned char* d) {
         m.fins |= bits(fins, k);
         m.cr |= bits(cr, k);
         m.separateurs |= bits(_mm_or_si128(egal(v, ','), egal(v, ';')), k);
-        m.tetes |= bits(_mm_or_si128(_mm_or_si128(egal(v, 0xC2), egal(v, 0xC3)), _mm_or_si128(egal(v, 0xC5), egal(v, 0xE2))), k);
+        m.tetes |= bits(egal_a_l_un(v, octets_de_tete), k);
         m.marques |= bits(egal(v, static_cast<unsigned char>(hors_cp1252)), k);
         // As signed bytes, 0x80 to 0xBF are those below 0xC0.
         m.suites |= bits(_mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(0xC0))), k);
