@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/table_reparation.hpp"
 #include "lists/liste_mots.hpp"
 #include "support/dossier_temporaire.hpp"
 #include "support/textes.hpp"
@@ -112,6 +113,21 @@ TEST(AnalyserListe, FinsDeLigneAuBordDesBlocs) {
                                         fin + std::string(130 - longueur, 'd') + fin + "e");
                 if (HasFatalFailure()) return;
             }
+        }
+    }
+}
+
+// Every sequence of the repair table, at each place of a scan's block and
+// in the tail after the last whole block, is repaired as the literal steps
+// repair it. The lone C2 keeps the repair's loop running, without being a
+// sequence that would send the line to the repair by itself.
+TEST(AnalyserListe, ChaqueSequenceAReparerOuQuElleSoit) {
+    for (const sequence_reparee& r : sequences_reparees) {
+        const std::string ligne = std::string(r.octets) + "b\xC2z";
+        for (std::size_t decalage = 0; decalage < 70; ++decalage) {
+            comparer_a_la_reference(std::string(decalage, 'a') + ligne + "\n" + std::string(100, 'c') + "\n" +
+                                    std::string(decalage, 'd') + ligne);
+            if (HasFatalFailure()) return;
         }
     }
 }
