@@ -69,12 +69,12 @@ std::optional<partie_jouee> lire_ligne_de_partie(std::string_view ligne) {
     // From the end: a word may hold a tab of its own.
     const auto faux = retirer_dernier_champ(ligne);
     const auto ok = retirer_dernier_champ(ligne);
-    const auto issue = retirer_dernier_champ(ligne);
-    if (!faux || !ok || !issue) return std::nullopt;
-    if (*issue != resultat_gagne && *issue != resultat_perdu) return std::nullopt;
+    const auto resultat = retirer_dernier_champ(ligne);
+    if (!faux || !ok || !resultat) return std::nullopt;
+    if (*resultat != resultat_gagne && *resultat != resultat_perdu) return std::nullopt;
     const auto reussis = compte(*ok, unite_reussis);
     const auto rates = compte(*faux, unite_rates);
     auto mot = mot_de_la_tete(ligne);
     if (!reussis || !rates || !mot) return std::nullopt;
-    return partie_jouee{std::move(*mot), *issue == resultat_gagne, *reussis, *rates};
+    return partie_jouee{std::move(*mot), *resultat == resultat_gagne, *reussis, *rates};
 }
