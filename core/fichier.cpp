@@ -300,17 +300,11 @@ bool fichier_existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-genre_fichier genre_de(const std::string& chemin) {
+description_fichier decrire(const std::string& chemin) {
     struct stat st {};
-    if (!chemin_valide(chemin) || ::stat(chemin.c_str(), &st) != 0) return genre_fichier::absent;
-    if (S_ISREG(st.st_mode)) return genre_fichier::ordinaire;
-    return S_ISDIR(st.st_mode) ? genre_fichier::dossier : genre_fichier::special;
-}
-
-std::size_t taille_de(const std::string& chemin) {
-    struct stat st {};
-    if (!chemin_valide(chemin) || ::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-    return static_cast<std::size_t>(st.st_size);
+    if (!chemin_valide(chemin) || ::stat(chemin.c_str(), &st) != 0) return {};
+    if (S_ISREG(st.st_mode)) return {genre_fichier::ordinaire, static_cast<std::size_t>(st.st_size)};
+    return {S_ISDIR(st.st_mode) ? genre_fichier::dossier : genre_fichier::autre, 0};
 }
 
 std::string cible_des_liens(const std::string& chemin) {

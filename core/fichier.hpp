@@ -35,11 +35,14 @@ struct resultat_ecriture {
 std::string raison_erreur(int code);
 
 bool fichier_existe(const std::string& chemin);  // a regular file
-// What lies at the end of the path's links; special is a device, a FIFO, a socket.
-enum class genre_fichier { absent, ordinaire, dossier, special };
-genre_fichier genre_de(const std::string& chemin);
-// The size of the regular file at the end of the path's links; 0 otherwise.
-std::size_t taille_de(const std::string& chemin);
+// What lies at the end of the path's links; autre is a device, a FIFO, a
+// socket. The size is a regular file's, 0 for anything else.
+enum class genre_fichier { absent, ordinaire, dossier, autre };
+struct description_fichier {
+    genre_fichier genre = genre_fichier::absent;
+    std::size_t taille = 0;
+};
+description_fichier decrire(const std::string& chemin);
 // The file that a chain of symbolic links leads to, existing or not; the
 // path itself when it is no link.
 std::string cible_des_liens(const std::string& chemin);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ligne_partie.hpp"
+#include "core/lignes.hpp"
 #include "core/texte.hpp"
 
 resultat_lecture charger_historique(const std::string& chemin, liste_textes& lignes) {
@@ -31,11 +32,6 @@ std::string mot_de_la_ligne(std::string_view ligne) {
 
 namespace {
 
-[[gnu::always_inline]] inline std::size_t fin_de_ligne(std::string_view t, std::size_t debut) {
-    while (debut < t.size() && t[debut] != '\r' && t[debut] != '\n') ++debut;
-    return debut;
-}
-
 // One walk over the file's lines: the first line that no memo line can hold
 // (a NUL, or far too long), from 1, and whether every line already ends with
 // CR LF, as a save writes them, so that the bytes read are those to write.
@@ -48,36 +44,34 @@ struct examen {
 examen examiner(std::string_view octets) {
     examen e;
     const bool avec_nul = std::memchr(octets.data(), 0, octets.size()) != nullptr;
-    std::size_t numero = 1;
-    for (std::size_t debut = 0; debut < octets.size(); ++numero) {
-        const std::size_t fin = fin_de_ligne(octets, debut);
-        const std::string_view ligne = octets.substr(debut, fin - debut);
-        if (avec_nul && ligne.find('\0') != std::string_view::npos) return {numero, true, false};
-        if (ligne.size() > longueur_max_ligne_historique) return {numero, false, false};
-        const bool crlf = octets.substr(fin, 2) == "\r\n";
-        e.normalise = e.normalise && crlf;
-        debut = fin + (crlf ? 2 : 1);
-    }
+    std::size_t numero = 0;
+    pour_chaque_ligne(octets, [&](std::string_view ligne) {
+        if (e.a_part != 0) return;
+        ++numero;
+        const bool nul = avec_nul && ligne.find('\0') != std::string_view::npos;
+        if (nul || ligne.size() > longueur_max_ligne_historique) {
+            e = {numero, nul, false};
+            return;
+        }
+        const auto fin = static_cast<std::size_t>(ligne.data() - octets.data()) + ligne.size();
+        e.normalise = e.normalise && octets.substr(fin, 2) == "\r\n";
+    });
     return e;
 }
 
-// Each line followed by CR LF; a NUL shows as a space and a line too long
-// is cut short, when for the memo.
+// Each line followed by CR LF; for the memo, a NUL shows as a space and a
+// line too long is cut short.
 std::string normaliser(std::string_view octets, bool pour_le_memo) {
     std::string t;
     t.reserve(octets.size() + octets.size() / 8 + 2);
-    for (std::size_t debut = 0; debut < octets.size();) {
-        const std::size_t fin = fin_de_ligne(octets, debut);
-        std::string_view ligne = octets.substr(debut, fin - debut);
+    pour_chaque_ligne(octets, [&](std::string_view ligne) {
         const bool coupee = pour_le_memo && ligne.size() > longueur_max_ligne_historique;
-        if (coupee) ligne = ligne.substr(0, longueur_max_ligne_historique);
         const std::size_t depart = t.size();
-        t += ligne;
+        t += coupee ? ligne.substr(0, longueur_max_ligne_historique) : ligne;
         if (pour_le_memo) std::replace(t.begin() + static_cast<std::ptrdiff_t>(depart), t.end(), '\0', ' ');
         if (coupee) t += '\x85';  // "..."
         t += "\r\n";
-        debut = fin + (octets.substr(fin, 2) == "\r\n" ? 2 : 1);
-    }
+    });
     return t;
 }
 
@@ -104,11 +98,12 @@ chargement_historique historique::charger(const std::string& chemin) {
     octets_ = std::make_shared<std::string>();
     a_montrer_.clear();
     chargement_historique c;
-    if (genre_de(chemin) == genre_fichier::special) {
+    const description_fichier fichier = decrire(chemin);
+    if (fichier.genre == genre_fichier::autre) {
         sorte_ = c.sorte = sorte_historique::aucun;
         return c;
     }
-    contenu_fichier contenu = lire_fichier(chemin, tampon_pour(taille_de(chemin)));
+    contenu_fichier contenu = lire_fichier(chemin, tampon_pour(fichier.taille));
     if (contenu.etat == etat_lecture::illisible) {
         sorte_ = c.sorte = sorte_historique::illisible;
         accord_requis_ = true;

@@ -416,7 +416,7 @@ void TForm1::FormCreate(QObject* Sender)
         etat.dossier_liste = lire_nom_parametre(etat.fichier_parametres, 1);
         etat.nom_liste = lire_nom_parametre(etat.fichier_parametres, 2);
         etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
-        au_demarrage_ = true;
+        lecture_de_demarrage_ = lecture_de_demarrage::choix;
         if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
         Label15->setCaption(nom_qt(etat.nom_liste));
         RadioGroup_longueur_mot->setItemIndex(parametre_numerique(3, 0));
@@ -436,10 +436,10 @@ void TForm1::FormCreate(QObject* Sender)
                                  QStringLiteral("ColorG=E8E8D0"), QStringLiteral("ColorH=FFD7D7"),
                                  QStringLiteral("ColorI=D7D7FF")};
     setColor(parametre_numerique(5, couleur_fond_defaut));
-    au_demarrage_ = false;
-    a_ne_pas_redire_ = std::exchange(dits_sur_la_liste_, {});
+    lecture_de_demarrage_ = lecture_de_demarrage::relecture;
     charger_liste(etat.chemin_liste);
-    a_ne_pas_redire_.clear();
+    lecture_de_demarrage_ = lecture_de_demarrage::aucune;
+    dits_au_choix_.clear();
     Panel_tirage_new_motClick(Sender);
     Memo2->vider();
 }
@@ -632,8 +632,8 @@ QString TForm1::bilan_de_la_liste(const std::string& chemin) const
 // first said. Any later reading says it all again.
 void TForm1::avertir_de_la_liste(const QString& message)
 {
-    if (a_ne_pas_redire_.contains(message)) return;
-    if (au_demarrage_) dits_sur_la_liste_ << message;
+    if (lecture_de_demarrage_ == lecture_de_demarrage::relecture && dits_au_choix_.contains(message)) return;
+    if (lecture_de_demarrage_ == lecture_de_demarrage::choix) dits_au_choix_ << message;
     avertir(this, message);
 }
 

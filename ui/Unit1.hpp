@@ -195,11 +195,11 @@ private:
     int marge_droite_label13_ = 0;
     // Until the first load.
     lecture_anticipee* anticipee_ = nullptr;
-    // While FormCreate runs: what the loads of the list said, and what its
-    // own load keeps to itself.
-    bool au_demarrage_ = false;
-    QStringList dits_sur_la_liste_;
-    QStringList a_ne_pas_redire_;
+    // The start-up reads a list chosen in its dialog twice; the second
+    // reading keeps quiet what the first said.
+    enum class lecture_de_demarrage { aucune, choix, relecture };
+    lecture_de_demarrage lecture_de_demarrage_ = lecture_de_demarrage::aucune;
+    QStringList dits_au_choix_;
 };
 
 extern TForm1* Form1;

@@ -43,19 +43,6 @@
 #include "core/memoire.hpp"
 #include "core/regles.hpp"
 
-QString en_qt(std::string_view cp1252)
-{
-    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: a long
-    // extract without them converts many times faster.
-    const bool latin1 = std::none_of(cp1252.begin(), cp1252.end(), [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet >= 0x80 && octet <= 0x9F;
-    });
-    if (latin1) return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
-    const std::string utf8 = cp1252_vers_utf8(cp1252);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 namespace {
 
 std::array<char16_t, 256> table_cp1252()
@@ -68,22 +55,36 @@ std::array<char16_t, 256> table_cp1252()
     return t;
 }
 
-}  // namespace
-
-// One pass and one buffer, mapped at once: a long history's text costs its
-// page faults more than its conversion.
-QString lignes_en_qt(std::string_view cp1252_crlf)
+// One pass and one buffer, mapped at once: a long text costs its page
+// faults more than its conversion.
+QString par_la_table(std::string_view cp1252, bool sans_retours)
 {
     static const std::array<char16_t, 256> table = table_cp1252();
-    const auto retours = static_cast<qsizetype>(std::count(cp1252_crlf.begin(), cp1252_crlf.end(), '\r'));
-    QString texte(static_cast<qsizetype>(cp1252_crlf.size()) - retours, Qt::Uninitialized);
+    const auto retours = sans_retours ? std::count(cp1252.begin(), cp1252.end(), '\r') : 0;
+    QString texte(static_cast<qsizetype>(cp1252.size()) - static_cast<qsizetype>(retours), Qt::Uninitialized);
     char16_t* ecrit = reinterpret_cast<char16_t*>(texte.data());
     amorcer_pages(ecrit, static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
-    for (const char c : cp1252_crlf) {
-        if (c != '\r') *ecrit++ = table[static_cast<unsigned char>(c)];
+    for (const char c : cp1252) {
+        if (!sans_retours || c != '\r') *ecrit++ = table[static_cast<unsigned char>(c)];
     }
     return texte;
 }
+
+}  // namespace
+
+QString en_qt(std::string_view cp1252)
+{
+    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: a long
+    // extract without them converts many times faster.
+    const bool latin1 = std::none_of(cp1252.begin(), cp1252.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet >= 0x80 && octet <= 0x9F;
+    });
+    if (latin1) return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
+    return par_la_table(cp1252, false);
+}
+
+QString lignes_en_qt(std::string_view cp1252_crlf) { return par_la_table(cp1252_crlf, true); }
 
 std::string en_cp1252(const QString& texte)
 {

@@ -128,6 +128,15 @@ void espace_de_montage_prive(bool espace_utilisateur) {
     }
 }
 
+std::string essayer_espace_de_montage_prive() {
+    try {
+        espace_de_montage_prive(false);
+        return {};
+    } catch (const impossible& e) {
+        return e.what();
+    }
+}
+
 void monter_tmpfs(const fs::path& dossier, const std::string& taille) {
     const std::string options = "size=" + taille;
     if (::mount("tmpfs", dossier.c_str(), "tmpfs", 0, options.c_str()) != 0) {

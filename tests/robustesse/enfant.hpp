@@ -41,6 +41,9 @@ std::vector<std::string> deballer(std::string_view texte);
 // without the right to mount, also makes the process look like root to the
 // files it owns: tests that need a real root ask for none.
 void espace_de_montage_prive(bool espace_utilisateur = true);
+// The same without the user namespace's fallback, for a test program's
+// whole run: empty once done, else why not (its tests that mount skip).
+std::string essayer_espace_de_montage_prive();
 void monter_tmpfs(const std::filesystem::path& dossier, const std::string& taille);
 void monter_en_lecture_seule(const std::filesystem::path& dossier);
 // Leaves about `reste` bytes free on the file system of the folder.

@@ -1102,12 +1102,8 @@ int main(int argc, char** argv)
         return partie ? partie_puis_attente(dossier) : liste_sous_limite(dossier);
     }
     // While there is one thread: the tmpfs mounted later stay in this process.
-    try {
-        espace_de_montage_prive(false);
-        montage_possible = true;
-    } catch (const impossible& e) {
-        pourquoi_pas_de_montage = QString::fromLocal8Bit(e.what());
-    }
+    pourquoi_pas_de_montage = QString::fromLocal8Bit(essayer_espace_de_montage_prive().c_str());
+    montage_possible = pourquoi_pas_de_montage.isEmpty();
     QApplication application(argc, argv);
     TestFenetreFichiers test;
     return QTest::qExec(&test, argc, argv);

@@ -31,7 +31,7 @@ noeud examiner(const QString& chemin)
 
 }  // namespace
 
-class TestHistoriqueSpecial : public QObject {
+class TestHistoriquePeripherique : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparer_les_tests_de_fenetre(); }
@@ -39,7 +39,7 @@ private slots:
     void peripherique();
 };
 
-void TestHistoriqueSpecial::peripherique_data()
+void TestHistoriquePeripherique::peripherique_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("mineur");  // of the memory devices, major 1
@@ -48,7 +48,7 @@ void TestHistoriqueSpecial::peripherique_data()
     QTest::newRow("full") << QStringLiteral("full") << 7;
 }
 
-void TestHistoriqueSpecial::peripherique()
+void TestHistoriquePeripherique::peripherique()
 {
     QFETCH(QString, nom);
     QFETCH(int, mineur);
@@ -94,15 +94,11 @@ void TestHistoriqueSpecial::peripherique()
 int main(int argc, char** argv)
 {
     // While there is one thread: the tmpfs mounted later stay in this process.
-    try {
-        espace_de_montage_prive(false);
-        montage_possible = true;
-    } catch (const impossible& e) {
-        pourquoi_pas_de_montage = QString::fromLocal8Bit(e.what());
-    }
+    pourquoi_pas_de_montage = QString::fromLocal8Bit(essayer_espace_de_montage_prive().c_str());
+    montage_possible = pourquoi_pas_de_montage.isEmpty();
     QApplication application(argc, argv);
-    TestHistoriqueSpecial test;
+    TestHistoriquePeripherique test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_historique_special.moc"
+#include "test_historique_peripherique.moc"
