@@ -14,8 +14,8 @@
 // with a million "é" takes a million passes over the whole line). Here the
 // passes are simulated on the occurrences found in one scan: the sequences
 // never overlap, so each one is replaced independently, in the order of
-// its position, except for two cascades where a replacement creates a new
-// occurrence (see below). The output is then built in one walk.
+// its position, except where a replacement creates a new occurrence (the
+// cascades, below). The output is then built in one walk.
 
 namespace {
 
@@ -46,18 +46,6 @@ constexpr std::array<ligne_reparation, sequences_reparees.size()> lignes = [] {
     return t;
 }();
 
-// The rows that the cascades below name.
-constexpr int ligne_e_aigu_e2 = 1;       // row 2
-constexpr int ligne_degre = 6;           // row 7
-constexpr int ligne_c3_b4 = 7;           // row 8, also row 14
-constexpr int ligne_a_circonflexe = 10;  // row 11
-constexpr int ligne_tiret = 19;          // row 20
-static_assert(sequences_reparees[ligne_e_aigu_e2].octets == "\xE2\x80\x9A");
-static_assert(sequences_reparees[ligne_degre].octets == "\xC2\xB0");
-static_assert(sequences_reparees[ligne_c3_b4].octets == "\xC3\xB4");
-static_assert(sequences_reparees[ligne_a_circonflexe].octets == "\xC3\xA2");
-static_assert(sequences_reparees[ligne_tiret].octets == "\xE2\x80\x93");
-
 // A row whose sequence an earlier row already has shares that row's queue.
 constexpr std::array<signed char, sequences_reparees.size()> files = [] {
     std::array<signed char, sequences_reparees.size()> t{};
@@ -70,18 +58,92 @@ constexpr std::array<signed char, sequences_reparees.size()> files = [] {
 }();
 constexpr int file_de(int ligne) { return files[static_cast<std::size_t>(ligne)]; }
 
-// The passes count two rows per pass in the queue of C3 B4 and one in the
-// others: no other sequence may be listed twice.
-constexpr bool seule_c3_b4_partagee() {
-    int partagees = 0;
-    for (int l = 0; l < nb_lignes; ++l) {
-        if (file_de(l) == l) continue;
-        if (file_de(l) != ligne_c3_b4) return false;
-        ++partagees;
-    }
-    return partagees == 1;
+// Each pass takes one occurrence for each row of a queue.
+constexpr std::array<unsigned char, sequences_reparees.size()> lignes_par_file = [] {
+    std::array<unsigned char, sequences_reparees.size()> t{};
+    for (int l = 0; l < nb_lignes; ++l) ++t[static_cast<std::size_t>(file_de(l))];
+    return t;
+}();
+
+// A replacement byte that is itself a byte of a row can make a new
+// occurrence of that row with the text around it: at the row's start, when
+// the rest of the row follows (C3 A2 becomes E2, then E2 80 9A), or as the
+// last byte of a two-byte row, when its first byte is in front (C2 B0
+// becomes B0, which makes C2 B0 again with a C2 in front).
+enum class place_cascade { en_tete, en_fin };
+
+struct cascade {
+    int remplacee;
+    int creee;
+    place_cascade place;
+};
+
+constexpr bool octet_de_suite(char c) {
+    const auto o = static_cast<unsigned char>(c);
+    return o >= 0x80 && o <= 0xBF;
 }
-static_assert(seule_c3_b4_partagee());
+
+constexpr bool finit_une_ligne(char c) {
+    for (const sequence_reparee& r : sequences_reparees) {
+        if (r.octets.back() == c) return true;
+    }
+    return false;
+}
+
+// The bytes around the new one stay as the text had them: a row's rest is
+// made of continuation bytes, which start no row, and the byte in front
+// ends none.
+constexpr bool cascade_prise_en_charge(const sequence_reparee& creee, std::size_t i) {
+    if (i == 0) {
+        for (char c : creee.octets.substr(1)) {
+            if (!octet_de_suite(c)) return false;
+        }
+        return true;
+    }
+    return i == 1 && creee.octets.size() == 2 && !finit_une_ligne(creee.octets[0]);
+}
+
+constexpr std::size_t nombre_de_cascades() {
+    std::size_t n = 0;
+    for (const sequence_reparee& r : sequences_reparees) {
+        for (const sequence_reparee& c : sequences_reparees)
+            n += static_cast<std::size_t>(std::count(c.octets.begin(), c.octets.end(), r.remplacement));
+    }
+    return n;
+}
+
+constexpr bool cascades_prises_en_charge() {
+    for (const sequence_reparee& r : sequences_reparees) {
+        for (const sequence_reparee& c : sequences_reparees) {
+            for (std::size_t i = 0; i < c.octets.size(); ++i) {
+                if (c.octets[i] == r.remplacement && !cascade_prise_en_charge(c, i)) return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(cascades_prises_en_charge(), "a row makes a new occurrence in a way the passes cannot follow");
+
+constexpr std::array<cascade, nombre_de_cascades()> cascades = [] {
+    std::array<cascade, nombre_de_cascades()> t{};
+    std::size_t n = 0;
+    for (int l = 0; l < nb_lignes; ++l) {
+        for (int m = 0; m < nb_lignes; ++m) {
+            const std::string_view o = sequences_reparees[static_cast<std::size_t>(m)].octets;
+            for (std::size_t i = 0; i < o.size(); ++i) {
+                if (o[i] == sequences_reparees[static_cast<std::size_t>(l)].remplacement)
+                    t[n++] = {l, m, i == 0 ? place_cascade::en_tete : place_cascade::en_fin};
+            }
+        }
+    }
+    return t;
+}();
+
+constexpr std::array<bool, sequences_reparees.size()> peut_cascader = [] {
+    std::array<bool, sequences_reparees.size()> t{};
+    for (const cascade& c : cascades) t[static_cast<std::size_t>(c.remplacee)] = true;
+    return t;
+}();
 
 // What a byte of the text is to the repair's scan.
 constexpr unsigned char genre_tete = 1, genre_compte = 2;
@@ -155,14 +217,25 @@ void pour_chaque_occurrence(std::string_view s, Fonction&& f) {
     }
 }
 
-// Two replacements create a new occurrence: C3 A2 becomes E2, which starts
-// E2 80 9A or E2 80 93 when those bytes follow; C2 B0 becomes B0, which
-// makes C2 B0 again with a C2 in front.
-bool cascade_possible(std::string_view s, std::size_t p, int l) {
-    if (l == ligne_a_circonflexe) {
-        return octet(s, p + 2) == 0x80 && (octet(s, p + 3) == 0x9A || octet(s, p + 3) == 0x93);
+// The occurrence that replacing row l over s[debut, debut + longueur) makes
+// with the original text around it: its row (-1 for none) and its start.
+struct occurrence_creee {
+    int ligne = -1;
+    std::size_t debut = 0;
+};
+
+occurrence_creee cascade_de(std::string_view s, std::size_t debut, std::size_t longueur, int l) {
+    if (!peut_cascader[static_cast<std::size_t>(l)]) return {};
+    for (const cascade& c : cascades) {
+        if (c.remplacee != l) continue;
+        const std::string_view o = sequences_reparees[static_cast<std::size_t>(c.creee)].octets;
+        if (c.place == place_cascade::en_tete) {
+            if (s.substr(debut + longueur).starts_with(o.substr(1))) return {c.creee, debut};
+        } else if (debut > 0 && s[debut - 1] == o[0]) {
+            return {c.creee, debut - 1};
+        }
     }
-    return l == ligne_degre && p > 0 && s[p - 1] == '\xC2';
+    return {};
 }
 
 struct remplacement {
@@ -194,8 +267,8 @@ private:
 };
 
 // The usual case: no replacement creates an occurrence, so the k-th
-// occurrence of a row is replaced in pass k (C3 B4, taken by two rows, two
-// per pass), and only the number of passes the loop runs has to be found.
+// occurrence of a row is replaced in pass k (a queue of two rows, such as
+// C3 B4's, two per pass), and only the number of passes the loop runs has to be found.
 struct trouvee {
     std::size_t position;
     int ligne;
@@ -213,7 +286,7 @@ public:
     std::size_t passe(int l) {
         const int f = file_de(l);
         const std::size_t r = rangs_[static_cast<std::size_t>(f)]++;
-        return f == ligne_c3_b4 ? r / 2 + 1 : r + 1;
+        return r / lignes_par_file[static_cast<std::size_t>(f)] + 1;
     }
 
 private:
@@ -362,26 +435,23 @@ void reparer_avec_cascades(std::string& s, std::size_t compte) {
             if (r == aucun) {
                 r = faits.size();
                 faits.push_back({o.position, ligne.longueur, ligne.remplacement});
-            } else if (l == ligne_degre) {
-                // A C2 in front of a B0 made by an earlier replacement.
-                faits[r].debut = o.position;
-                faits[r].longueur += 1;
             } else {
-                // An E2 made from C3 A2, with the original 80 9A or 80 93.
-                faits[r].longueur = 4;
+                // The replacement that made it joins it: the byte in front,
+                // or the rest of the row after it.
+                if (o.position < faits[r].debut) {
+                    faits[r].longueur += faits[r].debut - o.position;
+                    faits[r].debut = o.position;
+                } else {
+                    faits[r].longueur += ligne.longueur - 1u;
+                }
                 faits[r].octet = ligne.remplacement;
             }
             compte -= ligne.retires;
             longueur -= ligne.longueur - 1u;
             change = true;
 
-            const std::size_t debut = faits[r].debut;
-            if (l == ligne_a_circonflexe && cascade_possible(s, debut, l)) {
-                const int suivante = octet(s, debut + 3) == 0x9A ? ligne_e_aigu_e2 : ligne_tiret;
-                files[static_cast<std::size_t>(suivante)].ajouter_creee({debut, r});
-            } else if (l == ligne_degre && debut > 0 && s[debut - 1] == '\xC2') {
-                files[static_cast<std::size_t>(ligne_degre)].ajouter_creee({debut - 1, r});
-            }
+            const occurrence_creee c = cascade_de(s, faits[r].debut, faits[r].longueur, l);
+            if (c.ligne >= 0) files[static_cast<std::size_t>(file_de(c.ligne))].ajouter_creee({c.debut, r});
         }
         if (!change) break;
     }
@@ -409,7 +479,7 @@ void reparer_utf8(std::string& s) {
         if (!(genre & genre_tete)) continue;
         const int l = ligne_en(s, p);
         if (l < 0) continue;
-        cascade = cascade || cascade_possible(s, p, l);
+        cascade = cascade || cascade_de(s, p, lignes[static_cast<std::size_t>(l)].longueur, l).ligne >= 0;
         if (nb < capacite) {
             trouvees[nb] = {p, l, rangs.passe(l)};
             passe_max = std::max(passe_max, trouvees[nb].passe);
