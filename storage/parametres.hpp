@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings file: ten numbered lines, read and written by number.
+// The settings file: ten numbered lines, read and written by number, or
+// whole as the settings they hold.
 
 #include <array>
 #include <cstdint>
