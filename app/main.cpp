@@ -16,11 +16,13 @@
 #include "fin_de_session.hpp"
 #include "lecture_anticipee.hpp"
 #include "plateforme.hpp"
+#include "storage/emplacements.hpp"
 
 namespace {
 
 // The settings that name the list, found from the program file as the
-// system gives it: the window checks the guess before taking the list.
+// system gives it, where the window will find them: the window still checks
+// the guess before taking the list.
 std::vector<std::string> parametres_de_ce_programme()
 {
     std::error_code e;
@@ -31,7 +33,7 @@ std::vector<std::string> parametres_de_ce_programme()
 
 QString historique_de_ce_programme()
 {
-    return nom_qt(emplacements_pour(QCoreApplication::applicationFilePath()).fichier_historique);
+    return nom_qt(emplacements_pour(nom_systeme(QCoreApplication::applicationFilePath())).fichier_historique);
 }
 
 void dire_que_la_premiere_ne_repond_pas()

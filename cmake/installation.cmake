@@ -23,12 +23,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRILVANE_ID}.metainfo.xml
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trilvane)
 
-# An installed window finds its lists from its own folder, whatever the prefix.
+# The window names itself to the desktop (storage/ finds the installed lists).
 if(TARGET trilvane_fenetre)
-  file(RELATIVE_PATH listes_depuis_programme ${CMAKE_INSTALL_FULL_BINDIR}
-       ${CMAKE_INSTALL_FULL_DATADIR}/trilvane/dictionnaires)
-  target_compile_definitions(trilvane_fenetre PRIVATE
-    TRILVANE_LISTES_INSTALLEES="${listes_depuis_programme}" TRILVANE_ID="${TRILVANE_ID}")
+  target_compile_definitions(trilvane_fenetre PRIVATE TRILVANE_ID="${TRILVANE_ID}")
 endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)

@@ -7,6 +7,7 @@
 #include "core/codage.hpp"
 #include "core/fichier.hpp"
 #include "core/lignes.hpp"
+#include "core/texte.hpp"
 
 namespace {
 
@@ -20,6 +21,34 @@ etat_lecture lire_lignes(const std::string& fichier, Fonction&& f) {
     texte = texte.substr(0, texte.find('\x1A'));
     pour_chaque_ligne(texte, f);
     return contenu.etat;
+}
+
+using dix_lignes = std::array<std::string, max_parametre>;
+
+// The file's first ten lines, the missing ones empty; none for a file that
+// exists but cannot be read, which no write may rebuild from empty lines.
+std::optional<dix_lignes> lignes_du_fichier(const std::string& fichier) {
+    dix_lignes lignes;
+    std::size_t lues = 0;
+    const etat_lecture lu = lire_lignes(fichier, [&](std::string_view l) {
+        if (lues < lignes.size()) lignes[lues++].assign(l);
+    });
+    if (lu == etat_lecture::illisible) return std::nullopt;
+    return lignes;
+}
+
+// Line n (from 1) takes the value, when it is a line and the value fits on one.
+void poser(dix_lignes& lignes, int n, std::string_view valeur) {
+    if (n >= 1 && n <= max_parametre && tient_sur_une_ligne(valeur)) lignes[static_cast<std::size_t>(n - 1)] = valeur;
+}
+
+void recrire(const std::string& fichier, const dix_lignes& lignes) {
+    std::string texte;
+    for (const auto& l : lignes) {
+        texte += l;
+        texte += "\r\n";
+    }
+    ecrire_fichier_atomique(fichier, texte);  // a failed write passes silently
 }
 
 bool utf8_avec_non_ascii(std::string_view s) {
@@ -55,21 +84,10 @@ std::optional<std::string> ecrire_parametre(const std::string& valeur, const std
     if (n > max_parametre) {
         message = " max_parametre = " + std::to_string(max_parametre) + "\n augmenter ce nombre dans le source...";
     }
-
-    std::array<std::string, max_parametre> lignes;
-    std::size_t lues = 0;
-    const etat_lecture lu = lire_lignes(fichier, [&](std::string_view l) {
-        if (lues < lignes.size()) lignes[lues++].assign(l);
-    });
-    if (lu == etat_lecture::illisible) return message;
-    if (n >= 1 && n <= max_parametre && tient_sur_une_ligne(valeur)) lignes[static_cast<std::size_t>(n - 1)] = valeur;
-
-    std::string texte;
-    for (const auto& l : lignes) {
-        texte += l;
-        texte += "\r\n";
-    }
-    ecrire_fichier_atomique(fichier, texte);  // a failed write passes silently
+    auto lignes = lignes_du_fichier(fichier);
+    if (!lignes) return message;
+    poser(*lignes, n, valeur);
+    recrire(fichier, *lignes);
     return message;
 }
 
@@ -92,4 +110,61 @@ std::string lire_nom_parametre(const std::string& fichier, int n) {
 
 std::optional<std::string> ecrire_nom_parametre(const std::string& nom_systeme, const std::string& fichier, int n) {
     return ecrire_parametre(nom_en_parametre(nom_systeme), fichier, n);
+}
+
+const ligne_non_numerique* lecture_reglages::non_numerique(int ligne) const {
+    for (const auto& n : non_numeriques) {
+        if (n.ligne == ligne) return &n;
+    }
+    return nullptr;
+}
+
+int index_d_option(std::int32_t index, int nombre_options) {
+    if (index >= nombre_options) return nombre_options - 1;
+    return index < 0 ? -1 : index;
+}
+
+namespace {
+
+std::int32_t nombre_ou_defaut(lecture_reglages& l, const dix_lignes& lignes, int n, std::int32_t defaut) {
+    const std::string& texte = lignes[static_cast<std::size_t>(n - 1)];
+    if (const auto valeur = entier_ou_defaut(texte, defaut)) return *valeur;
+    l.non_numeriques.push_back({n, texte, defaut});
+    return defaut;
+}
+
+}  // namespace
+
+lecture_reglages lire_reglages(const std::string& fichier) {
+    lecture_reglages l;
+    l.existe = fichier_existe(fichier);
+    const dix_lignes lignes = lignes_du_fichier(fichier).value_or(dix_lignes{});
+    reglages& r = l.valeurs;
+    r.dossier_liste = nom_depuis_parametre(lignes[0]);
+    r.nom_liste = nom_depuis_parametre(lignes[1]);
+    r.index_longueur = index_d_option(nombre_ou_defaut(l, lignes, 3, 0), nombre_options_longueur);
+    r.index_essais = index_d_option(nombre_ou_defaut(l, lignes, 4, 0), nombre_options_essais);
+    r.couleur = nombre_ou_defaut(l, lignes, 5, couleur_fond_defaut);
+    for (std::size_t i = 0; i < r.reservees.size(); ++i) r.reservees[i] = lignes[5 + i];
+    return l;
+}
+
+void ecrire_reglages(const reglages& r, const std::string& fichier) {
+    auto lignes = lignes_du_fichier(fichier);
+    if (!lignes) return;
+    poser(*lignes, 1, nom_en_parametre(r.dossier_liste));
+    poser(*lignes, 2, nom_en_parametre(r.nom_liste));
+    poser(*lignes, 3, std::to_string(r.index_longueur));
+    poser(*lignes, 4, std::to_string(r.index_essais));
+    poser(*lignes, 5, std::to_string(r.couleur));
+    for (std::size_t i = 0; i < r.reservees.size(); ++i) poser(*lignes, static_cast<int>(6 + i), r.reservees[i]);
+    recrire(fichier, *lignes);
+}
+
+void ecrire_liste_reglages(const std::string& dossier, const std::string& nom, const std::string& fichier) {
+    auto lignes = lignes_du_fichier(fichier);
+    if (!lignes) return;
+    poser(*lignes, 1, nom_en_parametre(dossier));
+    poser(*lignes, 2, nom_en_parametre(nom));
+    recrire(fichier, *lignes);
 }

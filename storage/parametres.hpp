@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings file: ten numbered lines, read and written by number.
+// The settings file: ten numbered lines, read and written by number, or
+// whole as the settings they hold.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int max_parametre = 10;
 
@@ -33,3 +37,59 @@ std::string nom_en_parametre(std::string_view nom_systeme);
 std::string nom_depuis_parametre(std::string_view ligne);
 std::string lire_nom_parametre(const std::string& fichier, int n);
 std::optional<std::string> ecrire_nom_parametre(const std::string& nom_systeme, const std::string& fichier, int n);
+
+// ---------------------------------------------------------- the whole file
+
+// The window's option groups: how many options each holds.
+inline constexpr int nombre_options_longueur = 4;
+inline constexpr int nombre_options_essais = 5;
+inline constexpr std::int32_t couleur_fond_defaut = 11597567;  // red 255, green 246, blue 176
+// The list of a first run, in the default lists' folder.
+inline constexpr const char* nom_liste_defaut = "mini liste 1461 mots.txt";
+
+// Lines 6 to 10, kept for settings to come: empty will mean their default.
+using lignes_reservees = std::array<std::string, max_parametre - 5>;
+
+// What the ten lines mean. The names are in the system's bytes; the indexes
+// are the ones an option group selects (see index_d_option).
+struct reglages {
+    std::string dossier_liste;   // line 1
+    std::string nom_liste;       // line 2
+    int index_longueur = 0;      // line 3
+    int index_essais = 0;        // line 4
+    std::int32_t couleur = couleur_fond_defaut;  // line 5, 0x00BBGGRR
+    lignes_reservees reservees;  // lines 6 to 10, byte for byte
+    bool operator==(const reglages&) const = default;
+};
+
+// A line 3, 4 or 5 that entier_ou_defaut does not take: the player is told,
+// and the line's default is used.
+struct ligne_non_numerique {
+    int ligne = 0;
+    std::string texte;
+    std::int32_t defaut = 0;
+    bool operator==(const ligne_non_numerique&) const = default;
+};
+
+struct lecture_reglages {
+    bool existe = false;  // a regular file is there
+    // A missing line, or an unreadable file, gives each line's default: an
+    // empty name, the indexes 0, the default colour.
+    reglages valeurs;
+    std::vector<ligne_non_numerique> non_numeriques;  // in line order
+    const ligne_non_numerique* non_numerique(int ligne) const;
+};
+
+// As an option group of that many options selects an index: beyond the
+// last the last, below 0 none (-1).
+int index_d_option(std::int32_t index, int nombre_options);
+
+lecture_reglages lire_reglages(const std::string& fichier);
+// One atomic write of the ten lines, which gives the bytes that
+// ecrire_parametre of lines 1 to 5 in turn gives on the file when its lines
+// 6 to 10 are the ones given: a value that would not fit on one line leaves
+// the file's line; a file that cannot be read is left as it is; a failed
+// write is silent.
+void ecrire_reglages(const reglages& r, const std::string& fichier);
+// Lines 1 and 2 only, in one write; the other lines stay as the file has them.
+void ecrire_liste_reglages(const std::string& dossier, const std::string& nom, const std::string& fichier);

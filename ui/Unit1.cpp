@@ -18,9 +18,9 @@
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
 #include "dialogue_statistiques.hpp"
-#include "emplacements.hpp"
 #include "fils_peinture.hpp"
 #include "lists/liste_mots.hpp"
+#include "storage/emplacements.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 #include "storage/statistiques.hpp"
@@ -32,12 +32,9 @@ namespace {
 const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
 const QString arial = QStringLiteral("Arial");
 
-constexpr couleur_t couleur_fond_defaut = 11597567;  // couleur_rgb(255, 246, 176)
 constexpr couleur_t couleur_tuile_jouee = couleur_rgb(253, 137, 88);
 // Below this the mask, banner and definition stop shrinking.
 constexpr int taille_police_minimale = 8;
-
-const char* const nom_liste_defaut = "mini liste 1461 mots.txt";
 
 QString filtre_listes() { return QStringLiteral("Listes de mots (*liste*.*)|*liste*.*| tous (*.*)|*.*"); }
 
@@ -400,7 +397,7 @@ void TForm1::FormCreate(QObject* Sender)
     Memo1->vider();
     centrer_fenetre(this, -100);
 
-    const emplacements lieux = emplacements_pour(chemin_programme_);
+    const emplacements lieux = emplacements_pour(nom_systeme(chemin_programme_));
     etat.fichier_parametres = lieux.fichier_parametres;
     fichier_historique_ = lieux.fichier_historique;
     // What a save killed in an earlier run left must not pile up until the next save.
@@ -412,15 +409,20 @@ void TForm1::FormCreate(QObject* Sender)
     etat.liste_travail.vider();
     etat.liste_definitions.vider();
 
-    if (fichier_existe(etat.fichier_parametres)) {
-        etat.dossier_liste = lire_nom_parametre(etat.fichier_parametres, 1);
-        etat.nom_liste = lire_nom_parametre(etat.fichier_parametres, 2);
+    const lecture_reglages lus = lire_reglages(etat.fichier_parametres);
+    lignes_reservees_ = lus.valeurs.reservees;
+    if (lus.existe) {
+        etat.dossier_liste = lus.valeurs.dossier_liste;
+        etat.nom_liste = lus.valeurs.nom_liste;
         etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
         lecture_de_demarrage_ = lecture_de_demarrage::choix;
         if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
         Label15->setCaption(nom_qt(etat.nom_liste));
-        RadioGroup_longueur_mot->setItemIndex(parametre_numerique(3, 0));
-        RadioGroup_nb_essais->setItemIndex(parametre_numerique(4, 0));
+        // Said here, after the dialog, where the player has always seen them.
+        dire_si_pas_un_nombre(lus, 3);
+        RadioGroup_longueur_mot->setItemIndex(lus.valeurs.index_longueur);
+        dire_si_pas_un_nombre(lus, 4);
+        RadioGroup_nb_essais->setItemIndex(lus.valeurs.index_essais);
     } else {
         etat.dossier_liste = lieux.dossier_listes;
         etat.nom_liste = nom_liste_defaut;
@@ -435,7 +437,8 @@ void TForm1::FormCreate(QObject* Sender)
                                  QStringLiteral("ColorE=B0F6FF"), QStringLiteral("ColorF=E8D0E8"),
                                  QStringLiteral("ColorG=E8E8D0"), QStringLiteral("ColorH=FFD7D7"),
                                  QStringLiteral("ColorI=D7D7FF")};
-    setColor(parametre_numerique(5, couleur_fond_defaut));
+    dire_si_pas_un_nombre(lus, 5);
+    setColor(lus.valeurs.couleur);
     lecture_de_demarrage_ = lecture_de_demarrage::relecture;
     charger_liste(etat.chemin_liste);
     lecture_de_demarrage_ = lecture_de_demarrage::aucune;
@@ -444,19 +447,18 @@ void TForm1::FormCreate(QObject* Sender)
     Memo2->vider();
 }
 
-// A settings line that is not a number is reported and replaced by its
-// default; the close writes the window's value over it.
-int TForm1::parametre_numerique(int ligne, int defaut)
+// A settings line that is not a number is reported; its default is used,
+// and the close writes the window's value over it.
+void TForm1::dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne)
 {
-    const std::string texte = lire_parametre(etat.fichier_parametres, ligne);
-    if (const auto valeur = entier_ou_defaut(texte, defaut)) return *valeur;
+    const ligne_non_numerique* n = lus.non_numerique(ligne);
+    if (!n) return;
     avertir(this, QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
                                  "La valeur par défaut %4 est utilisée.")
                       .arg(chemin_affiche(etat.fichier_parametres))
-                      .arg(ligne)
-                      .arg(en_qt(texte))
-                      .arg(defaut));
-    return defaut;
+                      .arg(n->ligne)
+                      .arg(en_qt(n->texte))
+                      .arg(n->defaut));
 }
 
 void TForm1::charger_historique_au_demarrage()
@@ -561,11 +563,10 @@ void TForm1::FormClose(QObject*, bool& fermer)
     sauver_parametres();
 }
 
-std::array<std::string, 5> TForm1::valeurs_parametres() const
+reglages TForm1::valeurs_parametres() const
 {
-    return {nom_en_parametre(etat.dossier_liste), nom_en_parametre(etat.nom_liste),
-            std::to_string(RadioGroup_longueur_mot->itemIndex()), std::to_string(RadioGroup_nb_essais->itemIndex()),
-            std::to_string(Color())};
+    return {etat.dossier_liste, etat.nom_liste, RadioGroup_longueur_mot->itemIndex(), RadioGroup_nb_essais->itemIndex(),
+            Color(), lignes_reservees_};
 }
 
 void TForm1::sauver_sans_question()
@@ -575,14 +576,7 @@ void TForm1::sauver_sans_question()
     enregistreur_.attendre();  // the program may end right after
 }
 
-void TForm1::sauver_parametres()
-{
-    const std::array<std::string, 5> valeurs = valeurs_parametres();
-    for (int n = 1; n <= 5; ++n) {
-        if (const auto message = ecrire_parametre(valeurs[n - 1], etat.fichier_parametres, n))
-            message_simple(this, en_qt(*message));
-    }
-}
+void TForm1::sauver_parametres() { ecrire_reglages(valeurs_parametres(), etat.fichier_parametres); }
 
 void TForm1::charger_liste(const std::string& chemin)
 {
@@ -666,8 +660,7 @@ void TForm1::SpeedButton1Click(QObject* Sender)
     etat.nom_liste = nom;
     etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
     charger_liste(etat.chemin_liste);
-    ecrire_nom_parametre(etat.dossier_liste, etat.fichier_parametres, 1);
-    ecrire_nom_parametre(etat.nom_liste, etat.fichier_parametres, 2);
+    ecrire_liste_reglages(etat.dossier_liste, etat.nom_liste, etat.fichier_parametres);
     Label15->setCaption(nom_qt(etat.nom_liste));
     etat.partie.oublier_issue();
     Panel_tirage_new_motClick(Sender);

@@ -19,6 +19,7 @@
 #include "plateforme.hpp"
 #include "storage/enregistreur.hpp"
 #include "storage/historique.hpp"
+#include "storage/parametres.hpp"
 
 class TForm1 : public FenetreDessin {
     Q_OBJECT
@@ -102,8 +103,8 @@ public:
     void charger_liste(const std::string& chemin);
     void SpeedButton1Click(QObject* Sender);
     void sauver_parametres();
-    // Lines 1 to 5 of the settings file as the window would write them now.
-    std::array<std::string, 5> valeurs_parametres() const;
+    // The settings as the window would write them now.
+    reglages valeurs_parametres() const;
     // What a close saves, when nobody is there to answer a question (a
     // logout, a kill): a failure stays as it is.
     void sauver_sans_question();
@@ -174,7 +175,7 @@ private:
     liste_textes lignes_historique() const;
     void synchroniser_historique();
     bool accord_pour_remplacer_historique();
-    int parametre_numerique(int ligne, int defaut);
+    void dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne);
     // A tile shows whether the game has its letter played.
     void montrer_tuile(Panneau* tuile, char lettre);
     void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
@@ -185,6 +186,8 @@ private:
 
     QString chemin_programme_;
     std::string fichier_historique_;
+    // As read at start-up: nothing changes them yet.
+    lignes_reservees lignes_reservees_;
     couleur_t couleur_ = 0;
     historique historique_;
     // The memo's revision that historique_ holds.

@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -59,7 +58,7 @@ struct reglages_gardes {
     std::mutex verrou;
     bool armes = false;
     std::string fichier;
-    std::array<std::string, 5> valeurs;
+    reglages valeurs;
     // A history's save under way on its thread, which exit would cut short.
     enregistreur* enregistrements = nullptr;
 };
@@ -77,7 +76,7 @@ void ecrire_les_reglages_a_la_sortie()
     if (!g.armes) return;
     g.armes = false;
     if (g.enregistrements) g.enregistrements->attendre();
-    for (int n = 1; n <= 5; ++n) ecrire_parametre(g.valeurs[static_cast<std::size_t>(n - 1)], g.fichier, n);
+    ecrire_reglages(g.valeurs, g.fichier);
 }
 
 void armer(bool armes)
@@ -121,7 +120,7 @@ fin_de_session::~fin_de_session()
 
 void fin_de_session::garder_les_reglages()
 {
-    std::array<std::string, 5> valeurs = fenetre_.valeurs_parametres();
+    reglages valeurs = fenetre_.valeurs_parametres();
     reglages_gardes& g = gardes();
     const std::lock_guard<std::mutex> verrou(g.verrou);
     g.fichier = fenetre_.etat.fichier_parametres;

@@ -2,13 +2,12 @@
 #include "lecture_anticipee.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include "core/fichier.hpp"
-#include "core/texte.hpp"
 #include "lists/liste_mots.hpp"
+#include "storage/emplacements.hpp"
 #include "storage/parametres.hpp"
 
 lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametres, std::function<void()> d_abord)
@@ -53,10 +52,10 @@ std::optional<lecture_anticipee::lecture> lecture_anticipee::lire(const std::vec
     const auto parametres = std::find_if(fichiers_parametres.begin(), fichiers_parametres.end(),
                                          [](const std::string& f) { return fichier_existe(f); });
     if (parametres == fichiers_parametres.end()) return std::nullopt;
+    const reglages r = lire_reglages(*parametres).valeurs;
     lecture l;
-    l.chemin = chemin_de_liste(lire_nom_parametre(*parametres, 1), lire_nom_parametre(*parametres, 2));
-    const int index = entier_ou_defaut(lire_parametre(*parametres, 3), 0).value_or(0);
-    l.longueur_min = longueur_minimale(std::min(index, 3));
+    l.chemin = chemin_de_liste(r.dossier_liste, r.nom_liste);
+    l.longueur_min = longueur_minimale(r.index_longueur);
     const auto avant = empreinte_de(l.chemin);
     if (!avant) return std::nullopt;
     l.avant = *avant;
@@ -91,10 +90,5 @@ void lecture_anticipee::reprendre(etat_programme& etat, etat_programme&& lue)
 
 std::vector<std::string> parametres_probables(const std::string& programme)
 {
-    std::vector<std::string> fichiers{fichier_parametres_pour(programme)};
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        fichiers.push_back(std::string(xdg) + "/trilvane/trilvane.ini");
-    else if (const char* maison = std::getenv("HOME"); maison && *maison)
-        fichiers.push_back(std::string(maison) + "/.config/trilvane/trilvane.ini");
-    return fichiers;
+    return {emplacements_prevus(programme).fichier_parametres};
 }

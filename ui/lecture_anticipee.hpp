@@ -57,6 +57,5 @@ private:
     std::future<std::optional<lecture>> resultat_;
 };
 
-// Where the settings of this program may be, most likely first: beside the
-// program file, then in the player's configuration folder.
+// The settings file that the start-up of this program file will read.
 std::vector<std::string> parametres_probables(const std::string& programme);
