@@ -14,7 +14,7 @@
 #include "emplacements.hpp"
 #include "instance_unique.hpp"
 #include "fin_de_session.hpp"
-#include "lecture_anticipee.hpp"
+#include "lists/lecture_anticipee.hpp"
 #include "plateforme.hpp"
 #include "storage/emplacements.hpp"
 

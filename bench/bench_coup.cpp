@@ -69,8 +69,7 @@ fenetre_sur_un_mot& fenetre(std::size_t longueur)
 // A new game on the list's one word, without the flash of the panel.
 void nouvelle_partie(TForm1& f)
 {
-    f.etat.partie.oublier_issue();
-    f.Panel_tirage_new_motClick(f.Button_annuler);
+    f.seance().nouvelle_partie(demande_de_partie::option);  // the game in play is dropped, unreported
     QApplication::processEvents();
 }
 
@@ -80,7 +79,7 @@ void nouvelle_partie(TForm1& f)
 void coup(benchmark::State& state, char lettre)
 {
     fenetre_sur_un_mot& w = fenetre(static_cast<std::size_t>(state.range(0)));
-    if (!w.f || w.f->etat.partie.mot_tire().size() != static_cast<std::size_t>(state.range(0))) {
+    if (!w.f || w.f->seance().partie().mot_tire().size() != static_cast<std::size_t>(state.range(0))) {
         state.SkipWithError("la liste n'a pas donné le mot");
         return;
     }
@@ -96,7 +95,7 @@ void coup(benchmark::State& state, char lettre)
         w.f->PanelClick(t);
         QApplication::processEvents();  // the repaint it asked for
     }
-    benchmark::DoNotOptimize(w.f->etat.partie.nb_rates());
+    benchmark::DoNotOptimize(w.f->seance().partie().nb_rates());
 }
 
 void coup_juste(benchmark::State& state) { coup(state, 'a'); }

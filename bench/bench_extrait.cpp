@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     f.Edit_contenant->setText(QString::fromStdString(contenu));
 
     // The same text as the memo shows, each word on its line.
-    etat_programme copie = f.etat;
+    listes_de_mots copie = f.seance().listes();
     const std::size_t n = extraire_mots(copie, "", contenu).value_or(0);
     std::string lignes;
     for (std::size_t i = 0; i < n; ++i) {

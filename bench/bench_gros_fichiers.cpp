@@ -18,7 +18,7 @@
 #include <random>
 #include <string>
 
-#include "core/etat.hpp"
+#include "core/listes.hpp"
 #include "core/fichier.hpp"
 #include "lists/liste_mots.hpp"
 
@@ -108,7 +108,7 @@ double pic_lecture_mo(const std::string& chemin) {
     const pid_t enfant = ::fork();
     if (enfant < 0) return -1;
     if (enfant == 0) {
-        etat_programme etat;
+        listes_de_mots etat;
         lire_liste(etat, chemin, 1);
         ::_exit(etat.liste_mots.count() > 0 ? 0 : 1);
     }
@@ -133,7 +133,7 @@ void lire(benchmark::State& etat_bench, const std::string& chemin) {
     const auto taille = static_cast<std::int64_t>(fs::file_size(chemin));
     std::size_t mots = 0;
     for (auto _ : etat_bench) {
-        etat_programme etat;
+        listes_de_mots etat;
         lire_liste(etat, chemin, 1);
         mots = etat.liste_mots.count();
         benchmark::DoNotOptimize(mots);

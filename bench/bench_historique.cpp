@@ -77,7 +77,7 @@ double finir_une_partie(TForm1& f)
         d->done(1);
     });
     guet.start(0);
-    const std::string mot = f.etat.partie.mot_tire();
+    const std::string mot = f.seance().partie().mot_tire();
     for (std::size_t i = 0; i < mot.size(); ++i) {
         if (i + 1 == mot.size()) horloge.start();
         f.jouer_lettre(mot[i]);

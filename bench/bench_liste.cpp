@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/etat.hpp"
+#include "core/listes.hpp"
 #include "core/fichier.hpp"
 #include "lists/liste_mots.hpp"
 
@@ -43,7 +43,7 @@ void compter_fins(fins_de_ligne& fins) {
     benchmark::DoNotOptimize(fins.nombre);
 }
 
-void lire(etat_programme& etat) {
+void lire(listes_de_mots& etat) {
     lire_liste(etat, chemin_liste, longueur_minimale(0));
     benchmark::DoNotOptimize(etat.liste_mots.count());
 }
@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
         mallopt(M_TRIM_THRESHOLD, 1 << 20);
         enregistres.push_back(benchmark::RegisterBenchmark("plancher_neuf", neuf<fins_de_ligne, compter_fins>));
-        enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_neuf", neuf<etat_programme, lire>));
+        enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_neuf", neuf<listes_de_mots, lire>));
     } else {
         enregistres.push_back(benchmark::RegisterBenchmark("plancher_reutilise", reutilise<fins_de_ligne, compter_fins>));
-        enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<etat_programme, lire>));
+        enregistres.push_back(benchmark::RegisterBenchmark("lire_liste_reutilise", reutilise<listes_de_mots, lire>));
     }
     for (auto* b : enregistres) {
         b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {

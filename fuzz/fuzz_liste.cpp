@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/etat.hpp"
+#include "core/seance.hpp"
 #include "lists/liste_mots.hpp"
+#include "support/observateur_enregistreur.hpp"
 #include "support/reference.hpp"
 #include "support/textes.hpp"
 #include "verifier.hpp"
@@ -17,7 +18,7 @@ namespace {
 // The literal reading repairs each line with a quadratic loop.
 constexpr std::size_t ligne_reference = 512;
 
-void verifier_compte(const etat_programme& etat) {
+void verifier_compte(const listes_de_mots& etat) {
     const std::string texte = texte_nombre_mots(etat);
     const std::string fin = " mots ou expressions";
     VERIFIER(texte.ends_with(fin));
@@ -27,17 +28,23 @@ void verifier_compte(const etat_programme& etat) {
     VERIFIER(chiffres == std::to_string(etat.liste_mots.count()));
 }
 
-void verifier_tirage(etat_programme& etat) {
-    const std::string mot = tirer_mot(etat);
+// The word and its definition, as a draw gave them.
+void verifier_tirage(const listes_de_mots& etat, const std::string& mot, const std::string& definition) {
     if (etat.liste_mots.count() == 0) {
         VERIFIER(mot.empty());
         return;
     }
     bool trouve = false;
     for (std::size_t k = 0; k < etat.liste_mots.count() && !trouve; ++k) {
-        trouve = etat.liste_mots[k] == mot && etat.liste_definitions[k] == etat.definition;
+        trouve = etat.liste_mots[k] == mot && etat.liste_definitions[k] == definition;
     }
     VERIFIER(trouve);
+}
+
+listes_de_mots analyser(const std::string& octets) {
+    listes_de_mots l;
+    analyser_liste(l, octets, 1);
+    return l;
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool lignes_courtes =
         std::all_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.size() <= ligne_reference; });
 
-    etat_programme tous;
+    listes_de_mots tous;
     analyser_liste(tous, std::string(octets), 1);
     VERIFIER(textes(tous.liste_travail) == lignes);
     const auto longues = std::count_if(lignes.begin(), lignes.end(),
@@ -64,16 +71,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int index = -1; index <= 4; ++index) {
         const std::size_t minimum = longueur_minimale(index);
-        etat_programme etat;
-        etat.mode_extrait = true;
-        etat.motif_extrait = "ab";
-        etat.definition = "ancienne";
-        analyser_liste(etat, std::string(octets), minimum);
+        listes_de_mots lues;
+        analyser_liste(lues, std::string(octets), minimum);
+        // Taken by a session in extract mode, whose definition was another list's.
+        observateur_enregistreur o;
+        seance s(o);
+        s.charger_liste(analyser("ab;ancienne\n"));
+        s.commencer_extrait("ab");
+        s.charger_liste(std::move(lues));
+        const listes_de_mots& etat = s.listes();
 
         VERIFIER(textes(etat.liste_travail) == lignes);
         VERIFIER(etat.liste_mots.count() == etat.liste_definitions.count());
         VERIFIER(etat.liste_mots.count() <= lignes.size());
-        VERIFIER(!etat.mode_extrait && etat.motif_extrait.empty() && etat.definition.empty());
+        VERIFIER(!s.mode_extrait() && s.motif_extrait().empty());
+        // The draw that judged the case gave the word in play and the definition.
+        verifier_tirage(etat, s.partie().mot_tire(), s.definition());
 
         // A longer minimum keeps the same words, in order, less the short ones.
         std::vector<std::string> attendus, definitions;
@@ -96,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         verifier_compte(etat);
-        verifier_tirage(etat);
+        std::string definition = "ancienne";
+        const std::string mot = tirer_mot(etat, false, definition);
+        verifier_tirage(etat, mot, definition);
+        if (etat.liste_mots.count() == 0) VERIFIER(definition == "ancienne");
     }
     return 0;
 }

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <new>
-#include <random>
 #include <utility>
 
 #include "core/reparation.hpp"
@@ -18,15 +16,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-std::size_t longueur_minimale(int index_longueur) {
-    switch (index_longueur) {
-        case 1: return 5;
-        case 2: return 7;
-        case 3: return 9;
-        default: return 1;
-    }
-}
 
 namespace {
 
@@ -142,11 +131,11 @@ unsigned char classer(const unsigned char* d, std::size_t debut, std::size_t fin
 
 // The lists' buffers never grow past the file, nor their index past one
 // entry a line: room for both is made once, before the walk.
-void reserver_listes(etat_programme& etat, std::size_t lignes, std::size_t taille) {
-    etat.liste_mots.vider();
-    etat.liste_definitions.vider();
-    etat.liste_mots.reserver(lignes, taille);
-    etat.liste_definitions.reserver(lignes, taille);
+void reserver_listes(listes_de_mots& l, std::size_t lignes, std::size_t taille) {
+    l.liste_mots.vider();
+    l.liste_definitions.vider();
+    l.liste_mots.reserver(lignes, taille);
+    l.liste_definitions.reserver(lignes, taille);
 }
 
 // A field as it goes into its list: repaired and its markers shown as "?",
@@ -165,8 +154,8 @@ std::string_view repare(std::string_view champ, bool a_reparer, bool marques, st
 // with their line ends, and their index entries go in together.
 class analyse {
 public:
-    analyse(etat_programme& etat, std::string_view texte, std::size_t longueur_min, bool marques)
-        : etat_(etat), texte_(texte), d_(reinterpret_cast<const unsigned char*>(texte.data())),
+    analyse(listes_de_mots& listes, std::string_view texte, std::size_t longueur_min, bool marques)
+        : listes_(listes), texte_(texte), d_(reinterpret_cast<const unsigned char*>(texte.data())),
           longueur_min_(longueur_min), marques_(marques) {}
 
     // The line from debut to fin; a_voir when it holds a byte that may need work.
@@ -189,7 +178,7 @@ public:
         }
         finir_serie();
         rattraper();
-        etat_.liste_travail.ajouter_ligne(fin);
+        listes_.liste_travail.ajouter_ligne(fin);
         en_detail(texte_.substr(debut, fin - debut), vus);
     }
 
@@ -202,8 +191,8 @@ public:
     void finir_serie() {
         const std::size_t n = std::exchange(en_attente_, 0u);
         if (n == 0) return;
-        etat_.liste_travail.ajouter_lignes(fins_en_attente_.data(), n, 0);
-        liste_textes& mots = etat_.liste_mots;
+        listes_.liste_travail.ajouter_lignes(fins_en_attente_.data(), n, 0);
+        liste_textes& mots = listes_.liste_mots;
         mots.ajouter_lignes(fins_en_attente_.data(), n, serie_debut_ - (mots.taille() + en_retard_));
         // With the last line's own line end.
         const std::size_t fin = fins_en_attente_[n - 1];
@@ -214,7 +203,7 @@ public:
             rattraper();
             mots.prolonger(texte_.substr(serie_debut_, suite - serie_debut_));
         }
-        etat_.liste_definitions.ajouter_vides(n);
+        listes_.liste_definitions.ajouter_vides(n);
     }
 
     // After the last line. Words that are all the lines, as they are, are
@@ -222,7 +211,7 @@ public:
     void finir() {
         finir_serie();
         if (retard_possible_ && en_retard_ == texte_.size()) {
-            etat_.liste_mots.partager_octets_de(etat_.liste_travail);
+            listes_.liste_mots.partager_octets_de(listes_.liste_travail);
             en_retard_ = 0;  // nothing left to copy
         }
         rattraper();
@@ -238,7 +227,7 @@ private:
     void laisser_de_cote(std::size_t fin) {
         finir_serie();
         rattraper();
-        etat_.liste_travail.ajouter_ligne(fin);
+        listes_.liste_travail.ajouter_ligne(fin);
         ++trop_longues_;
         contenu_vu_ = true;
     }
@@ -248,7 +237,7 @@ private:
     void rattraper() {
         retard_possible_ = false;
         if (en_retard_ == 0) return;
-        etat_.liste_mots.prolonger(texte_.substr(0, en_retard_));
+        listes_.liste_mots.prolonger(texte_.substr(0, en_retard_));
         en_retard_ = 0;
     }
 
@@ -269,12 +258,12 @@ private:
         const std::string_view mot = repare(brut, a_reparer, false, mot_repare_);
         mot_vu_ = mot_vu_ || !mot.empty();
         if (mot.size() < longueur_min_) return;
-        etat_.liste_mots.ajouter(mot);
-        etat_.liste_definitions.ajouter(
+        listes_.liste_mots.ajouter(mot);
+        listes_.liste_definitions.ajouter(
             seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, hors_page, definition_reparee_));
     }
 
-    etat_programme& etat_;
+    listes_de_mots& listes_;
     std::string_view texte_;
     const unsigned char* d_;
     std::size_t longueur_min_;
@@ -296,75 +285,61 @@ private:
 
 // The lists that a reading replaces, put aside until it has succeeded.
 struct listes_precedentes {
-    // Kept for the next reading up to this size; beyond, a list large
-    // enough to make page faults weigh is also one whose memory is worth
-    // giving back.
-    static constexpr std::size_t rechange_maximale = std::size_t{64} << 20;
-
     liste_textes mots, definitions, travail;
-    std::string definition;
 
-    explicit listes_precedentes(etat_programme& e)
-        : mots(std::move(e.liste_mots)), definitions(std::move(e.liste_definitions)),
-          travail(std::move(e.liste_travail)), definition(std::move(e.definition)) {}
-    void rendre(etat_programme& e) {
-        e.liste_mots = std::move(mots);
-        e.liste_definitions = std::move(definitions);
-        e.liste_travail = std::move(travail);
-        e.definition = std::move(definition);
+    explicit listes_precedentes(listes_de_mots& l)
+        : mots(std::move(l.liste_mots)), definitions(std::move(l.liste_definitions)),
+          travail(std::move(l.liste_travail)) {}
+    void rendre(listes_de_mots& l) {
+        l.liste_mots = std::move(mots);
+        l.liste_definitions = std::move(definitions);
+        l.liste_travail = std::move(travail);
     }
-    void mettre_en_rechange(etat_programme& e) {
-        if (mots.capacite_octets() + definitions.capacite_octets() + travail.capacite_octets() > rechange_maximale) return;
-        mots.vider();
-        definitions.vider();
-        travail.vider();
-        e.rechange.mots = std::move(mots);
-        e.rechange.definitions = std::move(definitions);
-        e.rechange.travail = std::move(travail);
+    void mettre_en_rechange(listes_de_mots& l) {
+        ::mettre_en_rechange(l, std::move(mots), std::move(definitions), std::move(travail));
     }
 };
 
 // The room of the spare lists goes to the lists about to be filled.
-void prendre_la_rechange(etat_programme& e) {
-    e.liste_mots = std::exchange(e.rechange.mots, {});
-    e.liste_definitions = std::exchange(e.rechange.definitions, {});
-    e.liste_travail = std::exchange(e.rechange.travail, {});
+void prendre_la_rechange(listes_de_mots& l) {
+    l.liste_mots = std::exchange(l.rechange.mots, {});
+    l.liste_definitions = std::exchange(l.rechange.definitions, {});
+    l.liste_travail = std::exchange(l.rechange.travail, {});
 }
 
 }  // namespace
 
-resultat_lecture lire_liste(etat_programme& etat, const std::string& chemin, std::size_t longueur_min) {
-    contenu_fichier contenu = lire_fichier(chemin, etat.rechange.travail.ceder_octets());
+resultat_lecture lire_liste(listes_de_mots& l, const std::string& chemin, std::size_t longueur_min) {
+    contenu_fichier contenu = lire_fichier(chemin, l.rechange.travail.ceder_octets());
     if (contenu.etat != etat_lecture::lu) return {contenu.etat, contenu.raison};
     // A list too large for memory leaves the previous one in place.
-    listes_precedentes precedentes(etat);
+    listes_precedentes precedentes(l);
     try {
-        prendre_la_rechange(etat);
+        prendre_la_rechange(l);
         const texte_decode lu = decoder_unicode_et_compter(contenu.octets);
-        analyser_liste(etat, std::move(contenu.octets), longueur_min, lu.marques, lu.decode ? lu.fins_de_ligne + 1 : 0);
+        analyser_liste(l, std::move(contenu.octets), longueur_min, lu.marques, lu.decode ? lu.fins_de_ligne + 1 : 0);
     } catch (const std::bad_alloc&) {
         contenu.octets = std::string();
-        precedentes.rendre(etat);
+        precedentes.rendre(l);
         return {etat_lecture::illisible, "m\xE9moire insuffisante"};
     }
-    precedentes.mettre_en_rechange(etat);
+    precedentes.mettre_en_rechange(l);
     return {etat_lecture::lu, {}};
 }
 
-void analyser_liste(etat_programme& etat, std::string octets, std::size_t longueur_min, bool marques,
+void analyser_liste(listes_de_mots& l, std::string octets, std::size_t longueur_min, bool marques,
                     std::size_t lignes) {
-    etat.definition.clear();
     const bool sans_nul = lignes != 0;
     if (lignes == 0) lignes = lignes_prevues(octets);
-    reserver_listes(etat, lignes, octets.size());
+    reserver_listes(l, lignes, octets.size());
 
     // The line ends and the bytes to look at come 64 at a time; the text
     // ends with a line end, which stops the last line.
     bool coupe_au_nul = false;
-    const std::string_view texte = etat.liste_travail.adopter(std::move(octets), lignes, sans_nul, &coupe_au_nul);
+    const std::string_view texte = l.liste_travail.adopter(std::move(octets), lignes, sans_nul, &coupe_au_nul);
     const auto* d = reinterpret_cast<const unsigned char*>(texte.data());
     const std::size_t n = texte.size();
-    analyse a(etat, texte, longueur_min, marques);
+    analyse a(l, texte, longueur_min, marques);
     std::size_t debut = 0;
     bool a_voir = false;
     for (std::size_t b = 0; b < n; b += 64) {
@@ -393,76 +368,8 @@ void analyser_liste(etat_programme& etat, std::string octets, std::size_t longue
         a_voir = a_voir || voir != 0;
     }
     a.finir();
-    etat.bilan_lecture.lignes_trop_longues = a.lignes_trop_longues();
+    l.bilan_lecture.lignes_trop_longues = a.lignes_trop_longues();
     // Bytes after a NUL are no text.
-    etat.bilan_lecture.aucun_mot_lisible =
-        etat.liste_mots.count() == 0 && !a.mot_vu() && (a.contenu_vu() || coupe_au_nul);
-    if (marques) etat.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
-
-    etat.mode_extrait = false;
-    etat.motif_extrait.clear();
-}
-
-std::string texte_nombre_mots(const etat_programme& etat) {
-    // The picture "# ##0": a space before the last three digits, kept even
-    // when there are fewer than four.
-    const std::size_t n = etat.liste_mots.count();
-    std::string texte;
-    if (n < 1000) {
-        texte = ' ' + std::to_string(n);
-    } else {
-        const std::string unites = std::to_string(n % 1000);
-        texte = std::to_string(n / 1000);
-        texte += ' ';
-        texte.append(3 - unites.size(), '0');
-        texte += unites;
-    }
-    texte += " mots ou expressions";
-    return texte;
-}
-
-namespace {
-
-std::size_t indice_au_hasard(std::size_t nombre) {
-    // Seeded from the clock before every draw.
-    std::mt19937_64 generateur(static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    return std::uniform_int_distribution<std::size_t>(0, nombre - 1)(generateur);
-}
-
-}  // namespace
-
-std::string tirer_mot(etat_programme& etat) {
-    if (etat.mode_extrait) {
-        if (etat.liste_travail.count() == 0) return {};
-        const std::size_t k = indice_au_hasard(etat.liste_travail.count());
-        etat.definition.clear();
-        return std::string(etat.liste_travail[k]);
-    }
-    if (etat.liste_mots.count() == 0) return {};
-    const std::size_t k = indice_au_hasard(etat.liste_mots.count());
-    etat.definition = k < etat.liste_definitions.count() ? etat.liste_definitions[k] : std::string_view();
-    return std::string(etat.liste_mots[k]);
-}
-
-bool mot_en_minuscules(std::string_view mot) { return mot != majuscules(mot); }
-
-void juger_casse_de_la_liste(etat_programme& etat) {
-    std::string mot = tirer_mot(etat);
-    const bool minuscule = mot_en_minuscules(mot);
-    etat.partie.changer_de_liste(std::move(mot), minuscule);
-}
-
-std::optional<std::size_t> extraire_mots(etat_programme& etat, std::string_view debut, std::string_view contenu) {
-    etat.liste_travail.vider();
-    try {
-        for (const std::string_view mot : etat.liste_mots) {
-            const bool garde = debut.empty() ? mot.find(contenu) != std::string_view::npos : mot.starts_with(debut);
-            if (garde) etat.liste_travail.ajouter(mot);
-        }
-    } catch (const std::bad_alloc&) {
-        etat.liste_travail = liste_textes();
-        return std::nullopt;
-    }
-    return etat.liste_travail.count();
+    l.bilan_lecture.aucun_mot_lisible = l.liste_mots.count() == 0 && !a.mot_vu() && (a.contenu_vu() || coupe_au_nul);
+    if (marques) l.liste_travail.remplacer_octet(hors_cp1252, remplacant_hors_cp1252);
 }

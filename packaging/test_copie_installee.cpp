@@ -114,7 +114,7 @@ void TestCopieInstallee::copie_installee()
         auto f = std::make_unique<TForm1>(programme);
         f->show();
         QCOMPARE(f->Label14->caption(), QStringLiteral("1 461 mots ou expressions"));
-        QCOMPARE(en_qt(f->etat.chemin_liste), listes + QStringLiteral("/mini liste 1461 mots.txt"));
+        QCOMPARE(en_qt(f->seance().chemin_liste()), listes + QStringLiteral("/mini liste 1461 mots.txt"));
         // The first run writes its settings at once, in the player's folder.
         QCOMPARE(lignes_crlf(m.parametres()),
                  (QStringList{listes, "mini liste 1461 mots.txt", "0", "3", "11597567", "", "", "", "", ""}));

@@ -14,7 +14,8 @@
 #include <utility>
 
 #include "core/fichier.hpp"
-#include "core/regles.hpp"
+#include "core/regles_listes.hpp"
+#include "core/textes_partie.hpp"
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
 #include "dialogue_statistiques.hpp"
@@ -86,11 +87,6 @@ int gauche_approchee(const QFont& f, const QString& caption, int largeur)
         if (large >= 2 * largeur) return (largeur - large) / 2;
     }
     return (largeur - mesure.horizontalAdvance(caption)) / 2;
-}
-
-QChar majuscule_ascii(QChar c)
-{
-    return c.unicode() < 0x80 ? QChar(QLatin1Char(en_majuscule(static_cast<char>(c.unicode())))) : c;
 }
 
 Etiquette* etiquette(QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f,
@@ -398,35 +394,27 @@ void TForm1::FormCreate(QObject* Sender)
     centrer_fenetre(this, -100);
 
     const emplacements lieux = emplacements_pour(nom_systeme(chemin_programme_));
-    etat.fichier_parametres = lieux.fichier_parametres;
+    fichier_parametres_ = lieux.fichier_parametres;
     fichier_historique_ = lieux.fichier_historique;
     // What a save killed in an earlier run left must not pile up until the next save.
-    retirer_temporaires_abandonnes_pres_de(etat.fichier_parametres);
+    retirer_temporaires_abandonnes_pres_de(fichier_parametres_);
     retirer_temporaires_abandonnes_pres_de(fichier_historique_);
     charger_historique_au_demarrage();
 
-    etat.liste_mots.vider();
-    etat.liste_travail.vider();
-    etat.liste_definitions.vider();
-
-    const lecture_reglages lus = lire_reglages(etat.fichier_parametres);
+    const lecture_reglages lus = lire_reglages(fichier_parametres_);
     lignes_reservees_ = lus.valeurs.reservees;
     if (lus.existe) {
-        etat.dossier_liste = lus.valeurs.dossier_liste;
-        etat.nom_liste = lus.valeurs.nom_liste;
-        etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
+        seance_.choisir_liste(lus.valeurs.dossier_liste, lus.valeurs.nom_liste);
         lecture_de_demarrage_ = lecture_de_demarrage::choix;
-        if (!fichier_existe(etat.chemin_liste)) SpeedButton1Click(Sender);
-        Label15->setCaption(nom_qt(etat.nom_liste));
+        if (!fichier_existe(seance_.chemin_liste())) SpeedButton1Click(Sender);
+        Label15->setCaption(nom_qt(seance_.nom_liste()));
         // Said here, after the dialog, where the player has always seen them.
         dire_si_pas_un_nombre(lus, 3);
         RadioGroup_longueur_mot->setItemIndex(lus.valeurs.index_longueur);
         dire_si_pas_un_nombre(lus, 4);
         RadioGroup_nb_essais->setItemIndex(lus.valeurs.index_essais);
     } else {
-        etat.dossier_liste = lieux.dossier_listes;
-        etat.nom_liste = nom_liste_defaut;
-        etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
+        seance_.choisir_liste(lieux.dossier_listes, nom_liste_defaut);
         sauver_parametres();
     }
 
@@ -440,10 +428,10 @@ void TForm1::FormCreate(QObject* Sender)
     dire_si_pas_un_nombre(lus, 5);
     setColor(lus.valeurs.couleur);
     lecture_de_demarrage_ = lecture_de_demarrage::relecture;
-    charger_liste(etat.chemin_liste);
+    charger_liste(seance_.chemin_liste());
     lecture_de_demarrage_ = lecture_de_demarrage::aucune;
     dits_au_choix_.clear();
-    Panel_tirage_new_motClick(Sender);
+    seance_.nouvelle_partie(demande_de_partie::demarrage);
     Memo2->vider();
 }
 
@@ -455,7 +443,7 @@ void TForm1::dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne)
     if (!n) return;
     avertir(this, QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
                                  "La valeur par défaut %4 est utilisée.")
-                      .arg(chemin_affiche(etat.fichier_parametres))
+                      .arg(chemin_affiche(fichier_parametres_))
                       .arg(n->ligne)
                       .arg(en_qt(n->texte))
                       .arg(n->defaut));
@@ -565,8 +553,8 @@ void TForm1::FormClose(QObject*, bool& fermer)
 
 reglages TForm1::valeurs_parametres() const
 {
-    return {etat.dossier_liste, etat.nom_liste, RadioGroup_longueur_mot->itemIndex(), RadioGroup_nb_essais->itemIndex(),
-            Color(), lignes_reservees_};
+    return {seance_.dossier_liste(), seance_.nom_liste(), RadioGroup_longueur_mot->itemIndex(),
+            RadioGroup_nb_essais->itemIndex(), Color(), lignes_reservees_};
 }
 
 void TForm1::sauver_sans_question()
@@ -576,15 +564,17 @@ void TForm1::sauver_sans_question()
     enregistreur_.attendre();  // the program may end right after
 }
 
-void TForm1::sauver_parametres() { ecrire_reglages(valeurs_parametres(), etat.fichier_parametres); }
+void TForm1::sauver_parametres() { ecrire_reglages(valeurs_parametres(), fichier_parametres_); }
 
 void TForm1::charger_liste(const std::string& chemin)
 {
     curseur_sablier();
     Panel1->show();
     peindre_aussitot(Panel1);
-    const resultat_lecture r = lire_liste_choisie(chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()));
-    if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(etat)));
+    std::optional<listes_de_mots> lues;
+    const resultat_lecture r = lire_liste_choisie(chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()), lues);
+    seance_.charger_liste(std::move(lues));
+    if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(seance_.listes())));
     QString message;
     if (r.etat == etat_lecture::illisible) {
         message = QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.").arg(chemin_affiche(chemin), en_qt(r.raison));
@@ -596,7 +586,6 @@ void TForm1::charger_liste(const std::string& chemin)
         Panel1->hide();
         avertir_de_la_liste(message);
     }
-    juger_casse_de_la_liste(etat);
     casse_alphabet();
     casse_titre();
     curseur_fleche();
@@ -606,9 +595,10 @@ void TForm1::charger_liste(const std::string& chemin)
 // What the reading left out, when it left something out; empty otherwise.
 QString TForm1::bilan_de_la_liste(const std::string& chemin) const
 {
-    const std::size_t laissees = etat.bilan_lecture.lignes_trop_longues;
+    const bilan_de_lecture& bilan = seance_.listes().bilan_lecture;
+    const std::size_t laissees = bilan.lignes_trop_longues;
     QStringList constats;
-    if (etat.bilan_lecture.aucun_mot_lisible)
+    if (bilan.aucun_mot_lisible)
         constats << QStringLiteral("aucun mot lisible : la liste n'est peut-être pas en français ou pas en texte.");
     if (laissees == 1) {
         constats << QStringLiteral("1 ligne de plus de %1 octets a été laissée de côté.").arg(longueur_maximale_ligne);
@@ -632,21 +622,23 @@ void TForm1::avertir_de_la_liste(const QString& message)
 }
 
 // The first load takes the reading made ahead when it is the same.
-resultat_lecture TForm1::lire_liste_choisie(const std::string& chemin, std::size_t longueur_min)
+resultat_lecture TForm1::lire_liste_choisie(const std::string& chemin, std::size_t longueur_min,
+                                            std::optional<listes_de_mots>& lues)
 {
     lecture_anticipee* const anticipee = std::exchange(anticipee_, nullptr);
     if (anticipee) {
-        if (auto lue = anticipee->prendre(chemin, longueur_min)) {
-            lecture_anticipee::reprendre(etat, std::move(*lue));
-            return {etat_lecture::lu, {}};
-        }
+        lues = anticipee->prendre(chemin, longueur_min);
+        if (lues) return {etat_lecture::lu, {}};
     }
-    return lire_liste(etat, chemin, longueur_min);
+    listes_de_mots l = seance_.listes_a_remplir();
+    const resultat_lecture r = lire_liste(l, chemin, longueur_min);
+    if (r.etat == etat_lecture::lu) lues = std::move(l);
+    return r;
 }
 
-void TForm1::SpeedButton1Click(QObject* Sender)
+void TForm1::SpeedButton1Click(QObject*)
 {
-    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), nom_qt(etat.dossier_liste),
+    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), nom_qt(seance_.dossier_liste()),
                                         filtre_listes());
     if (!choisi) return;
     const QFileInfo fichier(*choisi);
@@ -656,14 +648,11 @@ void TForm1::SpeedButton1Click(QObject* Sender)
         avertir(this, message_nom_sur_deux_lignes(*choisi));
         return;
     }
-    etat.dossier_liste = dossier;
-    etat.nom_liste = nom;
-    etat.chemin_liste = chemin_de_liste(etat.dossier_liste, etat.nom_liste);
-    charger_liste(etat.chemin_liste);
-    ecrire_liste_reglages(etat.dossier_liste, etat.nom_liste, etat.fichier_parametres);
-    Label15->setCaption(nom_qt(etat.nom_liste));
-    etat.partie.oublier_issue();
-    Panel_tirage_new_motClick(Sender);
+    seance_.choisir_liste(dossier, nom);
+    charger_liste(seance_.chemin_liste());
+    ecrire_liste_reglages(seance_.dossier_liste(), seance_.nom_liste(), fichier_parametres_);
+    Label15->setCaption(nom_qt(seance_.nom_liste()));
+    seance_.nouvelle_partie(demande_de_partie::liste);
 }
 
 // ------------------------------------------------------- tiles and display
@@ -700,18 +689,18 @@ void TForm1::casse_alphabet()
         QFont f = t[i]->font();
         f.setPointSize(25);
         t[i]->setFont(f);
-        t[i]->setCaption(QChar(lettre_de_tuile(i, etat.partie.liste_minuscule())));
+        t[i]->setCaption(QChar(lettre_de_tuile(i, seance_.partie().liste_minuscule())));
     }
 }
 
 void TForm1::casse_titre()
 {
-    Label1->setCaption(etat.partie.liste_minuscule() ? QStringLiteral("trilvane") : QStringLiteral("TRILVANE"));
+    Label1->setCaption(seance_.partie().liste_minuscule() ? QStringLiteral("trilvane") : QStringLiteral("TRILVANE"));
 }
 
 void TForm1::af_resultat_tirage()
 {
-    const partie& p = etat.partie;
+    const partie& p = seance_.partie();
     Label3->setCaption(en_qt(texte_essais_restants(p)));
     Label6->setCaption(QString::number(p.nb_reussis()));
     Label7->setCaption(QString::number(p.nb_rates()));
@@ -768,86 +757,87 @@ void TForm1::centrer_label(Etiquette* label)
 
 void TForm1::PanelClick(QObject* Sender)
 {
-    auto* tuile = qobject_cast<Panneau*>(Sender);
-    const int i = tuiles().indexOf(tuile);
-    if (i < 0) return;
-    const char lettre = lettre_de_tuile(i, etat.partie.liste_minuscule());
-    const resultat_coup r = etat.partie.jouer(lettre);
-    montrer_tuile(tuile, lettre);
-    if (coup_refuse(r)) {
-        erreur_oui(this, en_qt(message_coup_refuse(etat, r)));
-        return;
-    }
-    af_resultat_tirage();
-    if (r == resultat_coup::continue_partie) return;
-    const bool gagnee = r == resultat_coup::gagne;
-    Label5->setColor(couleur_qt(gagnee ? clLime : clPurple));
-    Label5->setFontColor(couleur_qt(gagnee ? clNavy : clYellow));
-    Label5->setCaption(en_qt(bandeau_fin_partie(etat.partie)));
-    centrer_label(Label5);
-    Label_definition->show();
-    synchroniser_historique();
-    Memo1->ajouterLigne(en_qt(etat.partie.ligne_historique()));
-    historique_.ajouter(etat.partie.ligne_historique());
-    revision_historique_ = Memo1->revision();
-    sauver_historique_en_silence();
-    Panel_tirage_new_motClick(tuile);
+    const int i = tuiles().indexOf(qobject_cast<Panneau*>(Sender));
+    if (i >= 0) seance_.jouer_tuile(i);
 }
 
-void TForm1::montrer_tuile(Panneau* tuile, char lettre)
+void TForm1::tuile_jouee(int i, bool jouee)
 {
-    const bool jouee = etat.partie.lettre_jouee(lettre);
+    Panneau* tuile = tuiles().value(i);
     tuile->setColor(jouee ? couleur_qt(couleur_tuile_jouee) : clBtnFace());
     tuile->setEnabled(!jouee);
     decrire_pour_lecteur(tuile, jouee ? QStringLiteral("déjà jouée") : QString());
 }
 
-void TForm1::jouer_lettre(char c)
+void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_qt(message)); }
+
+void TForm1::partie_a_montrer(const partie&) { af_resultat_tirage(); }
+
+void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique)
 {
-    const int i = tuile_de_lettre(c);
-    if (i >= 0) PanelClick(tuiles().value(i));
+    Label5->setColor(couleur_qt(gagnee ? clLime : clPurple));
+    Label5->setFontColor(couleur_qt(gagnee ? clNavy : clYellow));
+    Label5->setCaption(en_qt(bandeau));
+    centrer_label(Label5);
+    Label_definition->show();
+    synchroniser_historique();
+    Memo1->ajouterLigne(en_qt(ligne_historique));
+    historique_.ajouter(ligne_historique);
+    revision_historique_ = Memo1->revision();
+    sauver_historique_en_silence();
 }
 
+void TForm1::jouer_lettre(char c) { seance_.jouer_lettre(c); }
+
+// Any other caller than the panel drops nothing, as at start-up.
 void TForm1::Panel_tirage_new_motClick(QObject* Sender)
 {
-    if (etat.liste_mots.count() == 0) return;
-    if (Sender == Panel_tirage_new_mot) {
-        curseur_sablier();
-        Panel_tirage_new_mot->setColor(couleur_qt(clAqua));
-        peindre_aussitot(Panel_tirage_new_mot);
-        attendre(250);
-        Panel_tirage_new_mot->setColor(clBtnFace());
-        curseur_fleche();
-        etat.partie.oublier_issue();
-    }
-    ReinitialiserPanels();
-    if (etat.partie.issue() != issue_partie::en_cours) {
-        switch (dialogue_fin_partie(en_qt(message_fin_partie(etat)))) {
-        case 2: Button_web_motClick(Sender); break;
-        case 3: Button_quitterClick(Sender); break;
-        default: break;
-        }
-    }
-    std::string mot = tirer_mot(etat);
-    etat.mot_recherche = mot;
+    seance_.nouvelle_partie(Sender == Panel_tirage_new_mot ? demande_de_partie::panneau : demande_de_partie::demarrage);
+}
+
+int TForm1::option_essais_choisie() { return RadioGroup_nb_essais->itemIndex(); }
+
+void TForm1::panneau_presse()
+{
+    curseur_sablier();
+    Panel_tirage_new_mot->setColor(couleur_qt(clAqua));
+    peindre_aussitot(Panel_tirage_new_mot);
+    attendre(250);
+    Panel_tirage_new_mot->setColor(clBtnFace());
+    curseur_fleche();
+}
+
+void TForm1::tuiles_liberees() { ReinitialiserPanels(); }
+
+int TForm1::fin_de_partie_a_dire(const std::string& message) { return dialogue_fin_partie(en_qt(message)); }
+
+// The new game's caller is never the history memo: no question.
+void TForm1::recherche_web_demandee() { Button_web_motClick(Panel_tirage_new_mot); }
+
+void TForm1::sortie_demandee() { Button_quitterClick(Panel_tirage_new_mot); }
+
+void TForm1::mot_tire_au_sort(const std::string& definition)
+{
     Label_definition->hide();
-    Label_definition->setCaption(en_qt(etat.definition));
+    Label_definition->setCaption(en_qt(definition));
     centrer_label(Label_definition);
-    if (mot.empty()) message_simple(this, en_qt(message_aucun_mot(etat)));
-    etat.partie.commencer(std::move(mot), regle_de_l_option(RadioGroup_nb_essais->itemIndex()));
-    Label_mot_a_deviner->setCaption(en_qt(etat.partie.mot_tire()));
-    Label2->setCaption(en_qt(etat.partie.mot_cible()));
+}
+
+void TForm1::aucun_mot_tire(const message_nommant& message) { message_simple(this, en_qt(message)); }
+
+void TForm1::partie_commencee(const partie& p)
+{
+    Label_mot_a_deviner->setCaption(en_qt(p.mot_tire()));
+    Label2->setCaption(en_qt(p.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
-    reveler_extrait(etat, [this](char c) { jouer_lettre(c); });
-    af_resultat_tirage();
 }
 
 int TForm1::dialogue_fin_partie(const QString& message)
 {
     // The message wraps within the dialog's width rather than being cut.
     DialogueMessage d(this, QStringLiteral("Trilvane "), message, icone::information, 400);
-    d.setAccessibleDescription(en_qt(lecture_fin_partie(etat)));
+    d.setAccessibleDescription(en_qt(lecture_fin_partie(seance_.partie(), seance_.definition())));
     const int haut = d.height() - 50;
     const struct {
         QString libelle;
@@ -888,18 +878,18 @@ void TForm1::Memo1DblClick(QObject*)
 {
     const int i = Memo1->ligneCaret();
     if (i < 0 || i >= Memo1->nombreLignes()) return;
-    etat.mot_recherche = mot_de_la_ligne(en_cp1252(Memo1->ligne(i)));
+    seance_.changer_mot_recherche(mot_de_la_ligne(en_cp1252(Memo1->ligne(i))));
     Button_web_motClick(Memo1);
 }
 
 void TForm1::Button_web_motClick(QObject* Sender)
 {
     if (Sender == Memo1
-        && question_oui_non(this, QStringLiteral("  recherche web : définition de <") + en_qt(etat.mot_recherche)
+        && question_oui_non(this, QStringLiteral("  recherche web : définition de <") + en_qt(seance_.mot_recherche())
                                       + QStringLiteral(">"))
                == reponse::non)
         return;
-    ouvrir_adresse(adresse_recherche_web(en_qt(etat.mot_recherche)));
+    ouvrir_adresse(adresse_recherche_web(en_qt(seance_.mot_recherche())));
 }
 
 void TForm1::Button_statistiquesClick(QObject*)
@@ -911,21 +901,15 @@ void TForm1::Button_statistiquesClick(QObject*)
 
 // ---------------------------------------------------- commands and options
 
-void TForm1::RadioGroup_longueur_motClick(QObject* Sender)
+void TForm1::RadioGroup_longueur_motClick(QObject*)
 {
-    charger_liste(etat.chemin_liste);
-    etat.partie.oublier_issue();
-    Panel_tirage_new_motClick(Sender);
+    charger_liste(seance_.chemin_liste());
+    seance_.nouvelle_partie(demande_de_partie::option);
 }
 
-void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
-{
-    etat.partie.changer_de_regle(regle_de_l_option(RadioGroup_nb_essais->itemIndex()));
-    etat.partie.oublier_issue();
-    Panel_tirage_new_motClick(Sender);
-}
+void TForm1::RadioGroup_nb_essaisClick(QObject*) { seance_.changer_option_essais(); }
 
-void TForm1::Button2Click(QObject*) { ouvrir_avec_editeur(nom_qt(etat.chemin_liste)); }
+void TForm1::Button2Click(QObject*) { ouvrir_avec_editeur(nom_qt(seance_.chemin_liste())); }
 
 void TForm1::FormClick(QObject*) {}
 
@@ -998,79 +982,77 @@ void TForm1::Edit_commencant_parKeyPress(QObject* Sender, QChar& Key)
         Button_extraitClick(Sender);
         Button_extrait->setEnabled(false);
     }
-    if (!etat.partie.liste_minuscule()) Key = majuscule_ascii(Key);
+    if (Key.unicode() < 0x80) Key = QLatin1Char(seance_.octet_saisi(static_cast<char>(Key.unicode())));
 }
 
 void TForm1::Edit_contenantKeyPress(QObject* Sender, QChar& Key) { Edit_commencant_parKeyPress(Sender, Key); }
 
 void TForm1::Button_extraitClick(QObject*)
 {
-    const std::string debut(sans_blancs(en_cp1252(Edit_commencant_par->text())));
-    const std::string contenu(sans_blancs(en_cp1252(Edit_contenant->text())));
-    if (debut.empty() && contenu.empty()) return;
+    seance_.extraire(en_cp1252(Edit_commencant_par->text()), en_cp1252(Edit_contenant->text()));
+}
+
+void TForm1::extraction_commencee()
+{
     curseur_sablier();
     Label24->setCaption(QStringLiteral("n = 0"));
     Memo2->vider();
-    etat.liste_travail.vider();
     Memo2->hide();
-    extraire_mots_dans_memo2(debut, contenu);
-    Memo2->show();
-    curseur_fleche();
 }
 
 // The memo takes the extract in slices: a line at a time would take minutes
 // for a large list, all at once would freeze the window for a second.
-void TForm1::extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu)
+void TForm1::extrait_construit(std::optional<std::size_t> n)
 {
-    const std::optional<std::size_t> n = extraire_mots(etat, debut, contenu);
     Label24->setCaption(QStringLiteral("n = ") + QString::number(n.value_or(0)));
     peindre_aussitot(Label24);
     peindre_aussitot(Label25);
     bool montre = n.has_value();
     try {
-        if (montre) Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(etat.liste_travail)));
+        if (montre) Memo2->poserLignesPeuAPeu(en_qt(joindre_lignes(seance_.listes().liste_travail)));
     } catch (const std::bad_alloc&) {
         montre = false;
     }
     if (!montre) extrait_trop_grand();
+    Memo2->show();
+    curseur_fleche();
 }
 
 // An extract too large for memory stays empty: nothing aborts.
 void TForm1::extrait_trop_grand()
 {
-    etat.liste_travail = liste_textes();
+    seance_.oublier_extrait();
     Memo2->vider();
     Label24->setCaption(QStringLiteral("n = 0"));
     curseur_fleche();
     avertir(this, QStringLiteral("L'extrait de la liste de mots\n<%1>\nn'a pas pu être construit : mémoire insuffisante.")
-                      .arg(chemin_affiche(etat.chemin_liste)));
+                      .arg(chemin_affiche(seance_.chemin_liste())));
 }
 
 void TForm1::Memo2DblClick(QObject*)
 {
     const int i = Memo2->ligneCaret();
     if (i < 0 || i >= Memo2->nombreLignes()) return;
-    etat.mot_recherche = en_cp1252(Memo2->ligne(i));
+    seance_.changer_mot_recherche(en_cp1252(Memo2->ligne(i)));
     Button_web_motClick(Memo2);
 }
 
-void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
+void TForm1::Button_jouer_avec_extraitClick(QObject*)
 {
     const bool contenant = !Edit_contenant->text().isEmpty();
     const QString texte = contenant ? Edit_contenant->text() : Edit_commencant_par->text();
-    commencer_mode_extrait(etat, en_cp1252(texte));
+    seance_.commencer_extrait(en_cp1252(texte));
     Panel2->hide();
-    Label15->setCaption(nom_qt(etat.nom_liste)
+    Label15->setCaption(nom_qt(seance_.nom_liste())
                         + (contenant ? QStringLiteral(" extrait contenant <") : QStringLiteral(" extrait commençant par <"))
                         + texte + QStringLiteral(">   ") + Label24->caption() + QStringLiteral("  mots"));
-    Panel_tirage_new_motClick(Sender);
-    reveler_extrait_encore(etat, [this](char c) { jouer_lettre(c); });
+    seance_.premiere_partie_sur_l_extrait();
 }
 
-void TForm1::Button_annulerClick(QObject* Sender)
+void TForm1::Button_annulerClick(QObject*)
 {
-    quitter_mode_extrait(etat);
+    seance_.quitter_extrait();
     Panel2->hide();
-    Panel_tirage_new_motClick(Sender);
-    Label15->setCaption(nom_qt(etat.nom_liste));
+    seance_.nouvelle_partie(demande_de_partie::extrait);
+    Label15->setCaption(nom_qt(seance_.nom_liste()));
 }

@@ -1,27 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window: its controls as designed and the handlers that
-// play, record, load and extract. The rules live in the core; the handlers
-// call it and show what it did.
+// play, record, load and extract. The game's flow is the session's (core/
+// seance.hpp); the handlers read the controls, ask it, and show what its
+// observer is told.
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "controles.hpp"
-#include "core/etat.hpp"
 #include "core/fichier.hpp"
+#include "core/seance.hpp"
 #include "dessin_pendu.hpp"
-#include "lecture_anticipee.hpp"
+#include "lists/lecture_anticipee.hpp"
 #include "plateforme.hpp"
 #include "storage/enregistreur.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 
-class TForm1 : public FenetreDessin {
+class TForm1 : public FenetreDessin, private observateur_seance {
     Q_OBJECT
 public:
     // The program file's path decides where the settings, the history and
@@ -31,7 +33,11 @@ public:
                     QWidget* parent = nullptr, lecture_anticipee* anticipee = nullptr);
     ~TForm1() override;
 
-    etat_programme etat;
+    // The game, its lists and the current list's place.
+    const ::seance& seance() const { return seance_; }
+    ::seance& seance() { return seance_; }
+    // The settings file's path, in the system's bytes.
+    const std::string& fichier_parametres() const { return fichier_parametres_; }
 
     // Controls on the window, in creation order.
     Etiquette* Label1;
@@ -177,14 +183,33 @@ private:
     bool accord_pour_remplacer_historique();
     void dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne);
     // A tile shows whether the game has its letter played.
-    void montrer_tuile(Panneau* tuile, char lettre);
-    void extraire_mots_dans_memo2(const std::string& debut, const std::string& contenu);
     void extrait_trop_grand();
-    resultat_lecture lire_liste_choisie(const std::string& chemin, std::size_t longueur_min);
+    // The lists read from chemin, none when the reading failed.
+    resultat_lecture lire_liste_choisie(const std::string& chemin, std::size_t longueur_min,
+                                        std::optional<listes_de_mots>& lues);
+
+    // What the session tells.
+    int option_essais_choisie() override;
+    void panneau_presse() override;
+    void tuiles_liberees() override;
+    int fin_de_partie_a_dire(const std::string& message) override;
+    void recherche_web_demandee() override;
+    void sortie_demandee() override;
+    void mot_tire_au_sort(const std::string& definition) override;
+    void aucun_mot_tire(const message_nommant& message) override;
+    void partie_commencee(const partie& p) override;
+    void tuile_jouee(int tuile, bool jouee) override;
+    void coup_refuse(const message_nommant& message) override;
+    void partie_a_montrer(const partie& p) override;
+    void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
+    void extraction_commencee() override;
+    void extrait_construit(std::optional<std::size_t> nombre) override;
     QString bilan_de_la_liste(const std::string& chemin) const;
     void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;
+    ::seance seance_{*this};
+    std::string fichier_parametres_;
     std::string fichier_historique_;
     // As read at start-up: nothing changes them yet.
     lignes_reservees lignes_reservees_;

@@ -123,7 +123,7 @@ void fin_de_session::garder_les_reglages()
     reglages valeurs = fenetre_.valeurs_parametres();
     reglages_gardes& g = gardes();
     const std::lock_guard<std::mutex> verrou(g.verrou);
-    g.fichier = fenetre_.etat.fichier_parametres;
+    g.fichier = fenetre_.fichier_parametres();
     g.valeurs = std::move(valeurs);
 }
 

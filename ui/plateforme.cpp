@@ -41,7 +41,7 @@
 #include "controles.hpp"
 #include "core/codage.hpp"
 #include "core/memoire.hpp"
-#include "core/regles.hpp"
+#include "core/textes_partie.hpp"
 
 namespace {
 

@@ -128,7 +128,7 @@ void TestClavier::lettres_tapees()
     // A tile is played once: a second key of it does nothing.
     const QString minuscules = avant_la_fin.toLower();
     const auto jouees = QSet<QChar>(minuscules.cbegin(), minuscules.cend());
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26 - static_cast<int>(jouees.size()));
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26 - static_cast<int>(jouees.size()));
     taper(f.get(), touches.right(1));
     QCOMPARE(r.vus, QStringList{message});
     QCOMPARE(r.restantes(), std::size_t{0});
@@ -148,12 +148,12 @@ void TestClavier::lettre_accentuee()
     QCOMPARE(f->Label6->caption(), QStringLiteral("3"));
     QCOMPARE(f->Label7->caption(), QStringLiteral("0"));
     for (char c : {'a', 'c', 'e'}) QVERIFY(!tuile(*f, c)->isEnabled());
-    QCOMPARE(f->etat.partie.lettres_restantes(), 23);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 23);
     // Keys with no tile, and Alt or Ctrl with a letter, play nothing.
     taper(f.get(), QStringLiteral("1 -œá"));
     QTest::keyClick(destinataire(f.get()), Qt::Key_M, Qt::AltModifier);
     QTest::keyClick(destinataire(f.get()), Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(f->etat.partie.lettres_restantes(), 23);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 23);
 }
 
 void TestClavier::touches_dans_une_saisie_ou_un_memo()
@@ -170,7 +170,7 @@ void TestClavier::touches_dans_une_saisie_ou_un_memo()
     QTest::mouseClick(f->Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     taper(f.get(), QStringLiteral("ha"));
     QCOMPARE(lignes(f->Memo1), QStringList{"ha"});
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26);
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
 
     // Ctrl+F12 still peeks from the memo.
@@ -200,13 +200,13 @@ void TestClavier::lettres_sous_le_panneau_d_extraits()
     QVERIFY(f->Panel2->isVisible());
     if (focus_sur_la_fenetre) f->setFocus();
     taper(f.get(), QStringLiteral("chE"));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26);
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
 
     QTest::mouseClick(f->Edit_contenant, Qt::LeftButton);
     taper(f.get(), QStringLiteral("hi"));
     QCOMPARE(f->Edit_contenant->text(), QStringLiteral("hi"));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26);
 
     // The window's commands still come through.
     QTest::keyPress(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
@@ -217,7 +217,7 @@ void TestClavier::lettres_sous_le_panneau_d_extraits()
     QVERIFY(!f->Panel2->isVisible());
     if (focus_sur_la_fenetre) f->setFocus();
     taper(f.get(), QStringLiteral("h"));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 25);
     QVERIFY(!tuile(*f, 'h')->isEnabled());
     QCOMPARE(r.vus, QStringList());
 }
@@ -326,7 +326,7 @@ void TestClavier::tuiles_pour_un_lecteur()
     // A played tile pressed again does nothing, as a click on it.
     presser(tuile(*f, 'z'));
     QCOMPARE(f->Label7->caption(), QStringLiteral("1"));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 24);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 24);
 
     // A new game: every tile available again.
     QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);

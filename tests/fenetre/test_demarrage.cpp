@@ -19,18 +19,16 @@ bool memes_textes(const liste_textes& a, const liste_textes& b)
     return true;
 }
 
-// What lire_liste leaves of a list, the way the start-up reads it; the
-// definition is the drawn word's once a word is drawn.
-void comparer_a_la_lecture(const etat_programme& pris, const std::string& chemin, std::size_t minimum,
-                           bool mot_tire = false)
+// What lire_liste leaves of a list, the way the start-up reads it.
+void comparer_a_la_lecture(const listes_de_mots& pris, const std::string& chemin, std::size_t minimum)
 {
-    etat_programme lu;
+    listes_de_mots lu;
     QCOMPARE(lire_liste(lu, chemin, minimum).etat, etat_lecture::lu);
     QVERIFY(memes_textes(pris.liste_mots, lu.liste_mots));
     QVERIFY(memes_textes(pris.liste_definitions, lu.liste_definitions));
     QVERIFY(memes_textes(pris.liste_travail, lu.liste_travail));
-    if (!mot_tire) QCOMPARE(pris.definition, lu.definition);
-    QCOMPARE(pris.mode_extrait, lu.mode_extrait);
+    QCOMPARE(pris.bilan_lecture.lignes_trop_longues, lu.bilan_lecture.lignes_trop_longues);
+    QCOMPARE(pris.bilan_lecture.aucun_mot_lisible, lu.bilan_lecture.aucun_mot_lisible);
     QCOMPARE(texte_nombre_mots(pris), texte_nombre_mots(lu));
 }
 
@@ -131,8 +129,9 @@ void TestDemarrage::fenetre_avec_la_lecture_anticipee()
     TForm1 f(d.programme(), nullptr, &anticipee);
 
     const std::string chemin = systeme(liste_manquante ? d.chemin("ailleurs/liste.txt") : d.chemin("liste.txt"));
-    comparer_a_la_lecture(f.etat, chemin, 5, true);
-    QCOMPARE(f.Label14->caption(), QString::fromStdString(texte_nombre_mots(f.etat)));
+    comparer_a_la_lecture(f.seance().listes(), chemin, 5);
+    QVERIFY(!f.seance().mode_extrait());
+    QCOMPARE(f.Label14->caption(), QString::fromStdString(texte_nombre_mots(f.seance().listes())));
     QVERIFY(f.Label_masque->caption().contains(QLatin1Char('_')));
     QCOMPARE(r.restantes(), std::size_t{0});
 }

@@ -418,7 +418,7 @@ void TestFenetre::refus_de_casse_sur_un_extrait_vide()
     QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
     // The reveal plays the letter twice in the first game.
     QCOMPARE(r.vus, (QStringList{vide, refus, refus}));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 24);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 24);
 
     // A refused tile stays played.
     r.puis(cliquer("Oui"));
@@ -428,7 +428,7 @@ void TestFenetre::refus_de_casse_sur_un_extrait_vide()
     QCOMPARE(r.vus.last(), refus);
     QVERIFY(!b->isEnabled());
     QCOMPARE(b->color(), QColor(253, 137, 88));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 23);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 23);
 
     // Back to the whole list: a word again, no message.
     QTest::mouseClick(f->Button3, Qt::LeftButton);
@@ -676,16 +676,16 @@ void TestFenetre::extraits()
     QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
     QVERIFY(!f->Panel2->isVisible());
     QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt extrait contenant <ou>   n = 2  mots"));
-    QVERIFY(f->etat.partie.mot_tire() == "mouton" || f->etat.partie.mot_tire() == "bouteille");
+    QVERIFY(f->seance().partie().mot_tire() == "mouton" || f->seance().partie().mot_tire() == "bouteille");
     QVERIFY(!tuile(*f, 'o')->isEnabled());
     QVERIFY(!tuile(*f, 'u')->isEnabled());
-    QCOMPARE(f->etat.partie.lettres_restantes(), 22);
-    QCOMPARE(f->etat.partie.nb_reussis(), 2);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 22);
+    QCOMPARE(f->seance().partie().nb_reussis(), 2);
     QCOMPARE(f->Label6->caption(), QStringLiteral("2"));
     QVERIFY(f->Label_masque->caption().contains(QStringLiteral("o u")));
 
     QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);
-    QCOMPARE(f->etat.partie.lettres_restantes(), 24);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 24);
     QVERIFY(!tuile(*f, 'o')->isEnabled());
     QVERIFY(tuile(*f, 'c')->isEnabled());
 
@@ -693,9 +693,9 @@ void TestFenetre::extraits()
     QTest::mouseClick(f->Button3, Qt::LeftButton);
     QCOMPARE(f->Label23->caption(), QStringLiteral("liste.txt extrait contenant <ou>   n = 2  mots"));
     QTest::mouseClick(f->Button_annuler, Qt::LeftButton);
-    QVERIFY(!f->etat.mode_extrait);
+    QVERIFY(!f->seance().mode_extrait());
     QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt"));
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26);
     for (Panneau* t : f->tuiles()) QVERIFY(t->isEnabled());
     QVERIFY(r.vus.isEmpty());
 }
@@ -806,8 +806,8 @@ void TestFenetre::partie_finie_pendant_la_revelation()
     QCOMPARE(r.vus, QStringList{"\n  Partie perdue __________________\n\navec : <abcdefghijklmnz>\n\n\n"});
 
     // The next game: its own reveal, then the two letters left over.
-    QCOMPARE(f->etat.partie.lettres_restantes(), 10);
-    QCOMPARE(f->etat.partie.lettres_trouvees(), std::string("abcdefghijklmnmn"));
+    QCOMPARE(f->seance().partie().lettres_restantes(), 10);
+    QCOMPARE(f->seance().partie().lettres_trouvees(), std::string("abcdefghijklmnmn"));
     QCOMPARE(f->Label6->caption(), QStringLiteral("16"));
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" a b c d e f g h i j k l m n _"));
     QCOMPARE(f->Label5->caption(), QString());
@@ -1068,7 +1068,7 @@ void TestFenetre::liste_illisible()
     QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("chi"));
     QTest::mouseClick(f->Button_extrait, Qt::LeftButton);
     QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
-    QVERIFY(f->etat.mode_extrait);
+    QVERIFY(f->seance().mode_extrait());
 
     r.puis(choisir_le_fichier(d.chemin("tuyau liste"))).puis([&](QWidget* w) {
         // The wait is over before the message shows.
@@ -1080,8 +1080,8 @@ void TestFenetre::liste_illisible()
     QCOMPARE(r.vus.size(), 2);
     QVERIFY(r.vus[1].contains(d.chemin("tuyau liste")));
     QVERIFY(r.vus[1].contains(QStringLiteral("pas un fichier ordinaire")));
-    QVERIFY(f->etat.mode_extrait);
-    QCOMPARE(f->etat.partie.mot_tire(), std::string("chien"));
+    QVERIFY(f->seance().mode_extrait());
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("chien"));
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
     QCOMPARE(f->Label15->caption(), QStringLiteral("tuyau liste"));
     QVERIFY(!f->Panel1->isVisible());

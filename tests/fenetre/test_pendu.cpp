@@ -286,9 +286,9 @@ void TestPendu::rien_ne_couvre_les_ajouts()
     int attentes = 0;
     AuAffichage compte(f->Panel1, [&] { ++attentes; });
     auto jusqu_au_mot = [&](char premiere) {
-        for (int i = 0; i < 20 && f->etat.partie.mot_tire().front() != premiere; ++i)
+        for (int i = 0; i < 20 && f->seance().partie().mot_tire().front() != premiere; ++i)
             QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);
-        QCOMPARE(f->etat.partie.mot_tire().front(), premiere);
+        QCOMPARE(f->seance().partie().mot_tire().front(), premiere);
     };
 
     jusqu_au_mot('A');
@@ -310,7 +310,7 @@ void TestPendu::rien_ne_couvre_les_ajouts()
     cliquer_radio(f->RadioGroup_nb_essais, 4);
     jusqu_au_mot('I');
     jouer(*f, "WMABCDEFGHJKLNOPQRSTUVXYZ");
-    QCOMPARE(f->etat.partie.nb_rates(), 25);
+    QCOMPARE(f->seance().partie().nb_rates(), 25);
     QVERIFY(f->Label4->width() > 1000);
     vus << recouvrements(*f, QStringLiteral("lettres incorrectes"));
 

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(lire_liste(etat, chemin_liste, longueur_minimale(0)).etat, etat_lecture::lu) << chemin_liste;
     }
-    etat_programme etat;
+    listes_de_mots etat;
 };
 
 TEST_F(ListeLivree, ChaqueMotASaDefinition) {

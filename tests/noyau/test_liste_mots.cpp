@@ -36,7 +36,7 @@ class LigneDeListe : public testing::TestWithParam<cas_ligne> {};
 
 TEST_P(LigneDeListe, DonneSonMotEtSaDefinition) {
     const auto& c = GetParam();
-    etat_programme e;
+    listes_de_mots e;
     analyser_liste(e, c.ligne + "\r\n", c.minimum);
     ASSERT_EQ(textes(e.liste_travail), std::vector<std::string>{c.ligne});
     ASSERT_EQ(e.liste_mots.count(), c.gardee ? 1u : 0u);
@@ -82,7 +82,7 @@ TEST(AnalyserListe, CommeLesEtapesUneAUne) {
         std::string texte(alea() % 60, ' ');
         for (char& c : texte) c = octets[alea() % octets.size()];
         const std::size_t minimum = alea() % 4;
-        etat_programme e;
+        listes_de_mots e;
         analyser_liste(e, texte, minimum);
         const reference::liste_lue lue = reference::lire_liste(reference::lignes_liste(texte), minimum);
         ASSERT_EQ(textes(e.liste_mots), lue.mots) << testing::PrintToString(texte);
@@ -92,7 +92,7 @@ TEST(AnalyserListe, CommeLesEtapesUneAUne) {
 
 // Reads texte as the window does and as the literal steps do, line by line.
 void comparer_a_la_reference(const std::string& texte) {
-    etat_programme e;
+    listes_de_mots e;
     analyser_liste(e, texte, 1);
     const std::vector<std::string> lignes = reference::lignes_liste(texte);
     const reference::liste_lue lue = reference::lire_liste(lignes, 1);
@@ -178,7 +178,7 @@ TEST(AnalyserListe, UneLigneDePlusDe4096OctetsNEstPasUnMot) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        etat_programme l;
+        listes_de_mots l;
         analyser_liste(l, c.texte, 1);
         EXPECT_TRUE(textes(l.liste_mots) == c.mots);
         EXPECT_EQ(l.liste_definitions.count(), l.liste_mots.count());
@@ -218,7 +218,7 @@ TEST(LireListe, ListeSansMotLisible) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ecrire_brut(d.chemin(c.nom), c.octets);
-        etat_programme e;
+        listes_de_mots e;
         ASSERT_EQ(lire_liste(e, d.chemin(c.nom), c.minimum).etat, etat_lecture::lu);
         EXPECT_EQ(e.bilan_lecture.aucun_mot_lisible, c.aucun_mot_lisible);
         if (c.aucun_mot_lisible) {
@@ -227,24 +227,18 @@ TEST(LireListe, ListeSansMotLisible) {
     }
 }
 
-TEST(AnalyserListe, GardeLesLignesBrutesEtFinitLExtrait) {
-    etat_programme e;
-    e.mode_extrait = true;
-    e.motif_extrait = "ch";
-    e.definition = "ancienne";
+TEST(AnalyserListe, GardeLesLignesBrutes) {
+    listes_de_mots e;
     e.liste_mots.ajouter("ancien");
     analyser_liste(e, "chat;f\xE9lin\n\nrat\r\nchien ; canid\xE9\rl\r\n", 2);
     EXPECT_EQ(textes(e.liste_travail),
               (std::vector<std::string>{"chat;f\xE9lin", "", "rat", "chien ; canid\xE9", "l"}));
     EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"chat", "rat", "chien"}));
     EXPECT_EQ(textes(e.liste_definitions), (std::vector<std::string>{"f\xE9lin", "", "canid\xE9"}));
-    EXPECT_FALSE(e.mode_extrait);
-    EXPECT_EQ(e.motif_extrait, "");
-    EXPECT_EQ(e.definition, "");
 }
 
 TEST(AnalyserListe, UneSecondeLectureRemplaceLaPremiere) {
-    etat_programme e;
+    listes_de_mots e;
     analyser_liste(e, "chat;f\xE9lin\nchien;canid\xE9\nrat;rongeur\nloup\n", 1);
     analyser_liste(e, "ours\nab\n\xC3\xA9t\xC3\xA9\n", 3);
     EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"ours", "\xE9t\xE9"}));
@@ -262,17 +256,14 @@ TEST(LireListe, DistingueAbsentIllisibleEtLu) {
     ecrire_brut(d.chemin("liste.txt"), "chat\nchien\n");
     std::filesystem::create_directory(d.chemin("dossier"));
 
-    etat_programme e;
+    listes_de_mots e;
     e.liste_mots.ajouter("avant");
     e.liste_definitions.ajouter("def");
     e.liste_travail.ajouter("brut");
-    e.mode_extrait = true;
-    e.definition = "d";
     auto inchange = [&e] {
         EXPECT_EQ(textes(e.liste_mots), std::vector<std::string>{"avant"});
+        EXPECT_EQ(textes(e.liste_definitions), std::vector<std::string>{"def"});
         EXPECT_EQ(textes(e.liste_travail), std::vector<std::string>{"brut"});
-        EXPECT_TRUE(e.mode_extrait);
-        EXPECT_EQ(e.definition, "d");
     };
 
     const auto absent = lire_liste(e, d.chemin("manquante.txt"), 1);
@@ -287,7 +278,6 @@ TEST(LireListe, DistingueAbsentIllisibleEtLu) {
     const auto lu = lire_liste(e, d.chemin("liste.txt"), 1);
     EXPECT_EQ(lu.etat, etat_lecture::lu);
     EXPECT_EQ(textes(e.liste_mots), (std::vector<std::string>{"chat", "chien"}));
-    EXPECT_FALSE(e.mode_extrait);
 }
 
 // Reading again fills the memory of the lists the previous reading replaced:
@@ -303,11 +293,11 @@ TEST(LireListe, RelireDonneLaMemeChoseQuUnePremiereLecture) {
     std::string simples;  // words only, whose lines are the words
     for (int k = 0; k < 3000; ++k) simples += "simple" + std::to_string(k) + (k % 2 ? "\r\n" : "\n");
     ecrire_brut(d.chemin("simples.txt"), simples);
-    etat_programme e;
+    listes_de_mots e;
     auto relire = [&](const char* nom, std::size_t minimum) {
         SCOPED_TRACE(nom);
         ASSERT_EQ(lire_liste(e, d.chemin(nom), minimum).etat, etat_lecture::lu);
-        etat_programme premiere;
+        listes_de_mots premiere;
         ASSERT_EQ(lire_liste(premiere, d.chemin(nom), minimum).etat, etat_lecture::lu);
         EXPECT_EQ(textes(e.liste_mots), textes(premiere.liste_mots));
         EXPECT_EQ(textes(e.liste_definitions), textes(premiere.liste_definitions));
@@ -351,7 +341,7 @@ TEST(LireListe, EntreeQuelconque) {
     for (const auto& c : tous) {
         SCOPED_TRACE(c.nom);
         ecrire_brut(d.chemin(c.nom), c.octets);
-        etat_programme e;
+        listes_de_mots e;
         ASSERT_EQ(lire_liste(e, d.chemin(c.nom), 1).etat, etat_lecture::lu);
         EXPECT_EQ(textes(e.liste_mots), c.mots);
         EXPECT_EQ(e.liste_definitions.count(), e.liste_mots.count());
@@ -359,7 +349,7 @@ TEST(LireListe, EntreeQuelconque) {
 
     // Any bytes: every line becomes one raw entry, the two lists stay paired.
     ecrire_brut(d.chemin("binaire"), binaire);
-    etat_programme e;
+    listes_de_mots e;
     ASSERT_EQ(lire_liste(e, d.chemin("binaire"), 1).etat, etat_lecture::lu);
     liste_textes attendu;
     attendu.charger_texte(binaire);
@@ -367,7 +357,7 @@ TEST(LireListe, EntreeQuelconque) {
     EXPECT_EQ(e.liste_definitions.count(), e.liste_mots.count());
     EXPECT_LE(e.liste_mots.count(), e.liste_travail.count());
 
-    etat_programme l;
+    listes_de_mots l;
     ASSERT_EQ(lire_liste(l, d.chemin("longue_ligne"), 1).etat, etat_lecture::lu);
     EXPECT_EQ(l.bilan_lecture.lignes_trop_longues, 1u);
     const std::string decodee = "mot" + std::string(1'500'000, '\xE9');
@@ -381,49 +371,48 @@ TEST(TexteNombreMots, ImageDiese) {
         {1234567, "1234 567"},
     };
     for (const auto& [n, chiffres] : cas) {
-        etat_programme e;
+        listes_de_mots e;
         for (std::size_t i = 0; i < n; ++i) e.liste_mots.ajouter("m");
         EXPECT_EQ(texte_nombre_mots(e), chiffres + " mots ou expressions");
     }
 }
 
 TEST(TirerMot, DansLaListeAvecSaDefinition) {
-    etat_programme e;
-    e.definition = "avant";
-    EXPECT_EQ(tirer_mot(e), "");
-    EXPECT_EQ(e.definition, "avant");
+    listes_de_mots e;
+    std::string definition = "avant";
+    EXPECT_EQ(tirer_mot(e, false, definition), "");
+    EXPECT_EQ(definition, "avant");
 
     analyser_liste(e, "chat;f\xE9lin\nchien;canid\xE9\nrat\n", 1);
     std::set<std::string> vus;
     for (int k = 0; k < 300; ++k) {
-        const std::string mot = tirer_mot(e);
+        const std::string mot = tirer_mot(e, false, definition);
         vus.insert(mot);
-        if (mot == "chat") EXPECT_EQ(e.definition, "f\xE9lin");
-        else if (mot == "chien") EXPECT_EQ(e.definition, "canid\xE9");
-        else EXPECT_EQ(e.definition, "") << mot;
+        if (mot == "chat") EXPECT_EQ(definition, "f\xE9lin");
+        else if (mot == "chien") EXPECT_EQ(definition, "canid\xE9");
+        else EXPECT_EQ(definition, "") << mot;
     }
     EXPECT_EQ(vus, (std::set<std::string>{"chat", "chien", "rat"}));
 }
 
 TEST(TirerMot, DansLExtraitSansDefinition) {
-    etat_programme e;
+    listes_de_mots e;
     analyser_liste(e, "chat;f\xE9lin\n", 1);
-    e.mode_extrait = true;
     e.liste_travail.vider();
-    e.definition = "avant";
-    EXPECT_EQ(tirer_mot(e), "");
-    EXPECT_EQ(e.definition, "avant");
+    std::string definition = "avant";
+    EXPECT_EQ(tirer_mot(e, true, definition), "");
+    EXPECT_EQ(definition, "avant");
 
     e.liste_travail.ajouter("chaton");
-    EXPECT_EQ(tirer_mot(e), "chaton");
-    EXPECT_EQ(e.definition, "");
+    EXPECT_EQ(tirer_mot(e, true, definition), "chaton");
+    EXPECT_EQ(definition, "");
 }
 
 TEST(TirerMot, ApresLectureLExtraitTireLesLignesBrutes) {
-    etat_programme e;
+    listes_de_mots e;
     analyser_liste(e, " chat ; f\xE9lin\n", 1);
-    e.mode_extrait = true;
-    EXPECT_EQ(tirer_mot(e), " chat ; f\xE9lin");
+    std::string definition;
+    EXPECT_EQ(tirer_mot(e, true, definition), " chat ; f\xE9lin");
 }
 
 TEST(MotEnMinuscules, JugeSurLesLettresAscii) {
@@ -435,7 +424,7 @@ TEST(MotEnMinuscules, JugeSurLesLettresAscii) {
 }
 
 TEST(ExtraireMots, CommencantParOuContenant) {
-    etat_programme e;
+    listes_de_mots e;
     analyser_liste(e, "chat\nchaton\nach\xE9ter\nCHAT\nniche\n", 1);
     struct cas {
         std::string debut, contenu;

@@ -17,6 +17,7 @@
 #include "core/codage.hpp"
 #include "core/fichier.hpp"
 #include "core/texte.hpp"
+#include "core/regles_listes.hpp"
 #include "lists/liste_mots.hpp"
 
 namespace {
@@ -214,7 +215,7 @@ TEST_P(ListeFournie, MotsSeulsConnusDuDictionnaireFrancais) {
 }
 
 TEST_P(ListeFournie, LueParLeJeuEntreeParEntree) {
-    etat_programme etat;
+    listes_de_mots etat;
     ASSERT_EQ(lire_liste(etat, chemin, longueur_minimale(0)).etat, etat_lecture::lu);
     ASSERT_EQ(etat.liste_mots.count(), entrees.size());
     ASSERT_EQ(etat.liste_definitions.count(), entrees.size());

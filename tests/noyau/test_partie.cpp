@@ -8,6 +8,7 @@
 
 #include "core/partie.hpp"
 #include "lists/liste_mots.hpp"
+#include "support/observateur_enregistreur.hpp"
 #include "support/dossier_temporaire.hpp"
 
 namespace {
@@ -331,23 +332,30 @@ TEST(LigneHistorique, CompleteLeMotA16Octets) {
     }
 }
 
-etat_programme charger(const dossier_temporaire& d, std::string_view contenu) {
-    ecrire_brut(d.chemin("liste.txt"), contenu);
-    etat_programme e;
-    EXPECT_EQ(lire_liste(e, d.chemin("liste.txt"), longueur_minimale(0)).etat, etat_lecture::lu);
-    juger_casse_de_la_liste(e);
-    return e;
-}
+// A list read from its file into a session, which judges its case.
+struct sur_une_liste {
+    observateur_enregistreur o;
+    seance s{o};
+    std::string definition;
+
+    sur_une_liste(const dossier_temporaire& d, std::string_view contenu) {
+        ecrire_brut(d.chemin("liste.txt"), contenu);
+        listes_de_mots l = s.listes_a_remplir();
+        EXPECT_EQ(lire_liste(l, d.chemin("liste.txt"), longueur_minimale(0)).etat, etat_lecture::lu);
+        s.charger_liste(std::move(l));
+    }
+    std::string tirer() { return tirer_mot(s.listes(), s.mode_extrait(), definition); }
+};
 
 TEST(PartieSurUneListe, GagneeSurUnMotEnUtf8) {
     dossier_temporaire d;
-    auto e = charger(d, "\xC3\xA9t\xC3\xA9, saison chaude\r\n");
-    ASSERT_EQ(e.partie.mot_tire(), "\xE9t\xE9");
-    EXPECT_EQ(e.definition, "saison chaude");
-    EXPECT_TRUE(e.partie.liste_minuscule());
+    sur_une_liste e(d, "\xC3\xA9t\xC3\xA9, saison chaude\r\n");
+    ASSERT_EQ(e.s.partie().mot_tire(), "\xE9t\xE9");
+    EXPECT_EQ(e.s.definition(), "saison chaude");
+    EXPECT_TRUE(e.s.partie().liste_minuscule());
 
-    partie& p = e.partie;
-    p.commencer(tirer_mot(e), regle_de_l_option(3));
+    partie p = e.s.partie();
+    p.commencer(e.tirer(), regle_de_l_option(3));
     EXPECT_EQ(p.nb_essais(), 4);  // 3 × 3 / 2
     EXPECT_EQ(p.masque(), " _ _ _");
     EXPECT_EQ(p.jouer('s'), resultat_coup::continue_partie);
@@ -361,12 +369,12 @@ TEST(PartieSurUneListe, GagneeSurUnMotEnUtf8) {
 
 TEST(PartieSurUneListe, PerdueSurUneListeEnMajuscules) {
     dossier_temporaire d;
-    auto e = charger(d, "CHAT;FELIN\n");
-    ASSERT_EQ(e.partie.mot_tire(), "CHAT");
-    EXPECT_FALSE(e.partie.liste_minuscule());
+    sur_une_liste e(d, "CHAT;FELIN\n");
+    ASSERT_EQ(e.s.partie().mot_tire(), "CHAT");
+    EXPECT_FALSE(e.s.partie().liste_minuscule());
 
-    partie& p = e.partie;
-    p.commencer(tirer_mot(e), regle_de_l_option(0));
+    partie p = e.s.partie();
+    p.commencer(e.tirer(), regle_de_l_option(0));
     EXPECT_EQ(p.jouer('C'), resultat_coup::continue_partie);
     for (char c : std::string("ZYXW")) EXPECT_EQ(p.jouer(c), resultat_coup::continue_partie);
     EXPECT_EQ(p.masque(), " C _ _ _");

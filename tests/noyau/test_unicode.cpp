@@ -67,7 +67,7 @@ TEST_P(ListeUnicode, DonneSesMotsEtSesDefinitions) {
     const auto& c = GetParam();
     dossier_temporaire d;
     ecrire_brut(d.chemin("liste.txt"), c.octets);
-    etat_programme e;
+    listes_de_mots e;
     ASSERT_EQ(lire_liste(e, d.chemin("liste.txt"), 1).etat, etat_lecture::lu);
     EXPECT_EQ(textes(e.liste_mots), c.mots);
     EXPECT_EQ(textes(e.liste_definitions), c.definitions);
@@ -215,7 +215,7 @@ TEST(ListeNonUnicode, SeLitOctetPourOctetCommeAvant) {
     for (const auto& [nom, octets] : cas) {
         SCOPED_TRACE(nom);
         ecrire_brut(d.chemin(nom), octets);
-        etat_programme lu, attendu;
+        listes_de_mots lu, attendu;
         ASSERT_EQ(lire_liste(lu, d.chemin(nom), 1).etat, etat_lecture::lu);
         analyser_liste(attendu, octets, 1);
         EXPECT_EQ(textes(lu.liste_mots), textes(attendu.liste_mots));

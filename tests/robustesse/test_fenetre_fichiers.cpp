@@ -28,7 +28,7 @@
 #include <thread>
 
 #include "emplacements.hpp"
-#include "lecture_anticipee.hpp"
+#include "lists/lecture_anticipee.hpp"
 #include "plateforme.hpp"
 #include "fin_de_session.hpp"
 
@@ -187,7 +187,7 @@ int liste_sous_limite(const QString& dossier)
     dire("coeurs " + QByteArray::number(coeurs_permis()) + ", fils " + QByteArray::number(QThread::idealThreadCount()));
     TForm1 f(dossier + QStringLiteral("/trilvane"));
     f.show();
-    const liste_textes mots = f.etat.liste_mots;
+    const liste_textes mots = f.seance().listes().liste_mots;
     const QString compte = f.Label14->caption();
     QFile::remove(dossier + QStringLiteral("/liste.txt"));
     QFile::rename(dossier + QStringLiteral("/grande.txt"), dossier + QStringLiteral("/liste.txt"));
@@ -212,10 +212,10 @@ int liste_sous_limite(const QString& dossier)
     guet.stop();
 
     dire(vus.join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8());
-    dire(f.etat.liste_mots == mots ? "liste gardee" : "liste perdue");
+    dire(f.seance().listes().liste_mots == mots ? "liste gardee" : "liste perdue");
     dire(f.Label14->caption() == compte ? "compte garde" : "compte change");
     QTest::mouseClick(tuile(f, 'z'), Qt::LeftButton);
-    dire(f.etat.partie.nb_rates() == 1 ? "jeu continue" : "jeu arrete");
+    dire(f.seance().partie().nb_rates() == 1 ? "jeu continue" : "jeu arrete");
     f.Memo1->ajouterLigne(QStringLiteral("tapee"));
     f.close();
     dire(f.isVisible() ? "ouverte" : "fermee");
@@ -405,7 +405,7 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
-    const liste_textes mots = f->etat.liste_mots;
+    const liste_textes mots = f->seance().listes().liste_mots;
 
     const QString liste = d.chemin(QStringLiteral("liste.txt"));
     QVERIFY(QFile::remove(liste));
@@ -436,15 +436,15 @@ void TestFenetreFichiers::liste_remplacee_illisible()
     QVERIFY2(r.vus[0].contains(raison), qPrintable(r.vus[0]));
 
     // "chat", shorter than 5, is still there: nothing was read.
-    QVERIFY(f->etat.liste_mots == mots);
+    QVERIFY(f->seance().listes().liste_mots == mots);
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 2 mots ou expressions"));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
-    QVERIFY(f->etat.partie.mot_tire() == "chat" || f->etat.partie.mot_tire() == "chien");
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    QVERIFY(f->seance().partie().mot_tire() == "chat" || f->seance().partie().mot_tire() == "chien");
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26);
     jouer(*f, "z");
-    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
-    QCOMPARE(f->etat.partie.nb_rates(), 1);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 25);
+    QCOMPARE(f->seance().partie().nb_rates(), 1);
 }
 
 // A huge list is a list: read without a message, and the window plays on it.
@@ -459,16 +459,16 @@ void TestFenetreFichiers::liste_remplacee_par_un_gros_fichier()
     const std::size_t mots = ecrire_grande_liste(liste, 100'000'000);
     cliquer_radio(f->RadioGroup_longueur_mot, 1);
     QCOMPARE(r.vus, QStringList());
-    QCOMPARE(f->etat.liste_mots.count(), mots);
+    QCOMPARE(f->seance().listes().liste_mots.count(), mots);
     QCOMPARE(f->Label14->caption(), texte_du_compte(mots));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
 
     jouer(*f, "t");
-    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
-    QCOMPARE(f->etat.partie.nb_reussis(), 1);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 25);
+    QCOMPARE(f->seance().partie().nb_reussis(), 1);
     QTest::mouseClick(f->Panel_tirage_new_mot, Qt::LeftButton);  // a new word, in mid-game
-    QCOMPARE(f->etat.partie.lettres_restantes(), 26);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 26);
     QCOMPARE(r.vus, QStringList());
 }
 
@@ -498,7 +498,7 @@ void TestFenetreFichiers::liste_d_une_ligne_de_20_mo()
         : QStringLiteral("La liste de mots\n<%1>\n: aucun mot lisible : la liste n'est peut-être pas en français "
                          "ou pas en texte.\n\n%2").arg(liste, laissee);
     QCOMPARE(r.vus, QStringList{attendu});
-    QCOMPARE(f->etat.liste_travail.count(), avec_un_mot ? 2u : 1u);
+    QCOMPARE(f->seance().listes().liste_travail.count(), avec_un_mot ? 2u : 1u);
     QCOMPARE(f->Label14->caption(), texte_du_compte(avec_un_mot ? 1 : 0));
     QVERIFY(!f->Panel1->isVisible());
     QCOMPARE(curseur(), Qt::ArrowCursor);
@@ -508,10 +508,10 @@ void TestFenetreFichiers::liste_d_une_ligne_de_20_mo()
         return;
     }
 
-    QCOMPARE(f->etat.partie.mot_tire(), std::string("chat"));
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("chat"));
     jouer(*f, "t");
-    QCOMPARE(f->etat.partie.nb_reussis(), 1);
-    QCOMPARE(f->etat.partie.lettres_restantes(), 25);
+    QCOMPARE(f->seance().partie().nb_reussis(), 1);
+    QCOMPARE(f->seance().partie().lettres_restantes(), 25);
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ t"));
     r.puis(cliquer(QStringLiteral("Continuer")));
     jouer(*f, "cha");
@@ -568,7 +568,7 @@ void TestFenetreFichiers::ce_que_la_lecture_laisse_de_cote()
     QStringList attendus{QStringLiteral("fichier source des mots")};
     if (!constat.isEmpty()) attendus << QStringLiteral("La liste de mots\n<%1>\n: %2").arg(liste, constat);
     QCOMPARE(r.vus, attendus);
-    QCOMPARE(f->etat.liste_mots.count(), static_cast<std::size_t>(mots));
+    QCOMPARE(f->seance().listes().liste_mots.count(), static_cast<std::size_t>(mots));
     QCOMPARE(f->Label14->caption(), texte_du_compte(static_cast<std::size_t>(mots)));
     QCOMPARE(f->Label15->caption(), QStringLiteral("autre liste.txt"));
     QVERIFY(!f->Panel1->isVisible());
@@ -716,7 +716,7 @@ void TestFenetreFichiers::noms_hors_windows_1252()
         QVERIFY(QFileInfo::exists(parametres));
         r.puis(choisir_le_fichier(liste));
         QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
+        QCOMPARE(textes(f.seance().listes().liste_mots), std::vector<std::string>{"chat"});
         QCOMPARE(f.Label15->caption(), QStringLiteral("liste ł.txt"));
         r.puis(cliquer(QStringLiteral("Continuer")));
         gagner_chat(f);
@@ -738,7 +738,7 @@ void TestFenetreFichiers::noms_hors_windows_1252()
     {
         TForm1 f(programme);
         f.show();
-        QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
+        QCOMPARE(textes(f.seance().listes().liste_mots), std::vector<std::string>{"chat"});
         QCOMPARE(f.Label15->caption(), QStringLiteral("liste ł.txt"));
         QCOMPARE(lignes(f.Memo1).size(), 1);
         f.close();
@@ -1033,7 +1033,7 @@ void TestFenetreFichiers::temporaires_retires_au_demarrage()
     Repondeur r;
     TForm1 f(programme);
     f.show();
-    QCOMPARE(textes(f.etat.liste_mots), std::vector<std::string>{"chat"});
+    QCOMPARE(textes(f.seance().listes().liste_mots), std::vector<std::string>{"chat"});
     QCOMPARE(noms_dans(config), QStringList({"trilvane.ini"}));
     QCOMPARE(noms_dans(donnees), QStringList({".trilvane-encours123", "mem_1.txt"}));
     QCOMPARE(r.vus, QStringList());
@@ -1063,16 +1063,16 @@ void TestFenetreFichiers::nom_sur_deux_lignes_refuse()
     const QByteArray avant = d.lire(QStringLiteral("trilvane.ini"));
     Repondeur r;
     auto f = ouvrir_fenetre(d);
-    const liste_textes mots = f->etat.liste_mots;
-    const std::string chemin = f->etat.chemin_liste;
+    const liste_textes mots = f->seance().listes().liste_mots;
+    const std::string chemin = f->seance().chemin_liste();
 
     r.puis(choisir_le_fichier(d.chemin(relatif))).puis(cliquer(QStringLiteral("OK")));
     QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
     QCOMPARE(r.vus.size(), 2);
     QVERIFY2(r.vus[1].contains(d.racine() + QLatin1Char('/') + montre), qPrintable(r.vus[1]));
     QVERIFY2(r.vus[1].contains(QStringLiteral("saut de ligne")), qPrintable(r.vus[1]));
-    QCOMPARE(f->etat.chemin_liste, chemin);
-    QVERIFY(f->etat.liste_mots == mots);
+    QCOMPARE(f->seance().chemin_liste(), chemin);
+    QVERIFY(f->seance().listes().liste_mots == mots);
     QCOMPARE(f->Label15->caption(), QStringLiteral("liste.txt"));
     QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), avant);
 

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "enfant.hpp"
 #include "lists/liste_mots.hpp"
 #include "support/dossier_temporaire.hpp"
+#include "support/observateur_enregistreur.hpp"
 
 namespace {
 
@@ -36,22 +38,29 @@ TEST(MemoireEpuisee, LaListePrecedenteResteEtLExtraitEstVide) {
     }
 
     const issue_enfant issue = dans_un_enfant([&] {
-        etat_programme e;
-        analyser_liste(e, "chat;f\xE9lin\nchien\n", 1);
-        e.mode_extrait = true;
-        e.definition = "f\xE9lin";
-        etat_programme pleine;
+        // The lists in a session in extract mode, read again as the window does.
+        observateur_enregistreur o;
+        seance s(o);
+        listes_de_mots lues;
+        analyser_liste(lues, "chat;f\xE9lin\nchien;f\xE9lin\n", 1);  // either draw gives its definition
+        s.charger_liste(std::move(lues));
+        s.commencer_extrait("ch");
+        listes_de_mots pleine;
         for (std::size_t i = 0; i < 1'000'000; ++i) pleine.liste_mots.ajouter(mot_long(i));
 
         // Memory freed stays mapped to the process: the tighter limit first.
         limiter_la_memoire(16u << 20);
         const auto n = extraire_mots(pleine, "", "mot");
         limiter_la_memoire(160u << 20);
-        const resultat_lecture r = lire_liste(e, grande, 1);
+        listes_de_mots l = s.listes_a_remplir();
+        const resultat_lecture r = lire_liste(l, grande, 1);
+        const std::string definition = s.definition();
+        s.charger_liste(r.etat == etat_lecture::lu ? std::optional(std::move(l)) : std::nullopt);
+        const listes_de_mots& e = s.listes();
         paquet p;
         p << (r.etat == etat_lecture::illisible ? "illisible" : "lu") << r.raison;
         p << e.liste_mots[0] << e.liste_mots[1] << std::to_string(e.liste_mots.count())
-          << e.liste_definitions[0] << (e.mode_extrait ? "extrait" : "liste") << e.definition;
+          << e.liste_definitions[0] << (s.mode_extrait() ? "extrait" : "liste") << definition;
         p << (n ? "extrait fait" : "pas d'extrait") << std::to_string(pleine.liste_travail.count());
         return p.texte();
     });

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/etat.hpp"
+#include "core/listes.hpp"
 
 class lecture_anticipee {
 public:
@@ -32,10 +32,7 @@ public:
     // Once: the lists that lire_liste (chemin, longueur_min) gives, when the
     // reading was of that file with that minimum, succeeded, and the file has
     // not changed since.
-    std::optional<etat_programme> prendre(const std::string& chemin, std::size_t longueur_min);
-
-    // The lists that lire_liste fills, moved from a reading into etat.
-    static void reprendre(etat_programme& etat, etat_programme&& lue);
+    std::optional<listes_de_mots> prendre(const std::string& chemin, std::size_t longueur_min);
 
 private:
     struct empreinte {
@@ -47,7 +44,7 @@ private:
         std::string chemin;
         std::size_t longueur_min = 0;
         empreinte avant;
-        etat_programme etat;
+        listes_de_mots listes;
     };
     static std::optional<empreinte> empreinte_de(const std::string& chemin);
     static std::optional<lecture> lire(const std::vector<std::string>& fichiers_parametres);

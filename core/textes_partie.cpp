@@ -1,16 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "regles.hpp"
+#include "textes_partie.hpp"
 
 #include "texte.hpp"
-
-namespace {
-
-// A nested game's end may start another game: the text is taken first.
-void jouer_le_motif(std::string motif, const jouer_lettre_t& jouer_lettre) {
-    for (char c : motif) jouer_lettre(c);
-}
-
-}  // namespace
 
 std::string partie_gagnee_ou_perdue(issue_partie issue) {
     return issue == issue_partie::gagnee ? "Partie gagn\xE9" "e" : "Partie perdue";
@@ -26,21 +17,21 @@ std::string bandeau_fin_partie(const partie& p) {
     return bandeau;
 }
 
-std::string message_fin_partie(const etat_programme& etat) {
-    return "\n  " + partie_gagnee_ou_perdue(etat.partie.issue()) + " __________________\n\navec : <" +
-           etat.partie.mot_tire() + ">\n\n" + etat.definition + "\n";
+std::string message_fin_partie(const partie& p, const std::string& definition) {
+    return "\n  " + partie_gagnee_ou_perdue(p.issue()) + " __________________\n\navec : <" + p.mot_tire() + ">\n\n" +
+           definition + "\n";
 }
 
-message_nommant message_coup_refuse(const etat_programme& etat, resultat_coup refus) {
+message_nommant message_coup_refuse(const std::string& nom_liste, resultat_coup refus) {
     const bool majuscule = refus == resultat_coup::refuse_liste_majuscule;
-    return {"  Il semble que le dictionnaire ", etat.nom_liste,
+    return {"  Il semble que le dictionnaire ", nom_liste,
             std::string("\n\n") + (majuscule ? "  soit en MAJUSCULE " : "  soit en MINUSCULE ") + "\n\n" +
                 (majuscule ? "  Veuillez passer en majuscule ...\n" : "   Veuillez passer en minuscule ...\n")};
 }
 
-message_nommant message_aucun_mot(const etat_programme& etat) {
-    return {"Erreur :\n\npas de mots ou fichier inexistant \n\n<", etat.chemin_liste,
-            ">\n\n nb mots = " + std::to_string(etat.liste_mots.count())};
+message_nommant message_aucun_mot(const std::string& chemin_liste, std::size_t nombre_mots) {
+    return {"Erreur :\n\npas de mots ou fichier inexistant \n\n<", chemin_liste,
+            ">\n\n nb mots = " + std::to_string(nombre_mots)};
 }
 
 std::string texte_essais_restants(const partie& p) {
@@ -86,28 +77,8 @@ std::string lecture_du_masque(const partie& p) {
     return lecture + " ; " + texte_nombre_lettres(p);
 }
 
-std::string lecture_fin_partie(const etat_programme& etat) {
-    std::string lecture = partie_gagnee_ou_perdue(etat.partie.issue()) + ", mot : " + etat.partie.mot_tire();
-    if (!etat.definition.empty()) lecture += ", d\xE9" "finition : " + etat.definition;
+std::string lecture_fin_partie(const partie& p, const std::string& definition) {
+    std::string lecture = partie_gagnee_ou_perdue(p.issue()) + ", mot : " + p.mot_tire();
+    if (!definition.empty()) lecture += ", d\xE9" "finition : " + definition;
     return lecture;
-}
-
-void commencer_mode_extrait(etat_programme& etat, std::string_view texte) {
-    etat.mode_extrait = true;
-    etat.motif_extrait = std::string(sans_blancs(texte));
-    etat.partie.oublier_issue();
-}
-
-void quitter_mode_extrait(etat_programme& etat) {
-    etat.mode_extrait = false;
-    etat.partie.oublier_issue();
-}
-
-void reveler_extrait(const etat_programme& etat, const jouer_lettre_t& jouer_lettre) {
-    if (etat.mode_extrait) jouer_le_motif(etat.motif_extrait, jouer_lettre);
-}
-
-void reveler_extrait_encore(etat_programme& etat, const jouer_lettre_t& jouer_lettre) {
-    etat.partie.recompter_reussis();
-    jouer_le_motif(etat.motif_extrait, jouer_lettre);
 }

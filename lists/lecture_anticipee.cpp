@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/fichier.hpp"
-#include "lists/liste_mots.hpp"
+#include "liste_mots.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/parametres.hpp"
 
@@ -59,11 +59,11 @@ std::optional<lecture_anticipee::lecture> lecture_anticipee::lire(const std::vec
     const auto avant = empreinte_de(l.chemin);
     if (!avant) return std::nullopt;
     l.avant = *avant;
-    if (lire_liste(l.etat, l.chemin, l.longueur_min).etat != etat_lecture::lu) return std::nullopt;
+    if (lire_liste(l.listes, l.chemin, l.longueur_min).etat != etat_lecture::lu) return std::nullopt;
     return l;
 }
 
-std::optional<etat_programme> lecture_anticipee::prendre(const std::string& chemin, std::size_t longueur_min)
+std::optional<listes_de_mots> lecture_anticipee::prendre(const std::string& chemin, std::size_t longueur_min)
 {
     if (!resultat_.valid()) return std::nullopt;
     std::optional<lecture> l;
@@ -74,18 +74,7 @@ std::optional<etat_programme> lecture_anticipee::prendre(const std::string& chem
     }
     if (!l || l->chemin != chemin || l->longueur_min != longueur_min || empreinte_de(chemin) != l->avant)
         return std::nullopt;
-    return std::move(l->etat);
-}
-
-void lecture_anticipee::reprendre(etat_programme& etat, etat_programme&& lue)
-{
-    etat.liste_mots = std::move(lue.liste_mots);
-    etat.liste_definitions = std::move(lue.liste_definitions);
-    etat.liste_travail = std::move(lue.liste_travail);
-    etat.definition = std::move(lue.definition);
-    etat.bilan_lecture = lue.bilan_lecture;
-    etat.mode_extrait = lue.mode_extrait;
-    etat.motif_extrait = std::move(lue.motif_extrait);
+    return std::move(l->listes);
 }
 
 std::vector<std::string> parametres_probables(const std::string& programme)

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The word lists of a reading: what the game draws from, and what the
+// reading says it left out.
+
+#include <cstddef>
+
+#include "liste_textes.hpp"
+
+// What the last reading of a list left out, for the window to say.
+struct bilan_de_lecture {
+    std::size_t lignes_trop_longues = 0;
+    // Not empty nor blank, and not one line gave a word, even one that the
+    // minimum length dropped.
+    bool aucun_mot_lisible = false;
+};
+
+struct listes_de_mots {
+    liste_textes liste_mots;
+    liste_textes liste_definitions;  // entry i is the definition of liste_mots[i]
+    liste_textes liste_travail;      // the file's raw lines, or the extract
+    bilan_de_lecture bilan_lecture;
+    // The lists that the last reading replaced, emptied, when they were not
+    // too large: reading a list again fills their memory, already mapped,
+    // instead of fresh memory that faults page by page.
+    struct {
+        liste_textes mots, definitions, travail;
+    } rechange;
+};
+
+// The lists that a reading replaced, emptied, become the spare room of the
+// next reading; beyond this size, a list large enough to make page faults
+// weigh is also one whose memory is worth giving back.
+inline constexpr std::size_t rechange_maximale = std::size_t{64} << 20;
+void mettre_en_rechange(listes_de_mots& l, liste_textes mots, liste_textes definitions, liste_textes travail);

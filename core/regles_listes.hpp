@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's rules over the word lists: the length filter, the count text,
+// the draw, the list's case and the extract.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "listes.hpp"
+
+// Minimum length for the selected index of the length option.
+std::size_t longueur_minimale(int index_longueur);
+
+// "1 461 mots ou expressions", " 128 mots ou expressions".
+std::string texte_nombre_mots(const listes_de_mots& l);
+
+// A word at random from the extract (liste_travail) or from the whole list,
+// or empty when that one is empty; definition then becomes the word's (an
+// extract has none), and stays as it was after an empty draw.
+std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition);
+
+// A list is lower-case when its drawn word differs from its upper-casing.
+bool mot_en_minuscules(std::string_view mot);
+
+// Fills liste_travail with the words of liste_mots that begin with debut,
+// or, when debut is empty, that contain contenu. Returns their count; none
+// when memory ran out, and the extract is then empty.
+std::optional<std::size_t> extraire_mots(listes_de_mots& l, std::string_view debut, std::string_view contenu);

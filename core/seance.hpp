@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's flow, from one owner: the game in play, the word lists, the
+// extract and the current list's place. The window asks it for what the
+// player did and shows what its observer is told.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "listes.hpp"
+#include "partie.hpp"
+#include "textes_partie.hpp"
+
+// Who asks for a new game: that decides whether the game in play is
+// reported when it has ended.
+enum class demande_de_partie {
+    panneau,        // "changer de mot": flashes, never reports
+    fin_de_partie,  // the game just ended: its dialog comes first
+    option,         // a length or tries option: the game is dropped
+    liste,          // a list was chosen: the game is dropped
+    extrait,        // "2- jouer avec" or "annuler": the game is dropped
+    demarrage,      // start-up, or any other caller: nothing is dropped
+};
+
+// What the session tells the window, in the order it happens.
+class observateur_seance {
+public:
+    virtual ~observateur_seance() = default;
+
+    // The index selected now in the tries option; asked at each start.
+    virtual int option_essais_choisie() = 0;
+
+    // The panel "changer de mot" asked for the game: it flashes.
+    virtual void panneau_presse() = 0;
+    // A new game is on its way: every tile can be played again.
+    virtual void tuiles_liberees() = 0;
+    // The game that just ended, to report: 1 goes on, 2 also looks the word
+    // up on the web, 3 also asks whether to quit.
+    virtual int fin_de_partie_a_dire(const std::string& message) = 0;
+    virtual void recherche_web_demandee() = 0;
+    virtual void sortie_demandee() = 0;
+    // The new word is drawn (maybe empty); its definition goes under the banner.
+    virtual void mot_tire_au_sort(const std::string& definition) = 0;
+    virtual void aucun_mot_tire(const message_nommant& message) = 0;
+    // The game is set up on the drawn word, before any letter of it is played.
+    virtual void partie_commencee(const partie& p) = 0;
+
+    // A tile was played: jouee says whether it shows as played.
+    virtual void tuile_jouee(int tuile, bool jouee) = 0;
+    virtual void coup_refuse(const message_nommant& message) = 0;
+    // Counts, mask and drawing to show again.
+    virtual void partie_a_montrer(const partie& p) = 0;
+    // The game has just been won or lost: its banner and its history line.
+    virtual void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) = 0;
+
+    // "1- Extraction" is under way: the old extract goes.
+    virtual void extraction_commencee() = 0;
+    // The extract is in liste_travail: its count, or none when memory ran out.
+    virtual void extrait_construit(std::optional<std::size_t> nombre) = 0;
+};
+
+class seance {
+public:
+    explicit seance(observateur_seance& observateur) : observateur_(observateur) {}
+    seance(const seance&) = delete;
+    seance& operator=(const seance&) = delete;
+
+    // The current list's place: the path is built from them.
+    void choisir_liste(std::string dossier, std::string nom);
+
+    // The spare room of the lists, for a reading to fill.
+    listes_de_mots listes_a_remplir();
+    // The lists a reading gave (none: the file was missing or unreadable,
+    // and everything stays), then a word drawn from them judges the list's
+    // case. Taken lists end extract mode and forget the definition.
+    void charger_liste(std::optional<listes_de_mots> lues);
+
+    // Stops at once when the list has no words.
+    void nouvelle_partie(demande_de_partie demande);
+    // The tile of index 0 (A) to 25 (Z).
+    void jouer_tuile(int tuile);
+    // A letter played on its tile, whatever its case; anything else plays nothing.
+    void jouer_lettre(char c);
+    // The tries option changed: misses count under its rule, and a new game starts.
+    void changer_option_essais();
+
+    // "2- jouer avec": games are drawn from the extract, whose text (trimmed)
+    // is played at each start.
+    void commencer_extrait(std::string_view texte);
+    // The first game on it: its letters are played twice, the hits of the
+    // second pass counted from 0 again.
+    void premiere_partie_sur_l_extrait();
+    // "annuler": the whole list again, from the next game.
+    void quitter_extrait();
+    // Both texts blank (once trimmed): nothing happens.
+    void extraire(std::string_view debut, std::string_view contenu);
+    // An extract that could not be shown is dropped.
+    void oublier_extrait();
+
+    void changer_mot_recherche(std::string mot) { mot_recherche_ = std::move(mot); }
+    // How a byte typed in an extract's edit is written: in the list's case.
+    char octet_saisi(char c) const;
+
+    const ::partie& partie() const { return partie_; }
+    const listes_de_mots& listes() const { return listes_; }
+    const std::string& mot_recherche() const { return mot_recherche_; }
+    const std::string& definition() const { return definition_; }
+    bool mode_extrait() const { return mode_extrait_; }
+    const std::string& motif_extrait() const { return motif_extrait_; }
+    const std::string& dossier_liste() const { return dossier_liste_; }
+    const std::string& nom_liste() const { return nom_liste_; }
+    const std::string& chemin_liste() const { return chemin_liste_; }
+
+private:
+    void prendre_les_listes(listes_de_mots&& lues);
+    void juger_casse();
+    void dire_la_fin_de_partie();
+    void reveler(const std::string& motif);
+
+    observateur_seance& observateur_;
+    ::partie partie_;
+    listes_de_mots listes_;
+    std::string mot_recherche_;
+    std::string definition_;
+    bool mode_extrait_ = false;
+    std::string motif_extrait_;
+    std::string dossier_liste_;
+    std::string nom_liste_;
+    std::string chemin_liste_;
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The texts the window shows and says of the game: banner, messages, play
+// labels, what a screen reader is told.
+
+#include <cstddef>
+#include <string>
+
+#include "partie.hpp"
+
+// "Partie gagnée" or "Partie perdue", for a game that has ended.
+std::string partie_gagnee_ou_perdue(issue_partie issue);
+// The banner over the play area once a game has ended.
+std::string bandeau_fin_partie(const partie& p);
+// The end-of-game dialog's message: the outcome, the word, its definition.
+std::string message_fin_partie(const partie& p, const std::string& definition);
+// A message that names a file: its name or path, in the system's bytes
+// (see fichier.hpp), goes between two Windows-1252 texts.
+struct message_nommant {
+    std::string avant, nom, apres;
+};
+// A play refused because the drawn word is not in the case of the list
+// named nom_liste.
+message_nommant message_coup_refuse(const std::string& nom_liste, resultat_coup refus);
+// A draw that gave no word, from the list at chemin_liste of nombre_mots words.
+message_nommant message_aucun_mot(const std::string& chemin_liste, std::size_t nombre_mots);
+
+// The play labels: tries left ("---" when unlimited), wrong letters, and the
+// letter count of the word (spaces, apostrophes and hyphens left out).
+std::string texte_essais_restants(const partie& p);
+std::string texte_lettres_incorrectes(const partie& p);
+std::string texte_nombre_lettres(const partie& p);
+
+// What a screen reader says of the game. The mask, letter by letter with
+// "blanc" for each letter to find, then the letter count:
+// "mot à deviner : c, blanc, blanc, t ; 4 lettres".
+std::string lecture_du_masque(const partie& p);
+// The end of a game: its outcome, the word and its definition.
+std::string lecture_fin_partie(const partie& p, const std::string& definition);

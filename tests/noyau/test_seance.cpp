@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's flow as the session runs it: what the window is told, in
+// which order, for each thing the player does.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/seance.hpp"
+#include "lists/liste_mots.hpp"
+#include "support/observateur_enregistreur.hpp"
+#include "support/textes.hpp"
+
+namespace {
+
+using evenements = std::vector<std::string>;
+
+listes_de_mots lire(const std::string& texte) {
+    listes_de_mots l;
+    analyser_liste(l, texte, 1);
+    return l;
+}
+
+class Seance : public testing::Test {
+protected:
+    void SetUp() override { s.choisir_liste("/listes/", "liste.txt"); }
+
+    // A list, its case judged, and a first game on it; nothing told so far.
+    void jouer_sur(const std::string& texte) {
+        s.charger_liste(lire(texte));
+        s.nouvelle_partie(demande_de_partie::demarrage);
+        o.evenements.clear();
+    }
+    void jouer(const std::string& lettres) {
+        for (char c : lettres) s.jouer_lettre(c);
+    }
+
+    observateur_enregistreur o;
+    seance s{o};
+};
+
+TEST_F(Seance, LeCheminDeLaListeEstBatiUneFois) {
+    EXPECT_EQ(s.dossier_liste(), "/listes/");
+    EXPECT_EQ(s.nom_liste(), "liste.txt");
+    EXPECT_EQ(s.chemin_liste(), chemin_de_liste("/listes/", "liste.txt"));
+}
+
+TEST_F(Seance, PartieGagnee) {
+    jouer_sur("chat;f\xE9lin\n");
+    jouer("cha");
+    o.evenements.clear();
+    jouer("t");
+    EXPECT_EQ(o.evenements, (evenements{
+                                "tuile T",
+                                "montre c h a t",
+                                "gagnee Partie gagn\xE9" "e avec <chat> | <chat>=4        \tgagn\xE9\t4 ok\t0 faux",
+                                "tuiles",
+                                "dialogue Partie gagn\xE9" "e",
+                                "tire [f\xE9lin]",
+                                "option",
+                                "commencee chat",
+                                "montre _ _ _ _",
+                            }));
+    EXPECT_EQ(s.partie().lettres_restantes(), 26);
+    EXPECT_EQ(s.mot_recherche(), "chat");
+}
+
+TEST_F(Seance, PartiePerdueSelonLOptionDesEssais) {
+    o.option_essais = 0;  // 5 vies
+    jouer_sur("chat\n");
+    o.detail = false;
+    jouer("zyxwv");
+    EXPECT_EQ(o.evenements, (evenements{
+                                "perdue Partie perdue avec <chat> | <chat>=4        \tperdu\t0 ok\t5 faux",
+                                "dialogue Partie perdue",
+                                "tire []",
+                                "option",
+                                "commencee chat",
+                            }));
+    EXPECT_EQ(s.partie().nb_essais(), 5);
+}
+
+TEST_F(Seance, LePanneauPendantUnePartieNeDitNiNEnregistreRien) {
+    jouer_sur("chat\n");
+    jouer("c");
+    o.evenements.clear();
+    s.nouvelle_partie(demande_de_partie::panneau);
+    EXPECT_EQ(o.evenements, (evenements{"panneau", "tuiles", "tire []", "option", "commencee chat", "montre _ _ _ _"}));
+}
+
+TEST_F(Seance, SansMotsRienNArrive) {
+    for (const auto d : {demande_de_partie::panneau, demande_de_partie::fin_de_partie, demande_de_partie::option,
+                         demande_de_partie::liste, demande_de_partie::extrait, demande_de_partie::demarrage}) {
+        s.nouvelle_partie(d);
+        EXPECT_TRUE(o.evenements.empty()) << static_cast<int>(d);
+    }
+    s.charger_liste(lire("\n  \n"));  // lines, but no word
+    s.nouvelle_partie(demande_de_partie::panneau);
+    EXPECT_TRUE(o.evenements.empty());
+}
+
+// A game won while the list had no words is left unreported; who asks for
+// the next game decides whether its dialog comes first.
+TEST_F(Seance, QuiDemandeDecideDuDialogue) {
+    struct cas {
+        demande_de_partie demande;
+        bool dialogue, panneau;
+    };
+    for (const auto& c : {
+             cas{demande_de_partie::panneau, false, true},
+             cas{demande_de_partie::fin_de_partie, true, false},
+             cas{demande_de_partie::option, false, false},
+             cas{demande_de_partie::liste, false, false},
+             cas{demande_de_partie::extrait, false, false},
+             cas{demande_de_partie::demarrage, true, false},
+         }) {
+        // In capitals, as an empty list is judged.
+        jouer_sur("OU\n");
+        s.charger_liste(lire(""));
+        jouer("ou");  // won; the next game stops at once
+        ASSERT_EQ(s.partie().issue(), issue_partie::gagnee);
+        s.charger_liste(lire("OU\n"));
+        o.evenements.clear();
+        o.detail = false;
+        s.nouvelle_partie(c.demande);
+        evenements attendus;
+        if (c.panneau) attendus.push_back("panneau");
+        if (c.dialogue) attendus.push_back("dialogue Partie gagn\xE9" "e");
+        for (const char* e : {"tire []", "option", "commencee OU"}) attendus.push_back(e);
+        EXPECT_EQ(o.evenements, attendus) << static_cast<int>(c.demande);
+        o.detail = true;
+    }
+}
+
+TEST_F(Seance, LesReponsesDuDialogue) {
+    struct cas {
+        int reponse;
+        std::vector<std::string> apres;
+    };
+    for (const auto& c : {
+             cas{1, {}},
+             cas{2, {"web chat"}},
+             cas{3, {"quitter ?"}},
+         }) {
+        jouer_sur("chat\n");
+        o.lue = &s;
+        o.detail = false;
+        o.reponses = {c.reponse};
+        jouer("chat");
+        evenements attendus{"gagnee Partie gagn\xE9" "e avec <chat> | <chat>=4        \tgagn\xE9\t4 ok\t0 faux",
+                            "dialogue Partie gagn\xE9" "e"};
+        attendus.insert(attendus.end(), c.apres.begin(), c.apres.end());
+        for (const char* e : {"tire []", "option", "commencee chat"}) attendus.push_back(e);
+        EXPECT_EQ(o.evenements, attendus) << c.reponse;
+        o.detail = true;
+    }
+}
+
+TEST_F(Seance, LaRechercheWebPrendLeMotChoisiPendantLaPartie) {
+    jouer_sur("chat\n");
+    o.lue = &s;
+    o.detail = false;
+    o.reponses = {2};
+    s.changer_mot_recherche("chaton");
+    jouer("chat");
+    ASSERT_GE(o.evenements.size(), 3u);
+    EXPECT_EQ(o.evenements[2], "web chaton");
+    EXPECT_EQ(s.mot_recherche(), "chat");  // the next game's word
+}
+
+TEST_F(Seance, CoupsRefuses) {
+    struct cas {
+        std::string liste_de_la_partie, liste_chargee;
+        std::string refus;
+    };
+    for (const auto& c : {
+             // The game goes on against its own word; the list's case is the new one's.
+             cas{"chat\n", "CHAT\n", "refus liste.txt en minuscule"},
+             cas{"CHAT\n", "chat\n", "refus liste.txt en majuscule"},
+         }) {
+        jouer_sur(c.liste_de_la_partie);
+        s.charger_liste(lire(c.liste_chargee));
+        o.evenements.clear();
+        s.jouer_lettre('c');
+        EXPECT_EQ(o.evenements, (evenements{"tuile C", c.refus})) << c.liste_chargee;
+        EXPECT_EQ(s.partie().lettres_restantes(), 25);
+        EXPECT_TRUE(s.partie().lettre_jouee('c'));
+    }
+    // Not a letter: no tile.
+    o.evenements.clear();
+    s.jouer_lettre('1');
+    EXPECT_TRUE(o.evenements.empty());
+}
+
+// Everything the first game on an empty extract says: the empty draw, then
+// the refusal of each letter, twice.
+TEST_F(Seance, ExtraitSansMots) {
+    jouer_sur("chat\n");
+    s.extraire("zz", "");
+    s.commencer_extrait("ab");
+    o.evenements.clear();
+    s.premiere_partie_sur_l_extrait();
+    EXPECT_EQ(o.evenements, (evenements{
+                                "tuiles",
+                                "tire []",
+                                "aucun mot " + s.chemin_liste(),
+                                "option",
+                                "commencee ",
+                                "tuile A",
+                                "refus liste.txt en majuscule",
+                                "tuile B",
+                                "refus liste.txt en majuscule",
+                                "montre",
+                                "tuile A",
+                                "refus liste.txt en majuscule",
+                                "tuile B",
+                                "refus liste.txt en majuscule",
+                            }));
+}
+
+TEST_F(Seance, LesLettresDeLExtraitDeuxFoisDansLaPremierePartie) {
+    jouer_sur("mouton\nchat\n");
+    s.extraire("", "ou");
+    s.commencer_extrait("  ou\t");
+    EXPECT_TRUE(s.mode_extrait());
+    EXPECT_EQ(s.motif_extrait(), "ou");
+    s.premiere_partie_sur_l_extrait();
+    EXPECT_EQ(s.partie().mot_tire(), "mouton");
+    EXPECT_EQ(s.partie().lettres_restantes(), 22);
+    EXPECT_EQ(s.partie().nb_reussis(), 2);  // counted from 0 again
+    EXPECT_EQ(s.partie().lettres_trouvees(), "ouou");
+    EXPECT_EQ(s.partie().masque(), " _ o u _ o _");
+
+    // The next games reveal the letters once.
+    s.nouvelle_partie(demande_de_partie::panneau);
+    EXPECT_EQ(s.partie().lettres_restantes(), 24);
+    EXPECT_TRUE(s.partie().lettre_jouee('u'));
+    EXPECT_FALSE(s.partie().lettre_jouee('m'));
+
+    s.quitter_extrait();
+    s.nouvelle_partie(demande_de_partie::extrait);
+    EXPECT_FALSE(s.mode_extrait());
+    EXPECT_EQ(s.partie().lettres_restantes(), 26);
+}
+
+TEST_F(Seance, LesRatesDeLExtraitComptentAussiDeuxFois) {
+    o.option_essais = 0;
+    jouer_sur("chat\n");
+    s.extraire("ch", "");
+    s.commencer_extrait("oz");
+    s.premiere_partie_sur_l_extrait();
+    EXPECT_EQ(s.partie().nb_rates(), 4);
+    EXPECT_EQ(s.partie().essais_restants(), 1);
+    EXPECT_EQ(s.partie().lettres_fausses(), "o ,z ,o ,z");
+    EXPECT_EQ(s.partie().nb_reussis(), 0);
+}
+
+// A game that the reveal ends runs its own dialog and next game inside the
+// first start, before that start's own refresh; the letters left over are
+// then played on the new game, where they count again. The tries option is
+// read at each start: the second game has no limit.
+TEST_F(Seance, PartieFiniePendantLaRevelation) {
+    jouer_sur("chat\n");
+    s.extraire("ch", "");
+    s.commencer_extrait("zyxwvu");
+    o.options = {0, 4};
+    o.evenements.clear();
+    s.nouvelle_partie(demande_de_partie::extrait);
+    EXPECT_EQ(o.evenements, (evenements{
+                                "tuiles", "tire []", "option", "commencee chat",
+                                "tuile Z", "montre _ _ _ _", "tuile Y", "montre _ _ _ _", "tuile X", "montre _ _ _ _",
+                                "tuile W", "montre _ _ _ _", "tuile V", "montre _ _ _ _",
+                                "perdue Partie perdue avec <chat> | <chat>=4        \tperdu\t0 ok\t5 faux",
+                                // the game inside
+                                "tuiles", "dialogue Partie perdue", "tire []", "option", "commencee chat",
+                                "tuile Z", "montre _ _ _ _", "tuile Y", "montre _ _ _ _", "tuile X", "montre _ _ _ _",
+                                "tuile W", "montre _ _ _ _", "tuile V", "montre _ _ _ _", "tuile U", "montre _ _ _ _",
+                                "montre _ _ _ _",
+                                // the first start goes on with its last letter
+                                "tuile U", "montre _ _ _ _",
+                                "montre _ _ _ _",
+                            }));
+    EXPECT_EQ(s.partie().nb_rates(), 7);
+    EXPECT_EQ(s.partie().lettres_restantes(), 19);
+    EXPECT_EQ(s.partie().nb_essais(), 9999);
+}
+
+TEST_F(Seance, PartieFinieAuVingtSixiemeCoupDeLaDoubleRevelation) {
+    o.detail = false;
+    jouer_sur("abcdefghijklmnz\n");
+    s.extraire("ab", "");
+    s.commencer_extrait("abcdefghijklmn");
+    o.evenements.clear();
+    s.premiere_partie_sur_l_extrait();
+    // Lost on the twelfth replayed letter (the 26th tile); the next game
+    // reveals its own letters, then takes the two left over.
+    EXPECT_EQ(o.evenements, (evenements{"tire []", "option", "commencee abcdefghijklmnz",
+                                        "perdue Partie perdue avec <abcdefghijklmnz> | "
+                                        "<abcdefghijklmnz>=15\tperdu\t12 ok\t0 faux",
+                                        "dialogue Partie perdue", "tire []", "option", "commencee abcdefghijklmnz"}));
+    EXPECT_EQ(s.partie().lettres_restantes(), 10);
+    EXPECT_EQ(s.partie().lettres_trouvees(), "abcdefghijklmnmn");
+    EXPECT_EQ(s.partie().nb_reussis(), 16);
+    EXPECT_EQ(s.partie().issue(), issue_partie::en_cours);
+}
+
+TEST_F(Seance, UneListeLueFinitLExtraitEtSaCasseEstJugee) {
+    jouer_sur("chat;f\xE9lin\n");
+    s.extraire("ch", "");
+    s.commencer_extrait("ch");
+    ASSERT_EQ(s.definition(), "f\xE9lin");
+    o.evenements.clear();
+
+    // Nothing read: the lists, the extract and its text stay.
+    s.charger_liste(std::nullopt);
+    EXPECT_TRUE(s.mode_extrait());
+    EXPECT_EQ(s.motif_extrait(), "ch");
+    EXPECT_EQ(s.listes().liste_mots.count(), 1u);
+    EXPECT_EQ(s.definition(), "");  // the judging draw came from the extract
+
+    s.charger_liste(lire("CHIEN;canid\xE9\n"));
+    EXPECT_FALSE(s.mode_extrait());
+    EXPECT_EQ(s.motif_extrait(), "");
+    EXPECT_EQ(s.definition(), "canid\xE9");
+    EXPECT_EQ(s.partie().mot_tire(), "CHIEN");
+    EXPECT_FALSE(s.partie().liste_minuscule());
+    EXPECT_EQ(s.octet_saisi('a'), 'A');
+    EXPECT_EQ(s.octet_saisi('\xE9'), '\xE9');
+
+    s.charger_liste(lire("chien\n"));
+    EXPECT_TRUE(s.partie().liste_minuscule());
+    EXPECT_EQ(s.octet_saisi('a'), 'a');
+    EXPECT_TRUE(o.evenements.empty());  // loading tells nothing
+}
+
+// A reading takes the room of the lists the one before replaced.
+TEST_F(Seance, LaRechangeVaALaLectureSuivante) {
+    jouer_sur("chat\nchien\nrat\n");
+    s.charger_liste(lire("ours\n"));
+    listes_de_mots l = s.listes_a_remplir();
+    EXPECT_GT(l.rechange.mots.capacite_octets() + l.rechange.travail.capacite_octets(), 0u);
+    EXPECT_EQ(l.liste_mots.count(), 0u);
+    EXPECT_EQ(textes(s.listes().liste_mots), std::vector<std::string>{"ours"});
+}
+
+TEST_F(Seance, Extraction) {
+    jouer_sur("chat\nchaton\nniche\n");
+    s.extraire(" \t", "  ");
+    EXPECT_TRUE(o.evenements.empty());
+    s.extraire("  ch ", "");
+    s.extraire("", " ch");
+    EXPECT_EQ(o.evenements, (evenements{"extraction", "extrait 2", "extraction", "extrait 3"}));
+    EXPECT_EQ(s.listes().liste_travail.count(), 3u);
+    s.oublier_extrait();
+    EXPECT_EQ(s.listes().liste_travail.count(), 0u);
+}
+
+}  // namespace

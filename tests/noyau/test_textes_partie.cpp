@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts the window shows and says of the game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/textes_partie.hpp"
+
+namespace {
+
+void commencer(partie& p, const std::string& mot, bool minuscule, regle_essais regle) {
+    p.changer_de_liste(mot, minuscule);
+    p.commencer(mot, regle);
+}
+
+TEST(Textes, FinDePartie) {
+    partie p;
+    const std::string definition = "f\xE9lin";
+    commencer(p, "chat", true, regle_essais::cinq_vies);
+    for (char c : std::string("chat")) p.jouer(c);
+    EXPECT_EQ(bandeau_fin_partie(p), " Partie gagn\xE9" "e avec <chat> ");
+    EXPECT_EQ(message_fin_partie(p, definition), "\n  Partie gagn\xE9" "e __________________\n\navec : <chat>\n\nf\xE9lin\n");
+
+    commencer(p, "chat", true, regle_essais::cinq_vies);
+    for (char c : std::string("zyxwv")) p.jouer(c);
+    EXPECT_EQ(bandeau_fin_partie(p), " Partie perdue avec <chat> ");
+    EXPECT_EQ(message_fin_partie(p, definition), "\n  Partie perdue __________________\n\navec : <chat>\n\nf\xE9lin\n");
+}
+
+TEST(Textes, CoupRefuseEtTirageVide) {
+    // The name stays apart, in the system's bytes: here UTF-8 for "été".
+    auto en_entier = [](const message_nommant& m) { return m.avant + "[" + m.nom + "]" + m.apres; };
+    const std::string nom_liste = "liste \xC3\xA9t\xC3\xA9.txt";
+    const std::string chemin_liste = "C:\\listes\\\\liste \xC3\xA9t\xC3\xA9.txt";
+    EXPECT_EQ(en_entier(message_coup_refuse(nom_liste, resultat_coup::refuse_liste_majuscule)),
+              "  Il semble que le dictionnaire [liste \xC3\xA9t\xC3\xA9.txt]\n\n  soit en MAJUSCULE \n\n"
+              "  Veuillez passer en majuscule ...\n");
+    EXPECT_EQ(en_entier(message_coup_refuse(nom_liste, resultat_coup::refuse_liste_minuscule)),
+              "  Il semble que le dictionnaire [liste \xC3\xA9t\xC3\xA9.txt]\n\n  soit en MINUSCULE \n\n"
+              "   Veuillez passer en minuscule ...\n");
+    EXPECT_EQ(en_entier(message_aucun_mot(chemin_liste, 1)),
+              "Erreur :\n\npas de mots ou fichier inexistant \n\n<[C:\\listes\\\\liste \xC3\xA9t\xC3\xA9.txt]>\n\n nb mots = 1");
+}
+
+TEST(Textes, EtiquettesDeJeu) {
+    struct cas {
+        std::string mot;
+        regle_essais regle;
+        std::string lettres;
+        std::string essais, incorrectes, nombre;
+    };
+    for (const auto& c : {
+             cas{"chat", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "4 lettres"},
+             cas{"chat", regle_essais::cinq_vies, "z", "4", " lettre incorrecte : z", "4 lettres"},
+             cas{"chat", regle_essais::cinq_vies, "zy", "3", " lettres incorrectes : z ,y", "4 lettres"},
+             cas{"chat", regle_essais::sans_limite, "z", "---", " lettre incorrecte : z", "4 lettres"},
+             cas{"porte-monnaie", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "12 lettres"},
+             cas{"l'eau", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "4 lettres"},
+             cas{"pomme de terre", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "12 lettres"},
+             cas{"a", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "1 lettre"},
+             cas{"", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "0 lettre"},
+         }) {
+        partie p;
+        commencer(p, c.mot, true, c.regle);
+        for (char l : c.lettres) p.jouer(l);
+        EXPECT_EQ(texte_essais_restants(p), c.essais) << c.mot;
+        EXPECT_EQ(texte_lettres_incorrectes(p), c.incorrectes) << c.mot;
+        EXPECT_EQ(texte_nombre_lettres(p), c.nombre) << c.mot;
+    }
+}
+
+TEST(Textes, LectureDuMasque) {
+    struct cas {
+        std::string mot;
+        bool minuscule;
+        std::string lettres;
+        std::string lecture;
+    };
+    for (const auto& c : {
+             cas{"chat", true, "ct", "mot \xE0 deviner : c, blanc, blanc, t ; 4 lettres"},
+             cas{"chat", true, "", "mot \xE0 deviner : blanc, blanc, blanc, blanc ; 4 lettres"},
+             cas{"CHAT", false, "HZ", "mot \xE0 deviner : blanc, H, blanc, blanc ; 4 lettres"},
+             cas{"\xE9t\xE9", true, "e", "mot \xE0 deviner : \xE9, blanc, \xE9 ; 3 lettres"},
+             cas{"l'eau-de vie", true, "", "mot \xE0 deviner : blanc, apostrophe, blanc, blanc, blanc, trait d'union, "
+                                      "blanc, blanc, espace, blanc, blanc, blanc ; 9 lettres"},
+             cas{"a", true, "a", "mot \xE0 deviner : a ; 1 lettre"},
+             cas{"", true, "", "mot \xE0 deviner : aucune lettre"},
+         }) {
+        partie p;
+        commencer(p, c.mot, c.minuscule, regle_essais::sans_limite);
+        for (char l : c.lettres) p.jouer(l);
+        EXPECT_EQ(lecture_du_masque(p), c.lecture) << c.mot;
+    }
+}
+
+TEST(Textes, LectureDeLaFinDePartie) {
+    partie p;
+    commencer(p, "chat", true, regle_essais::cinq_vies);
+    for (char c : std::string("chat")) p.jouer(c);
+    EXPECT_EQ(lecture_fin_partie(p, "f\xE9lin"), "Partie gagn\xE9" "e, mot : chat, d\xE9" "finition : f\xE9lin");
+    commencer(p, "chat", true, regle_essais::cinq_vies);
+    for (char c : std::string("zyxwv")) p.jouer(c);
+    EXPECT_EQ(lecture_fin_partie(p, ""), "Partie perdue, mot : chat");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a session tells its window, written down one event a line, and the
+// answers a player would give: the tries option and the end-of-game dialog.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/seance.hpp"
+
+class observateur_enregistreur : public observateur_seance {
+public:
+    std::vector<std::string> evenements;
+    int option_essais = 4;  // "sans limite": no game is lost on misses
+    // The dialog's answers in turn; 1 once they run out.
+    std::deque<int> reponses;
+    // Whether tuile_jouee, partie_a_montrer and the like are written down.
+    bool detail = true;
+    // The tries option's index at each start in turn, then option_essais.
+    std::deque<int> options;
+    // When set, the web look-up writes down the word it searches.
+    const seance* lue = nullptr;
+
+    int option_essais_choisie() override {
+        noter("option");
+        if (options.empty()) return option_essais;
+        const int o = options.front();
+        options.pop_front();
+        return o;
+    }
+    void panneau_presse() override { noter("panneau"); }
+    void tuiles_liberees() override { noter_detail("tuiles"); }
+    int fin_de_partie_a_dire(const std::string& message) override {
+        noter("dialogue " + premiere_ligne_utile(message));
+        if (reponses.empty()) return 1;
+        const int r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void recherche_web_demandee() override { noter(lue ? "web " + lue->mot_recherche() : "web"); }
+    void sortie_demandee() override { noter("quitter ?"); }
+    void mot_tire_au_sort(const std::string& definition) override { noter("tire [" + definition + "]"); }
+    void aucun_mot_tire(const message_nommant& message) override { noter("aucun mot " + message.nom); }
+    void partie_commencee(const partie& p) override { noter("commencee " + p.mot_tire()); }
+    void tuile_jouee(int tuile, bool jouee) override {
+        noter_detail(std::string("tuile ") + static_cast<char>('A' + tuile) + (jouee ? "" : " libre"));
+    }
+    void coup_refuse(const message_nommant& message) override {
+        const bool majuscule = message.apres.find("MAJUSCULE") != std::string::npos;
+        noter("refus " + message.nom + (majuscule ? " en majuscule" : " en minuscule"));
+    }
+    void partie_a_montrer(const partie& p) override { noter_detail("montre" + p.masque()); }
+    void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne) override {
+        noter(std::string(gagnee ? "gagnee" : "perdue") + bandeau + "| " + ligne);
+    }
+    void extraction_commencee() override { noter("extraction"); }
+    void extrait_construit(std::optional<std::size_t> nombre) override {
+        noter("extrait " + (nombre ? std::to_string(*nombre) : std::string("aucun")));
+    }
+
+private:
+    void noter(std::string e) { evenements.push_back(std::move(e)); }
+    void noter_detail(std::string e) {
+        if (detail) noter(std::move(e));
+    }
+    // "  Partie gagnée ____" of the message, without its blanks and rule.
+    static std::string premiere_ligne_utile(const std::string& message) {
+        const std::size_t debut = message.find("Partie");
+        if (debut == std::string::npos) return message;
+        return message.substr(debut, message.find(' ', debut + 7) - debut);
+    }
+};
