@@ -15,7 +15,7 @@
 #include "instance_unique.hpp"
 #include "fin_de_session.hpp"
 #include "lecture_anticipee.hpp"
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/fichier.hpp"
 #include "dessin_pendu.hpp"
 #include "lecture_anticipee.hpp"
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 #include "storage/enregistreur.hpp"
 #include "storage/historique.hpp"
 

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 
 QFont police(const QString& famille, int pixels, bool gras, bool italique)
 {

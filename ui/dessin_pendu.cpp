@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "controles.hpp"
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 
 namespace {
 

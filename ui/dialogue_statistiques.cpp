@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "controles.hpp"
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "core/fichier.hpp"
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 

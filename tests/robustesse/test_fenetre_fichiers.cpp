@@ -29,7 +29,7 @@
 
 #include "emplacements.hpp"
 #include "lecture_anticipee.hpp"
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 #include "fin_de_session.hpp"
 
 #include "enfant.hpp"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plateforme.hpp"
+#include "dialogues.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
