@@ -15,7 +15,9 @@
 #include "instance_unique.hpp"
 #include "fin_de_session.hpp"
 #include "lecture_anticipee.hpp"
-#include "dialogues.hpp"
+#include "ui/apparence.hpp"
+#include "ui/dialogues.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "Unit1.hpp"
 #include "battement.hpp"
 #include "lists/liste_mots.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

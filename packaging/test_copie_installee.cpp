@@ -11,6 +11,7 @@
 
 #include "emplacements.hpp"
 #include "outils.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

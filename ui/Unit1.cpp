@@ -17,6 +17,7 @@
 #include "core/regles.hpp"
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
+#include "bureau.hpp"
 #include "dialogue_statistiques.hpp"
 #include "emplacements.hpp"
 #include "fils_peinture.hpp"
@@ -24,6 +25,7 @@
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 #include "storage/statistiques.hpp"
+#include "texte_qt.hpp"
 
 TForm1* Form1 = nullptr;
 

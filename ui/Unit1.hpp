@@ -11,12 +11,13 @@
 #include <array>
 #include <string>
 
+#include "apparence.hpp"
 #include "controles.hpp"
 #include "core/etat.hpp"
 #include "core/fichier.hpp"
 #include "dessin_pendu.hpp"
-#include "lecture_anticipee.hpp"
 #include "dialogues.hpp"
+#include "lecture_anticipee.hpp"
 #include "storage/enregistreur.hpp"
 #include "storage/historique.hpp"
 

@@ -21,7 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogues.hpp"
+#include "apparence.hpp"
+#include "bureau.hpp"
 
 QFont police(const QString& famille, int pixels, bool gras, bool italique)
 {

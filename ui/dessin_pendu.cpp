@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
+#include "apparence.hpp"
 #include "controles.hpp"
-#include "dialogues.hpp"
+#include "texte_qt.hpp"
 
 namespace {
 

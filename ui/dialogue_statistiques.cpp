@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apparence.hpp"
 #include "controles.hpp"
-#include "dialogues.hpp"
+#include "texte_qt.hpp"
 
 namespace {
 

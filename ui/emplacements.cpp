@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 
 #include "core/fichier.hpp"
-#include "dialogues.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
+#include "texte_qt.hpp"
 
 namespace {
 

@@ -20,6 +20,9 @@
 #include <cmath>
 
 #include "outils.hpp"
+#include "ui/apparence.hpp"
+#include "ui/bureau.hpp"
+#include "ui/dialogues.hpp"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "outils.hpp"
+#include "ui/apparence.hpp"
 
 namespace {
 

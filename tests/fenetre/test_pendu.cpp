@@ -11,6 +11,8 @@
 
 #include "dialogue_statistiques.hpp"
 #include "outils.hpp"
+#include "ui/apparence.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

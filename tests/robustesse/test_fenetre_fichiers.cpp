@@ -29,12 +29,13 @@
 
 #include "emplacements.hpp"
 #include "lecture_anticipee.hpp"
-#include "dialogues.hpp"
 #include "fin_de_session.hpp"
 
 #include "enfant.hpp"
 #include "outils.hpp"
 #include "support/textes.hpp"
+#include "ui/apparence.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 
