@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     const QString texte = en_qt(lignes);
 
     // A memo of the same kind and size, in a window of its own.
-    Memo reference(nullptr, QString(), f.Memo2->geometry(), false);
+    Memo reference(nullptr, QString(), f.Memo2->placeDessin(), false);
     reference.show();
 
     std::vector<double> fenetre_total, qt_total;
