@@ -10,13 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "Unit1.hpp"
-#include "emplacements.hpp"
-#include "instance_unique.hpp"
-#include "fin_de_session.hpp"
-#include "lecture_anticipee.hpp"
+#include "ui/Unit1.hpp"
 #include "ui/apparence.hpp"
 #include "ui/dialogues.hpp"
+#include "ui/emplacements.hpp"
+#include "ui/fin_de_session.hpp"
+#include "ui/instance_unique.hpp"
+#include "ui/lecture_anticipee.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {

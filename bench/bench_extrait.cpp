@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.hpp"
 #include "battement.hpp"
 #include "lists/liste_mots.hpp"
+#include "ui/Unit1.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-#include "Unit1.hpp"
+#include "ui/Unit1.hpp"
 #include "core/codage.hpp"
 #include "ui/dialogues.hpp"
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "dialogue_statistiques.hpp"
+#include "ui/dialogue_statistiques.hpp"
 #include "outils.hpp"
 #include "ui/apparence.hpp"
 #include "ui/texte_qt.hpp"
