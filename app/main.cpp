@@ -10,13 +10,15 @@
 #include <system_error>
 #include <vector>
 
-#include "Unit1.hpp"
-#include "emplacements.hpp"
-#include "instance_unique.hpp"
-#include "fin_de_session.hpp"
 #include "lists/lecture_anticipee.hpp"
-#include "plateforme.hpp"
 #include "storage/emplacements.hpp"
+#include "ui/Unit1.hpp"
+#include "ui/apparence.hpp"
+#include "ui/dialogues.hpp"
+#include "ui/emplacements.hpp"
+#include "ui/fin_de_session.hpp"
+#include "ui/instance_unique.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

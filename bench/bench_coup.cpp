@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "Unit1.hpp"
 #include "lists/liste_mots.hpp"
+#include "ui/Unit1.hpp"
 
 namespace {
 

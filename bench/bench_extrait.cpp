@@ -19,9 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.hpp"
 #include "battement.hpp"
 #include "lists/liste_mots.hpp"
+#include "ui/Unit1.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 
@@ -115,7 +116,7 @@ int main(int argc, char** argv)
     const QString texte = en_qt(lignes);
 
     // A memo of the same kind and size, in a window of its own.
-    Memo reference(nullptr, QString(), f.Memo2->geometry(), false);
+    Memo reference(nullptr, QString(), f.Memo2->placeDessin(), false);
     reference.show();
 
     std::vector<double> fenetre_total, qt_total;

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.hpp"
 #include "battement.hpp"
+#include "ui/Unit1.hpp"
 
 namespace {
 

@@ -9,8 +9,9 @@
 
 #include <unistd.h>
 
-#include "emplacements.hpp"
 #include "outils.hpp"
+#include "ui/emplacements.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

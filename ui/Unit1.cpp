@@ -18,6 +18,7 @@
 #include "core/textes_partie.hpp"
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
+#include "bureau.hpp"
 #include "dialogue_statistiques.hpp"
 #include "fils_peinture.hpp"
 #include "lists/liste_mots.hpp"
@@ -25,6 +26,7 @@
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 #include "storage/statistiques.hpp"
+#include "texte_qt.hpp"
 
 TForm1* Form1 = nullptr;
 
@@ -102,7 +104,7 @@ Bouton* bouton(QWidget* parent, const char* nom, const QString& caption, QRect p
 {
     auto* b = new Bouton(parent, caption, place);
     b->setObjectName(QString::fromLatin1(nom));
-    b->setFont(police(ms_sans_serif, pixels));
+    b->poserPoliceDessin(police(ms_sans_serif, pixels));
     return b;
 }
 
@@ -118,7 +120,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticip
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trilvane  v1.34"));
     poserTailleDessin(QSize(1394, 802));
-    setFont(police(ms_sans_serif, 11));
+    poserPoliceDessin(police(ms_sans_serif, 11));
     creer_controles();
     empiler();
     relier_evenements();
@@ -143,10 +145,10 @@ void TForm1::creer_controles()
     auto panneau = [](QWidget* parent, const char* nom, const QString& caption, QRect place, const QFont& f) {
         auto* p = new Panneau(parent, caption, place);
         p->setObjectName(QString::fromLatin1(nom));
-        p->setFont(f);
+        p->poserPoliceDessin(f);
         return p;
     };
-    const QFont fenetre = font();
+    const QFont fenetre = policeDessin();
 
     Label1 = etiquette(this, "Label1", QStringLiteral("Trilvane"), {24, 12, 173, 32}, police(arial, 27, true, true), clBlue);
     Label_masque = etiquette(this, "Label_masque", QStringLiteral("--------mot à deviner------------"),
@@ -167,12 +169,12 @@ void TForm1::creer_controles()
 
     SpeedButton1 = new BoutonRapide(this, QStringLiteral("Sélectionner une liste de mots"), {40, 655, 239, 30});
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFont(police(ms_sans_serif, 16));
+    SpeedButton1->poserPoliceDessin(police(ms_sans_serif, 16));
     SpeedButton1->setToolTip(QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  "));
 
     Label13 = etiquette(this, "Label13", QStringLiteral("jeu du pendu libre"), {1258, 736, 104, 13},
                         police(ms_sans_serif, 11), clTeal);
-    marge_droite_label13_ = width() - (Label13->x() + Label13->width());
+    marge_droite_label13_ = largeurDessin() - (Label13->gaucheDessin() + Label13->largeurDessin());
     Label14 = etiquette(this, "Label14", QStringLiteral(".. mots"), {291, 695, 47, 20}, police(ms_sans_serif, 16));
     Label11 = etiquette(this, "Label11", QStringLiteral("--- lettres"), {568, 191, 61, 18}, police(arial, 16), clBlue);
     Label15 = etiquette(this, "Label15", QStringLiteral("Liste courante"), {179, 624, 124, 23}, police(arial, 20), clGreen);
@@ -231,7 +233,7 @@ void TForm1::creer_panneau_extraits()
     auto saisie = [this](const char* nom, QRect place) {
         auto* z = new ZoneSaisie(Panel2, place);
         z->setObjectName(QString::fromLatin1(nom));
-        z->setFont(police(ms_sans_serif, 20));
+        z->poserPoliceDessin(police(ms_sans_serif, 20));
         z->setToolTip(QStringLiteral("Entrée pour valider ou cliquer Extraire "));
         return z;
     };
@@ -248,12 +250,12 @@ void TForm1::creer_panneau_extraits()
     Label26 = etiquette(Panel2, "Label26", QStringLiteral("---------"), {368, 221, 81, 32}, police(arial, 27));
     Label12 = etiquette(Panel2, "Label12", QStringLiteral(">"), {449, 224, 16, 32}, police(arial, 27));
     Label27 = etiquette(Panel2, "Label27", QStringLiteral("un double click sur le mot => recherche Web du mot  "),
-                        {477, 373, 253, 13}, font());
+                        {477, 373, 253, 13}, policeDessin());
     Edit_commencant_par = saisie("Edit_commencant_par", {248, 125, 121, 32});
     Edit_contenant = saisie("Edit_contenant", {248, 181, 121, 32});
     Panel3 = new Panneau(Panel2, QStringLiteral("X"), {712, 8, 33, 33});
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFont(ms20);
+    Panel3->poserPoliceDessin(ms20);
     Button_extrait = bouton(Panel2, "Button_extrait", QStringLiteral("1- Extraction"), {249, 227, 112, 30}, 16);
     Button_extrait->setToolTip(QStringLiteral(" Création de l'extrait "));
     Memo2 = new Memo(Panel2, QStringLiteral("Memo2"), {488, 64, 249, 305}, false);
@@ -343,7 +345,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* evenement)
 void TForm1::resizeEvent(QResizeEvent* evenement)
 {
     FenetreDessin::resizeEvent(evenement);
-    Label13->move(width() - marge_droite_label13_ - Label13->width(), Label13->y());
+    Label13->deplacerDessin(largeurDessin() - marge_droite_label13_ - Label13->largeurDessin(), Label13->hautDessin());
 }
 
 namespace {
@@ -418,7 +420,7 @@ void TForm1::FormCreate(QObject* Sender)
         sauver_parametres();
     }
 
-    Panel1->setGeometry(230, 64, 1130, 600);
+    Panel1->poserPlaceDessin(230, 64, 1130, 600);
     Panel1->hide();
     ColorDialog1.CustomColors = {QStringLiteral("ColorA=D0E8E8"), QStringLiteral("ColorB=D7FFD7"),
                                  QStringLiteral("ColorC=FF0000"), QStringLiteral("ColorD=00FF00"),
@@ -663,14 +665,14 @@ void TForm1::creer_alphabet()
         const QChar lettre = QLatin1Char(lettre_de_tuile(i, false));
         auto* tuile = new Panneau(PanelAlphabet, QString(lettre), QRect((i % 9) * 70 + 10, (i / 9) * 70 + 10, 60, 60));
         tuile->setObjectName(QStringLiteral("tuile_") + lettre);
-        QFont f = PanelAlphabet->font();
+        QFont f = PanelAlphabet->policeDessin();
         f.setPointSize(25);
-        tuile->setFont(f);
+        tuile->poserPoliceDessin(f);
         tuile->setFontColor(couleur_qt(couleur_rgb(50, 50, 50)));
         connect(tuile, &Panneau::clicked, this, [this, tuile] { PanelClick(tuile); });
         tuile->show();
     }
-    PanelAlphabet->resize(640, 220);
+    PanelAlphabet->retaillerDessin(640, 220);
 }
 
 void TForm1::ReinitialiserPanels()
@@ -686,9 +688,9 @@ void TForm1::casse_alphabet()
 {
     const QList<Panneau*> t = tuiles();
     for (int i = 0; i < t.size(); ++i) {
-        QFont f = t[i]->font();
+        QFont f = t[i]->policeDessin();
         f.setPointSize(25);
-        t[i]->setFont(f);
+        t[i]->poserPoliceDessin(f);
         t[i]->setCaption(QChar(lettre_de_tuile(i, seance_.partie().liste_minuscule())));
     }
 }
@@ -733,12 +735,12 @@ void TForm1::centrer_label(Etiquette* label)
         pas = 2;
     }
     if (pas == 0) {
-        label->move((largeur - label->largeurTexte()) / 2, label->y());
+        label->deplacerDessin((largeur - label->largeurTexte()) / 2, label->hautDessin());
         return;
     }
     // The sizes are tried on the font alone: the label measures its caption
     // again at each font it takes, and takes only the last.
-    QFont f = label->font();
+    QFont f = label->policeDessin();
     f.setPointSize(depart);
     const QString caption = label->caption();
     int x = gauche_approchee(f, caption, largeur);
@@ -749,8 +751,8 @@ void TForm1::centrer_label(Etiquette* label)
             x = gauche_approchee(f, caption, largeur);
         } while (x <= 40);
     }
-    label->setFont(f);  // sized to its caption: its width is the caption's
-    label->move((largeur - label->width()) / 2, label->y());
+    label->poserPoliceDessin(f);  // sized to its caption: its width is the caption's
+    label->deplacerDessin((largeur - label->largeurDessin()) / 2, label->hautDessin());
 }
 
 // -------------------------------------------------------------------- play
@@ -956,7 +958,7 @@ void TForm1::FormKeyUp(QObject*, int, Qt::KeyboardModifiers)
 
 void TForm1::Button3Click(QObject*)
 {
-    Panel2->move((width() - Panel2->width()) / 2, 208);
+    Panel2->deplacerDessin((largeurDessin() - Panel2->largeurDessin()) / 2, 208);
     Panel2->show();
     Label23->setCaption(Label15->caption());
     Button_extrait->setEnabled(true);

@@ -13,12 +13,13 @@
 #include <optional>
 #include <string>
 
+#include "apparence.hpp"
 #include "controles.hpp"
 #include "core/fichier.hpp"
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
+#include "dialogues.hpp"
 #include "lists/lecture_anticipee.hpp"
-#include "plateforme.hpp"
 #include "storage/enregistreur.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"

@@ -21,7 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plateforme.hpp"
+#include "apparence.hpp"
+#include "bureau.hpp"
 
 QFont police(const QString& famille, int pixels, bool gras, bool italique)
 {
@@ -107,7 +108,7 @@ void FenetreDessin::poserTailleDessin(const QSize& taille)
     appliquerEchelle();
 }
 
-void FenetreDessin::setFont(const QFont& f)
+void FenetreDessin::poserPoliceDessin(const QFont& f)
 {
     police_ = f;
     QWidget::setFont(police_a_l_echelle(f, facteur_));
@@ -144,8 +145,8 @@ Etiquette::Etiquette(QWidget* parent, const QString& caption, const QRect& place
     setWordWrap(false);
     setMargin(0);
     setIndent(0);
-    setGeometry(place);
-    AuDessin<QLabel>::setFont(police);
+    poserPlaceDessin(place);
+    AuDessin<QLabel>::poserPoliceDessin(police);
     setCaption(caption);
 }
 
@@ -177,13 +178,13 @@ void Etiquette::setFontColor(const QColor& couleur)
 
 QColor Etiquette::fontColor() const { return palette().color(QPalette::WindowText); }
 
-void Etiquette::setFont(const QFont& f)
+void Etiquette::poserPoliceDessin(const QFont& f)
 {
-    AuDessin<QLabel>::setFont(f);
+    AuDessin<QLabel>::poserPoliceDessin(f);
     ajuster();
 }
 
-int Etiquette::largeurTexte() const { return largeurDans(font(), au_dessin_); }
+int Etiquette::largeurTexte() const { return largeurDans(policeDessin(), au_dessin_); }
 
 int Etiquette::largeurDans(const QFont& f, mesure& derniere) const
 {
@@ -198,7 +199,7 @@ int Etiquette::largeurDans(const QFont& f, mesure& derniere) const
 
 void Etiquette::ajuster()
 {
-    resize(largeurTexte(), QFontMetrics(font()).height());
+    retaillerDessin(largeurTexte(), QFontMetrics(policeDessin()).height());
 }
 
 // At another scale the caption is measured again in the scaled font, so
@@ -228,7 +229,7 @@ Panneau::Panneau(QWidget* parent, const QString& caption, const QRect& place)
     setLineWidth(1);
     fond_ = palette().color(QPalette::Button);
     couleur_texte_ = palette().color(QPalette::ButtonText);
-    setGeometry(place);
+    poserPlaceDessin(place);
 }
 
 void Panneau::setCaption(const QString& caption)
@@ -292,14 +293,14 @@ BoutonRapide::BoutonRapide(QWidget* parent, const QString& caption, const QRect&
     setText(caption);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setGeometry(place);
+    poserPlaceDessin(place);
 }
 
 Bouton::Bouton(QWidget* parent, const QString& caption, const QRect& place)
     : AuDessin<QPushButton>(caption, parent)
 {
     setAutoDefault(false);
-    setGeometry(place);
+    poserPlaceDessin(place);
 }
 
 // -------------------------------------------------------------- GroupeRadio
@@ -314,7 +315,7 @@ GroupeRadio::GroupeRadio(QWidget* parent, const QString& caption, const QRect& p
         index_ = id;
         emit selectionChanged();
     });
-    setGeometry(place);
+    poserPlaceDessin(place);
 }
 
 int GroupeRadio::itemIndex() const { return index_; }
@@ -367,7 +368,7 @@ Memo::Memo(QWidget* parent, const QString& texte, const QRect& place, bool defil
     setLineWrapMode(defilement_horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(defilement_horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setGeometry(place);
+    poserPlaceDessin(place);
     poserTabulations();
     tranche_.setSingleShot(true);
     connect(&tranche_, &QTimer::timeout, this, &Memo::ajouterTranche);
@@ -519,7 +520,7 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* evenement)
 
 ZoneSaisie::ZoneSaisie(QWidget* parent, const QRect& place) : AuDessin<QLineEdit>(parent)
 {
-    setGeometry(place);
+    poserPlaceDessin(place);
 }
 
 void ZoneSaisie::focusInEvent(QFocusEvent* evenement)

@@ -52,10 +52,11 @@ QFont police_dessin(const QWidget* w);
 QSize taille_dessin(const QWidget* w);
 inline int largeur_dessin(const QWidget* w) { return taille_dessin(w).width(); }
 
-// A control placed in the design's coordinates. Its position, size and font
-// read and set through it are the design's; Qt's own (QWidget::geometry(),
-// QWidget::font()) are at the window's scale. A new child widget of the
-// window derives from AuDessin<QWidget> to be placed the same way.
+// A control placed in the design's coordinates. Its place and font in the
+// design are read and set by the ...Dessin functions; Qt's own (geometry(),
+// font(), move()...) stay Qt's, at the window's scale, whatever the pointer
+// they are called through. A new child widget of the window derives from
+// AuDessin<QWidget> to be placed the same way.
 template <class Base>
 class AuDessin : public Base, public Place {
 public:
@@ -68,30 +69,28 @@ public:
     AuDessin& operator=(const AuDessin&) = delete;
     AuDessin& operator=(AuDessin&&) = delete;
 
-    int x() const { return dessin_.x(); }
-    int y() const { return dessin_.y(); }
-    int width() const { return dessin_.width(); }
-    int height() const { return dessin_.height(); }
-    QPoint pos() const { return dessin_.topLeft(); }
-    QSize size() const { return dessin_.size(); }
-    QRect geometry() const { return dessin_; }
-    void move(int x, int y) { setGeometry(QRect(QPoint(x, y), dessin_.size())); }
-    void move(const QPoint& p) { move(p.x(), p.y()); }
-    void resize(int w, int h) { setGeometry(QRect(dessin_.topLeft(), QSize(w, h))); }
-    void resize(const QSize& s) { resize(s.width(), s.height()); }
-    void setGeometry(int x, int y, int w, int h) { setGeometry(QRect(x, y, w, h)); }
-    void setGeometry(const QRect& r)
+    // The design's place: left, top, width, height, top left corner.
+    int gaucheDessin() const { return dessin_.x(); }
+    int hautDessin() const { return dessin_.y(); }
+    int largeurDessin() const { return dessin_.width(); }
+    int hauteurDessin() const { return dessin_.height(); }
+    QPoint coinDessin() const { return dessin_.topLeft(); }
+    QRect placeDessin() const { return dessin_; }
+    void deplacerDessin(int x, int y) { poserPlaceDessin(QRect(QPoint(x, y), dessin_.size())); }
+    void deplacerDessin(const QPoint& p) { deplacerDessin(p.x(), p.y()); }
+    void retaillerDessin(int w, int h) { poserPlaceDessin(QRect(dessin_.topLeft(), QSize(w, h))); }
+    void retaillerDessin(const QSize& s) { retaillerDessin(s.width(), s.height()); }
+    void poserPlaceDessin(int x, int y, int w, int h) { poserPlaceDessin(QRect(x, y, w, h)); }
+    void poserPlaceDessin(const QRect& r)
     {
         dessin_ = r;
         appliquerEchelle();
     }
-    QFont font() const { return policeDessin(); }
-    void setFont(const QFont& f)
+    void poserPoliceDessin(const QFont& f)
     {
         police_ = f;
         appliquerEchelle();
     }
-
     void appliquerEchelle() override
     {
         if (police_) Base::setFont(police_a_l_echelle(*police_, facteur_echelle(this)));
@@ -111,9 +110,9 @@ private:
 };
 
 // The window: its client area holds the design at the largest scale that
-// fits, centred, with the window's colour around it. Its width() and
-// height() are the design's, as its handlers lay out in them; Qt's
-// QWidget::size() is the real one.
+// fits, centred, with the window's colour around it. Its handlers lay out
+// in largeurDessin() and hauteurDessin(); Qt's width() and height() are the
+// real ones.
 class FenetreDessin : public QWidget, public Place {
 public:
     explicit FenetreDessin(QWidget* parent = nullptr);
@@ -122,10 +121,9 @@ public:
     // available area holds it with a frame, else the largest size of the
     // same proportions that fits.
     void poserTailleDessin(const QSize& taille);
-    int width() const { return dessin_.width(); }
-    int height() const { return dessin_.height(); }
-    QFont font() const { return policeDessin(); }
-    void setFont(const QFont& f);
+    int largeurDessin() const { return dessin_.width(); }
+    int hauteurDessin() const { return dessin_.height(); }
+    void poserPoliceDessin(const QFont& f);
     double facteur() const { return facteur_; }
     // Where the design's top left corner lies in the client area.
     QPoint origine() const { return origine_; }
@@ -158,7 +156,7 @@ public:
     QColor color() const;
     void setFontColor(const QColor& couleur);
     QColor fontColor() const;
-    void setFont(const QFont& police);
+    void poserPoliceDessin(const QFont& police);
     // The width its caption takes in its font.
     int largeurTexte() const;
 

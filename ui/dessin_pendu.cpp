@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
+#include "apparence.hpp"
 #include "controles.hpp"
-#include "plateforme.hpp"
+#include "texte_qt.hpp"
 
 namespace {
 
@@ -81,7 +82,7 @@ DessinPendu::DessinPendu(QWidget* parent, const QRect& place)
     (void)installee;
     // Clicks go to the window's background, as before it was there.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(place);
+    poserPlaceDessin(place);
     setAccessibleName(QStringLiteral("pendu"));
     montrer(dessin_pendu{});
 }

@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apparence.hpp"
 #include "controles.hpp"
-#include "plateforme.hpp"
+#include "texte_qt.hpp"
 
 namespace {
 
@@ -234,7 +235,7 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     colonne->addWidget(graphique_);
 
     auto* fermer = new Bouton(this, QStringLiteral("Fermer"), QRect(0, 0, 113, 30));
-    fermer->setFont(police(ms_sans_serif, 16));
+    fermer->poserPoliceDessin(police(ms_sans_serif, 16));
     fermer->setFixedSize(113, 30);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     colonne->addWidget(fermer, 0, Qt::AlignHCenter);

@@ -24,8 +24,9 @@
 #include <functional>
 #include <memory>
 
-#include "Unit1.hpp"
+#include "ui/Unit1.hpp"
 #include "core/codage.hpp"
+#include "ui/dialogues.hpp"
 
 // Windows-1252 bytes of a text written here in UTF-8.
 inline QByteArray cp(const char* utf8) { return QByteArray::fromStdString(utf8_vers_cp1252(utf8)); }

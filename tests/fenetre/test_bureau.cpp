@@ -20,6 +20,9 @@
 #include <cmath>
 
 #include "outils.hpp"
+#include "ui/apparence.hpp"
+#include "ui/bureau.hpp"
+#include "ui/dialogues.hpp"
 
 namespace {
 
@@ -284,10 +287,10 @@ void TestBureau::a_l_echelle_de_la_fenetre()
     const double facteur = std::min(taille.width() / 1394.0, taille.height() / 802.0);
     QCOMPARE(f->facteur(), facteur);
     // The form still reads the design's coordinates.
-    QCOMPARE(f->width(), 1394);
-    QCOMPARE(f->PanelAlphabet->geometry(), QRect(328, 376, 640, 220));
-    QCOMPARE(f->Panel2->pos(), QPoint((1394 - 761) / 2, 208));
-    QCOMPARE(tuile(*f, 'z')->geometry(), QRect(500, 150, 60, 60));
+    QCOMPARE(f->largeurDessin(), 1394);
+    QCOMPARE(f->PanelAlphabet->placeDessin(), QRect(328, 376, 640, 220));
+    QCOMPARE(f->Panel2->coinDessin(), QPoint((1394 - 761) / 2, 208));
+    QCOMPARE(tuile(*f, 'z')->placeDessin(), QRect(500, 150, 60, 60));
     const QRect alphabet(a_l_echelle(*f, QPointF(328, 376)), QSize(qRound(640 * facteur), qRound(220 * facteur)));
     QVERIFY(qAbs(f->PanelAlphabet->QWidget::x() - alphabet.x()) <= 1);
     QVERIFY(qAbs(f->PanelAlphabet->QWidget::width() - alphabet.width()) <= 1);

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "outils.hpp"
+#include "ui/apparence.hpp"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "outils.hpp"
+#include "ui/apparence.hpp"
 
 namespace {
 
@@ -147,7 +148,7 @@ void TestFenetre::premier_lancement()
     QCOMPARE(f->palette().color(QPalette::Window), QColor(255, 246, 176));
     QCOMPARE(f->Label13->color(), QColor(255, 246, 176));
     QVERIFY(!f->Panel1->isVisible());
-    QCOMPARE(f->Panel1->geometry(), QRect(230, 64, 1130, 600));
+    QCOMPARE(f->Panel1->placeDessin(), QRect(230, 64, 1130, 600));
     QCOMPARE(curseur(), Qt::ArrowCursor);
     QCOMPARE(f->RadioGroup_longueur_mot->itemIndex(), 0);
     QCOMPARE(f->RadioGroup_nb_essais->itemIndex(), 3);
@@ -189,12 +190,12 @@ void TestFenetre::apparence_d_une_partie_neuve()
 
     QCOMPARE(f->size(), QSize(1394, 802));
     QCOMPARE(f->windowTitle(), QStringLiteral("Trilvane  v1.34"));
-    QCOMPARE(f->PanelAlphabet->size(), QSize(640, 220));
+    QCOMPARE(f->PanelAlphabet->tailleDessin(), QSize(640, 220));
     // Nine tiles a row, 70 pixels apart.
-    QCOMPARE(tuile(*f, 'a')->geometry(), QRect(10, 10, 60, 60));
-    QCOMPARE(tuile(*f, 'i')->geometry(), QRect(570, 10, 60, 60));
-    QCOMPARE(tuile(*f, 'j')->geometry(), QRect(10, 80, 60, 60));
-    QCOMPARE(tuile(*f, 'z')->geometry(), QRect(500, 150, 60, 60));
+    QCOMPARE(tuile(*f, 'a')->placeDessin(), QRect(10, 10, 60, 60));
+    QCOMPARE(tuile(*f, 'i')->placeDessin(), QRect(570, 10, 60, 60));
+    QCOMPARE(tuile(*f, 'j')->placeDessin(), QRect(10, 80, 60, 60));
+    QCOMPARE(tuile(*f, 'z')->placeDessin(), QRect(500, 150, 60, 60));
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _ _ _ _ _"));
     QCOMPARE(f->Label11->caption(), QStringLiteral("8 lettres"));
     QCOMPARE(f->Label3->caption(), QStringLiteral("12"));
@@ -202,13 +203,13 @@ void TestFenetre::apparence_d_une_partie_neuve()
     // The extract panel covers the tiles and the history; the labels lie
     // beneath the memo of their panel.
     QTest::mouseClick(f->Button3, Qt::LeftButton);
-    const QPoint sur_les_tuiles = f->PanelAlphabet->geometry().center();
-    QVERIFY(f->Panel2->geometry().contains(sur_les_tuiles));
+    const QPoint sur_les_tuiles = f->PanelAlphabet->placeDessin().center();
+    QVERIFY(f->Panel2->placeDessin().contains(sur_les_tuiles));
     QWidget* dessus = f->childAt(sur_les_tuiles);
     QVERIFY(dessus == f->Panel2 || f->Panel2->isAncestorOf(dessus));
-    QWidget* sur_label25 = f->Panel2->childAt(f->Label25->geometry().center());
+    QWidget* sur_label25 = f->Panel2->childAt(f->Label25->placeDessin().center());
     QVERIFY(sur_label25 && f->Memo2->isAncestorOf(sur_label25));
-    QCOMPARE(f->Panel2->pos(), QPoint((1394 - 761) / 2, 208));
+    QCOMPARE(f->Panel2->coinDessin(), QPoint((1394 - 761) / 2, 208));
     QTest::mouseClick(f->Panel3, Qt::LeftButton);
     QVERIFY(!f->Panel2->isVisible());
 }
@@ -456,18 +457,18 @@ void TestFenetre::ajustement_du_masque()
     d.liste_et_parametres(mot + "\r\n");
     auto f = ouvrir_fenetre(d);
     const Etiquette* m = f->Label_masque;
-    const int marge = m->x();
-    QCOMPARE(marge, (f->width() - m->largeurTexte()) / 2);
-    QCOMPARE(m->width(), m->largeurTexte());
+    const int marge = m->gaucheDessin();
+    QCOMPARE(marge, (f->largeurDessin() - m->largeurTexte()) / 2);
+    QCOMPARE(m->largeurDessin(), m->largeurTexte());
     if (!reduit) {
-        QCOMPARE(m->font().pointSize(), 50);
+        QCOMPARE(m->policeDessin().pointSize(), 50);
         QVERIFY(marge >= 40);
     } else {
-        QVERIFY(m->font().pointSize() < 50);
-        QVERIFY(m->font().pointSize() > 0);
+        QVERIFY(m->policeDessin().pointSize() < 50);
+        QVERIFY(m->policeDessin().pointSize() > 0);
         // Either it fits with more than 40 pixels each side, or it stopped
         // at the smallest size.
-        QVERIFY(marge > 40 || m->font().pointSize() <= 10);
+        QVERIFY(marge > 40 || m->policeDessin().pointSize() <= 10);
     }
 }
 

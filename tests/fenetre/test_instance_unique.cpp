@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "instance_unique.hpp"
+#include "ui/instance_unique.hpp"
 
 namespace {
 

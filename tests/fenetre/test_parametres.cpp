@@ -8,7 +8,9 @@
 
 #include <optional>
 
-#include "emplacements.hpp"
+#include "lists/lecture_anticipee.hpp"
+#include "ui/emplacements.hpp"
+#include "ui/texte_qt.hpp"
 #include "lists/liste_mots.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/parametres.hpp"

@@ -9,8 +9,10 @@
 
 #include <functional>
 
-#include "dialogue_statistiques.hpp"
+#include "ui/dialogue_statistiques.hpp"
 #include "outils.hpp"
+#include "ui/apparence.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 
@@ -276,9 +278,9 @@ void TestPendu::rien_ne_couvre_les_ajouts()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QStringList vus;
-    QVERIFY(f->rect().contains(f->Dessin_pendu->geometry()));
-    QVERIFY(f->rect().contains(f->Button_statistiques->geometry()));
-    QVERIFY(!f->Dessin_pendu->geometry().intersects(f->Button_statistiques->geometry()));
+    QVERIFY(f->rect().contains(f->Dessin_pendu->placeDessin()));
+    QVERIFY(f->rect().contains(f->Button_statistiques->placeDessin()));
+    QVERIFY(!f->Dessin_pendu->placeDessin().intersects(f->Button_statistiques->placeDessin()));
     // Beneath every other control, should one ever come over it.
     QCOMPARE(f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).first(), f->Dessin_pendu);
 
@@ -311,7 +313,7 @@ void TestPendu::rien_ne_couvre_les_ajouts()
     jusqu_au_mot('I');
     jouer(*f, "WMABCDEFGHJKLNOPQRSTUVXYZ");
     QCOMPARE(f->seance().partie().nb_rates(), 25);
-    QVERIFY(f->Label4->width() > 1000);
+    QVERIFY(f->Label4->largeurDessin() > 1000);
     vus << recouvrements(*f, QStringLiteral("lettres incorrectes"));
 
     QTest::mouseClick(f->Button3, Qt::LeftButton);
@@ -334,7 +336,7 @@ void TestPendu::le_fond_reste_au_joueur()
     d.liste_et_parametres(cp("chat\r\n"));
     Repondeur r;
     auto f = ouvrir_fenetre(d);
-    const QPoint centre = f->Dessin_pendu->geometry().center();
+    const QPoint centre = f->Dessin_pendu->placeDessin().center();
     QCOMPARE(f->childAt(centre), nullptr);
     r.puis([](QWidget* dialogue) {
         QVERIFY(qobject_cast<QColorDialog*>(dialogue));
@@ -356,7 +358,7 @@ void TestPendu::image_en_cours_de_partie()
     const QImage fenetre = f->grab().toImage();
     QVERIFY(fenetre.save(QStringLiteral(DOSSIER_IMAGES "/fenetre_pendu_en_cours.png")));
     // Seen in the window, over its background.
-    const QImage dessin = fenetre.copy(f->Dessin_pendu->geometry());
+    const QImage dessin = fenetre.copy(f->Dessin_pendu->placeDessin());
     QVERIFY(pixels_de(dessin, [](QColor c) { return proche(c, clMaroon); }) > 100);
     QVERIFY(pixels_de(dessin, [](QColor c) { return proche(c, clBlue); }) > 50);
     QCOMPARE(dessin.pixelColor(dessin.width() - 2, 1), couleur_qt(f->Color()));

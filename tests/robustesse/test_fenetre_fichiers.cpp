@@ -27,14 +27,14 @@
 #include <optional>
 #include <thread>
 
-#include "emplacements.hpp"
-#include "lists/lecture_anticipee.hpp"
-#include "plateforme.hpp"
-#include "fin_de_session.hpp"
-
 #include "enfant.hpp"
 #include "outils.hpp"
 #include "support/textes.hpp"
+#include "ui/apparence.hpp"
+#include "ui/emplacements.hpp"
+#include "ui/fin_de_session.hpp"
+#include "lists/lecture_anticipee.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one crossing between the core's texts (Windows-1252 texts, and paths
+// in the system's bytes) and Qt's strings.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+struct message_nommant;
+
+QString en_qt(std::string_view cp1252);
+// Lines each ended by CR LF, as the memo takes them: each ended by '\n'.
+QString lignes_en_qt(std::string_view cp1252_crlf);
+std::string en_cp1252(const QString& texte);
+// File names and paths stay the system's bytes, never Windows-1252.
+QString nom_qt(std::string_view nom_systeme);
+std::string nom_systeme(const QString& nom);
+// Each part in its own encoding.
+QString en_qt(const message_nommant& message);
