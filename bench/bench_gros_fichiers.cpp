@@ -19,7 +19,7 @@
 #include <string>
 
 #include "core/listes.hpp"
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "lists/liste_mots.hpp"
 
 namespace fs = std::filesystem;

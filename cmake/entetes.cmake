@@ -31,7 +31,7 @@ function(trilvane_declarer_entetes fichier)
   file(WRITE ${fichier} "${texte}")
 endfunction()
 
-set(bibliotheques trilvane_noyau trilvane_listes trilvane_stockage)
+set(bibliotheques trilvane_systeme trilvane_noyau trilvane_listes trilvane_stockage)
 if(TARGET trilvane_fenetre)
   list(APPEND bibliotheques trilvane_fenetre)
 endif()

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "regles_listes.hpp"
 #include "texte.hpp"
 

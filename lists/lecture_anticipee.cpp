@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "liste_mots.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/parametres.hpp"

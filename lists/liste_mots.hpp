@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "core/listes.hpp"
 #include "core/regles_listes.hpp"
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "historique.hpp"
 #include "parametres.hpp"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 
 class enregistreur {
 public:

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/codage.hpp"
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "core/lignes.hpp"
 #include "core/texte.hpp"
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "core/regles_listes.hpp"
 #include "core/textes_partie.hpp"
 #include "core/texte.hpp"

@@ -15,7 +15,7 @@
 
 #include "apparence.hpp"
 #include "controles.hpp"
-#include "core/fichier.hpp"
+#include "systeme/fichier.hpp"
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
 #include "dialogues.hpp"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/codage.hpp"
-#include "core/memoire.hpp"
+#include "systeme/memoire.hpp"
 #include "core/textes_partie.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/memoire.hpp"
+#include "systeme/memoire.hpp"
 
 namespace {
 
