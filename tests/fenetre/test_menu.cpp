@@ -592,6 +592,7 @@ void TestMenu::mot_pour_un_ami()
         if (!dialogue.isVisible()) break;
         QCOMPARE(QApplication::focusWidget(), mot);
     }
+    if (dialogue.isVisible()) QVERIFY(dialogue.grab().save(QStringLiteral(DOSSIER_IMAGES "/mot_pour_un_ami_refuse.png")));
     QCOMPARE(vus, proposes);
     QCOMPARE(montrees, erreurs);
     QCOMPARE(dialogue.result() == QDialog::Accepted, joue);
