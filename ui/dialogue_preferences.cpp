@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogue_preferences.hpp"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "habillage_dialogue.hpp"
+
+QList<option_preference> options_preferences()
+{
+    return {
+        {QStringLiteral("&Indices"), &preferences_joueur::indices},
+        {QStringLiteral("Ne pas &répéter les mots"), &preferences_joueur::ne_pas_repeter},
+    };
+}
+
+DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, const preferences_joueur& actuelles)
+    : QDialog(fenetre), depart_(actuelles)
+{
+    habiller_dialogue(this, fenetre, fond, QStringLiteral("Préférences"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(titre_de_dialogue(this, fenetre, QStringLiteral("Préférences")));
+    for (const option_preference& o : options_preferences()) {
+        auto* c = new QCheckBox(o.libelle, this);
+        c->setChecked(actuelles.*o.valeur);
+        colonne->addWidget(c);
+        cases_ << c;
+    }
+    colonne->addSpacing(fontMetrics().height() / 2);
+    auto* boutons = new QDialogButtonBox(this);
+    QPushButton* ok = bouton_de_dialogue(this, QStringLiteral("OK"));
+    QPushButton* annuler = bouton_de_dialogue(this, QStringLiteral("&Annuler"));
+    ok->setDefault(true);
+    boutons->addButton(ok, QDialogButtonBox::AcceptRole);
+    boutons->addButton(annuler, QDialogButtonBox::RejectRole);
+    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    colonne->addWidget(boutons);
+    proportionner_marges(this);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    for (qsizetype i = 1; i < cases_.size(); ++i) setTabOrder(cases_[i - 1], cases_[i]);
+    setTabOrder(cases_.last(), ok);
+    setTabOrder(ok, annuler);
+    cases_.first()->setFocus();
+}
+
+preferences_joueur DialoguePreferences::preferences() const
+{
+    preferences_joueur p = depart_;
+    const QList<option_preference> options = options_preferences();
+    for (qsizetype i = 0; i < options.size(); ++i) p.*options[i].valeur = cases_[i]->isChecked();
+    return p;
+}
+
+std::optional<preferences_joueur> demander_preferences(QWidget* fenetre, const QColor& fond,
+                                                       const preferences_joueur& actuelles)
+{
+    DialoguePreferences d(fenetre, fond, actuelles);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.preferences();
+}

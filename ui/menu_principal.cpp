@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menu_principal.hpp"
+
+#include <QAction>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "controles.hpp"
+#include "habillage_dialogue.hpp"
+#include "places_libres.hpp"
+
+namespace {
+
+const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
+
+Bouton* bouton_ajoute(QWidget* fenetre, const char* nom, const QString& caption, const QRect& place)
+{
+    auto* b = new Bouton(fenetre, caption, place);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->poserPoliceDessin(police(ms_sans_serif, 16));
+    b->show();
+    return b;
+}
+
+}  // namespace
+
+MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c)
+    : QObject(fenetre), fenetre_(fenetre), menu_(new QMenu(fenetre))
+{
+    menu_->setObjectName(QStringLiteral("Menu_principal"));
+    menu_->setTitle(QStringLiteral("menu"));
+    menu_->setAccessibleName(QStringLiteral("menu"));
+
+    ajouter(groupe_menu::partie, QStringLiteral("&Indice"), c.indice, QKeySequence(Qt::CTRL | Qt::Key_I));
+    ajouter(groupe_menu::partie, QStringLiteral("&Proposer le mot…"), c.proposer_le_mot, QKeySequence(Qt::CTRL | Qt::Key_M));
+    ajouter(groupe_menu::partie, QStringLiteral("Un mot pour un &ami…"), c.mot_pour_un_ami);
+    ajouter(groupe_menu::reglages, QStringLiteral("Pré&férences…"), c.preferences);
+    ajouter(groupe_menu::reglages, QStringLiteral("&Statistiques"), c.statistiques);
+    ajouter(groupe_menu::aide, QStringLiteral("Ai&de"), c.aide, QKeySequence(Qt::Key_F1));
+    ajouter(groupe_menu::aide, QStringLiteral("À pr&opos"), c.a_propos);
+
+    bouton_ = bouton_ajoute(fenetre, "Button_menu", QStringLiteral("☰ menu"), place_bouton_menu);
+    bouton_->setAccessibleName(QStringLiteral("menu"));
+    bouton_->setToolTip(QStringLiteral(" le menu du jeu (F10)  "));
+    connect(bouton_, &QPushButton::clicked, this, &MenuPrincipal::ouvrir);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), fenetre);
+    connect(f10, &QShortcut::activated, this, &MenuPrincipal::ouvrir);
+}
+
+QAction* MenuPrincipal::inserer(groupe_menu groupe, const QString& texte, const QKeySequence& raccourci)
+{
+    auto* a = new QAction(texte, menu_);
+    a->setShortcut(raccourci);
+    a->setShortcutContext(Qt::WindowShortcut);
+    groupes_[std::size_t(groupe)] << a;
+    recomposer();
+    // On the window too: a menu's shortcuts work only while it is open.
+    if (!raccourci.isEmpty()) fenetre_->addAction(a);
+    return a;
+}
+
+QAction* MenuPrincipal::ajouter(groupe_menu groupe, const QString& texte, std::function<void()> quand,
+                                const QKeySequence& raccourci)
+{
+    QAction* a = inserer(groupe, texte, raccourci);
+    connect(a, &QAction::triggered, this, [quand = std::move(quand)] {
+        if (quand) quand();
+    });
+    return a;
+}
+
+QAction* MenuPrincipal::ajouter_coche(groupe_menu groupe, const QString& texte, std::function<void(bool)> quand,
+                                      bool coche, const QKeySequence& raccourci)
+{
+    QAction* a = inserer(groupe, texte, raccourci);
+    a->setCheckable(true);
+    a->setChecked(coche);
+    connect(a, &QAction::toggled, this, [quand = std::move(quand)](bool etat) {
+        if (quand) quand(etat);
+    });
+    return a;
+}
+
+void MenuPrincipal::recomposer()
+{
+    for (QAction* a : menu_->actions()) menu_->removeAction(a);
+    qDeleteAll(separateurs_);
+    separateurs_.clear();
+    for (const QList<QAction*>& groupe : groupes_) {
+        if (groupe.isEmpty()) continue;
+        if (!menu_->actions().isEmpty()) separateurs_ << menu_->addSeparator();
+        menu_->addActions(groupe);
+    }
+}
+
+void MenuPrincipal::ouvrir()
+{
+    menu_->setFont(police_a_l_echelle_de(fenetre_, 16));
+    const QSize taille = menu_->sizeHint();
+    const QRect b = bouton_->QWidget::geometry();
+    const QPoint coin = bouton_->parentWidget()->mapToGlobal(QPoint(b.right() + 1 - taille.width(), b.top() - taille.height()));
+    for (QAction* a : menu_->actions()) {
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+            menu_->popup(coin);
+            menu_->setActiveAction(a);
+            return;
+        }
+    }
+}
+
+Bouton* creer_bouton_indice(QWidget* fenetre, std::function<void()> quand)
+{
+    Bouton* b = bouton_ajoute(fenetre, "Button_indice", QStringLiteral("indice"), place_bouton_indice);
+    b->setAccessibleName(QStringLiteral("indice"));
+    b->setToolTip(QStringLiteral(" une lettre du mot (Ctrl+I)  "));
+    QObject::connect(b, &QPushButton::clicked, b, [quand = std::move(quand)] {
+        if (quand) quand();
+    });
+    return b;
+}

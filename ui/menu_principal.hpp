@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's menu: a small button "menu" in a free place of the window,
+// F10, and the shortcuts of its items, which work with the menu closed.
+// Screen readers name each item by its text.
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class Bouton;
+class QAction;
+class QWidget;
+
+// What each item of the menu does.
+struct commandes_menu {
+    std::function<void()> indice;
+    std::function<void()> proposer_le_mot;
+    std::function<void()> mot_pour_un_ami;
+    std::function<void()> preferences;
+    std::function<void()> statistiques;
+    std::function<void()> aide;
+    std::function<void()> a_propos;
+};
+
+// The menu's groups, in their order, a line between two of them. Items added
+// later go at the end of their group.
+enum class groupe_menu { partie, listes, reglages, aide };
+
+class MenuPrincipal : public QObject {
+    Q_OBJECT
+public:
+    // fenetre: the game's window, which gets the button and the shortcuts.
+    MenuPrincipal(QWidget* fenetre, const commandes_menu& commandes);
+
+    QMenu* menu() const { return menu_; }
+    Bouton* bouton() const { return bouton_; }
+    QAction* ajouter(groupe_menu groupe, const QString& texte, std::function<void()> quand,
+                     const QKeySequence& raccourci = {});
+    // A check item; quand receives its new state.
+    QAction* ajouter_coche(groupe_menu groupe, const QString& texte, std::function<void(bool)> quand, bool coche,
+                           const QKeySequence& raccourci = {});
+    // Above the button, its right edge on the button's, its first item
+    // active so that the arrows and Enter work at once.
+    void ouvrir();
+
+private:
+    QAction* inserer(groupe_menu groupe, const QString& texte, const QKeySequence& raccourci);
+    // The groups in their order, one line between two that have items, so
+    // that a reader meets no empty group either.
+    void recomposer();
+
+    QWidget* fenetre_;
+    // The window's child, as the button is: it goes with the window.
+    QMenu* menu_;
+    Bouton* bouton_;
+    std::array<QList<QAction*>, 4> groupes_;
+    QList<QAction*> separateurs_;
+};
+
+// The button "indice", in its free place of the window.
+Bouton* creer_bouton_indice(QWidget* fenetre, std::function<void()> quand);
