@@ -55,6 +55,8 @@ void partie::commencer(std::string mot_tire, regle_essais regle) {
     lettres_restantes_ = nombre_de_tuiles;
     issue_ = issue_partie::en_cours;
     jouees_.fill(false);
+    lettres_indices_.clear();
+    mots_faux_.clear();
 }
 
 void partie::accorder_essais() {
@@ -70,18 +72,21 @@ void partie::changer_de_liste(std::string mot_tire, bool liste_minuscule) {
     liste_minuscule_ = liste_minuscule;
 }
 
-resultat_coup partie::jouer(char lettre) {
-    --lettres_restantes_;
-    if (const int t = tuile_de_lettre(lettre); t >= 0) jouees_[static_cast<std::size_t>(t)] = true;
-
-    char jouee = lettre;
+std::optional<resultat_coup> partie::refus_de_casse() const {
     if (liste_minuscule_) {
         if (mot_cible_ == majuscules(mot_cible_)) return resultat_coup::refuse_liste_majuscule;
-        jouee = en_minuscule(lettre);
     } else {
         if (mot_cible_ == minuscules(mot_cible_)) return resultat_coup::refuse_liste_minuscule;
     }
+    return std::nullopt;
+}
 
+resultat_coup partie::jouer(char lettre) {
+    --lettres_restantes_;
+    if (const int t = tuile_de_lettre(lettre); t >= 0) jouees_[static_cast<std::size_t>(t)] = true;
+    if (const auto refus = refus_de_casse()) return *refus;
+
+    const char jouee = liste_minuscule_ ? en_minuscule(lettre) : lettre;
     const char cherchee = en_majuscule(jouee);
     const bool touche = std::any_of(mot_cible_.begin(), mot_cible_.end(),
                                     [cherchee](char c) { return en_majuscule(c) == cherchee; });
@@ -96,6 +101,10 @@ resultat_coup partie::jouer(char lettre) {
     }
     masque_ = construire_masque();
     decider_issue();
+    return selon_l_issue();
+}
+
+resultat_coup partie::selon_l_issue() const {
     switch (issue_) {
         case issue_partie::gagnee: return resultat_coup::gagne;
         case issue_partie::perdue: return resultat_coup::perdu;
@@ -118,9 +127,15 @@ bool partie::lettre_jouee(char lettre) const {
     return t >= 0 && jouees_[static_cast<std::size_t>(t)];
 }
 
+std::array<bool, 256> partie::lettres_montrees() const {
+    std::array<bool, 256> montree{};
+    for (char c : lettres_trouvees_) montree[static_cast<unsigned char>(en_majuscule(c))] = true;
+    for (char c : lettres_indices_) montree[static_cast<unsigned char>(en_majuscule(c))] = true;
+    return montree;
+}
+
 std::string partie::construire_masque() const {
-    std::array<bool, 256> trouvee{};
-    for (char c : lettres_trouvees_) trouvee[static_cast<unsigned char>(en_majuscule(c))] = true;
+    const std::array<bool, 256> trouvee = lettres_montrees();
 
     std::string masque;
     masque.reserve(2 * mot_cible_.size());

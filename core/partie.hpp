@@ -5,8 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "hasard.hpp"
 
 // The ways of granting tries, in the order of the window's option and of
 // the number the settings keep.
@@ -49,6 +54,14 @@ int tuile_de_lettre(char lettre);
 // anything else, a text of more than one byte included.
 int tuile_de_touche(std::string_view touche);
 
+// The next step of the hint ladder.
+enum class sorte_indice { aucun, definition, lettre };
+
+struct indice_donne {
+    sorte_indice sorte = sorte_indice::aucun;
+    char lettre = 0;  // for a letter hint: the letter shown, in the list's case
+};
+
 class partie {
 public:
     // Sets a game up for a word just drawn, exactly as the list wrote it.
@@ -72,6 +85,44 @@ public:
     // The first game on an extract plays its letters a second time, with
     // its hits counted from 0 again.
     void recompter_reussis() { nb_reussis_ = 0; }
+
+    // Hints come in order: the word's definition when it has one not yet
+    // shown (the caller knows the definition), then one hidden letter at a
+    // time. A hint costs one try, nothing under sans_limite, and never ends
+    // the game, so there is none (aucun):
+    //  - unless the game is in play with a letter still hidden;
+    //  - on a word whose plays the list's case refuses;
+    //  - while a single try is left, under a rule where hints cost one;
+    //  - for a letter, unless two distinct letters are hidden and two tiles
+    //    are left: the last letter is always the player's to find.
+    sorte_indice prochain_indice(bool definition_connue, bool definition_montree) const;
+    // Takes the next hint and pays for it. A letter hint shows the letter at
+    // all its places, drawn among the hidden ones; its tile counts as played
+    // but not as a hit. The caller shows a definition hint itself.
+    indice_donne indice(bool definition_connue, bool definition_montree);
+    // Draws the letter of a letter hint; the system's generator by default.
+    void choisir_tirage(tirage t) { tirage_ = std::move(t); }
+    // Whether this letter's tile was shown by a hint, and those letters in
+    // the list's case, in the order given.
+    bool lettre_par_indice(char lettre) const;
+    const std::string& lettres_indices() const { return lettres_indices_; }
+    // The distinct letters of the word still hidden, as upper-case tiles in
+    // alphabet order.
+    std::string lettres_cachees() const;
+
+    // The whole word guessed. It compares as the tiles do: accents folded,
+    // ASCII case ignored, spaces, hyphens and apostrophes exactly as the word
+    // has them; bytes up to 32 around it are dropped. Right: the game is won
+    // and each distinct letter still hidden counts one hit, its tile played.
+    // Wrong: one miss, costing a try as a missed tile does, and the guess is
+    // kept in mots_faux. A word the list's case refuses refuses the guess as
+    // it refuses a tile, whatever the game's state, changing nothing (there
+    // is no tile to count). Otherwise nothing happens, and nothing is
+    // returned, for an empty guess, a wrong guess already made (compared
+    // folded), or a game not in play.
+    std::optional<resultat_coup> proposer_mot(std::string_view texte);
+    // The wrong guesses, trimmed, in the order given.
+    const std::vector<std::string>& mots_faux() const { return mots_faux_; }
 
     bool lettre_jouee(char lettre) const;
     issue_partie issue() const { return issue_; }
@@ -97,6 +148,12 @@ private:
     std::string construire_masque() const;
     void accorder_essais();
     void decider_issue();
+    resultat_coup selon_l_issue() const;
+    std::optional<resultat_coup> refus_de_casse() const;
+    bool en_jeu() const;
+    std::array<bool, 256> lettres_montrees() const;
+    void jouer_tuile(int tuile);
+    void reveler_le_mot();
 
     std::string mot_tire_;
     std::string mot_cible_;
@@ -112,4 +169,7 @@ private:
     std::int32_t lettres_restantes_ = 0;
     issue_partie issue_ = issue_partie::en_cours;
     std::array<bool, nombre_de_tuiles> jouees_{};
+    std::string lettres_indices_;
+    std::vector<std::string> mots_faux_;
+    tirage tirage_ = tirage_du_systeme();
 };
