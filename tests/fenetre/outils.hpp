@@ -31,6 +31,20 @@
 // Windows-1252 bytes of a text written here in UTF-8.
 inline QByteArray cp(const char* utf8) { return QByteArray::fromStdString(utf8_vers_cp1252(utf8)); }
 
+// Calls a check each time a widget is shown.
+class AuAffichage : public QObject {
+public:
+    AuAffichage(QWidget* w, std::function<void()> f) : f_(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
 // A folder where the program file "trilvane" is supposed to be.
 class Dossier {
 public:

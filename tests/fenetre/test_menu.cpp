@@ -70,20 +70,6 @@ QStringList recouvrements(const FenetreComplete& c, const QString& etat)
     return sur;
 }
 
-// Calls a check each time a widget is shown.
-class AuAffichage : public QObject {
-public:
-    AuAffichage(QWidget* w, std::function<void()> f) : f_(std::move(f)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) f_();
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
-
 // Brings the window into a state and checks it there (some states last only
 // while a dialog is open).
 using mise_en_etat = std::function<void(TForm1&, Repondeur&, const std::function<void()>& verifier)>;

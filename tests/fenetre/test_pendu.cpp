@@ -43,20 +43,6 @@ QStringList recouvrements(TForm1& f, const QString& etat)
     return tout;
 }
 
-// Calls a check each time a widget is shown.
-class AuAffichage : public QObject {
-public:
-    AuAffichage(QWidget* w, std::function<void()> f) : f_(std::move(f)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) f_();
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
-
 // The pixels of an image that are not its background, by colour.
 int pixels_de(const QImage& image, const std::function<bool(QColor)>& garder)
 {

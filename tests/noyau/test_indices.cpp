@@ -7,17 +7,11 @@
 
 #include "core/partie.hpp"
 #include "core/texte.hpp"
+#include "support/parties.hpp"
 
 namespace {
 
 using enum regle_essais;
-
-partie une_partie(const std::string& mot, bool minuscule, regle_essais regle) {
-    partie p;
-    p.changer_de_liste(mot, minuscule);
-    p.commencer(mot, regle);
-    return p;
-}
 
 struct cas_echelle {
     const char* nom;

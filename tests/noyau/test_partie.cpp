@@ -10,15 +10,9 @@
 #include "lists/liste_mots.hpp"
 #include "support/observateur_enregistreur.hpp"
 #include "support/dossier_temporaire.hpp"
+#include "support/parties.hpp"
 
 namespace {
-
-partie une_partie(const std::string& mot, bool minuscule, regle_essais regle = regle_essais::cinq_vies) {
-    partie p;
-    p.changer_de_liste(mot, minuscule);
-    p.commencer(mot, regle);
-    return p;
-}
 
 void jouer_tout(partie& p, const std::string& lettres) {
     for (char c : lettres) p.jouer(c);

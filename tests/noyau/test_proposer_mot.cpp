@@ -8,17 +8,11 @@
 
 #include "core/mot_ami.hpp"
 #include "core/partie.hpp"
+#include "support/parties.hpp"
 
 namespace {
 
 using enum regle_essais;
-
-partie une_partie(const std::string& mot, bool minuscule, regle_essais regle) {
-    partie p;
-    p.changer_de_liste(mot, minuscule);
-    p.commencer(mot, regle);
-    return p;
-}
 
 struct cas_proposition {
     const char* nom;
