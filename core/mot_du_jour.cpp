@@ -71,14 +71,14 @@ std::optional<etat_mot_du_jour> etat_des_paires(const std::map<std::string_view,
         return i->second;
     };
     const auto jour = valeur("jour");
-    const auto issue = valeur("issue");
+    const auto fin = valeur("fin");
     const auto rates = valeur("rates");
     const auto essais = valeur("essais");
     const auto coups = valeur("coups");
     const auto serie = valeur("serie");
     const auto meilleure = valeur("meilleure");
-    if (!jour || !issue || !rates || !essais || !coups || !serie || !meilleure) return std::nullopt;
-    if (*issue != "gagne" && *issue != "perdu") return std::nullopt;
+    if (!jour || !fin || !rates || !essais || !coups || !serie || !meilleure) return std::nullopt;
+    if (*fin != "gagne" && *fin != "perdu") return std::nullopt;
     etat_mot_du_jour e;
     e.dernier_jour = lire_jour(*jour);
     const auto n_rates = entier_positif(*rates);
@@ -88,7 +88,7 @@ std::optional<etat_mot_du_jour> etat_des_paires(const std::map<std::string_view,
     const auto n_meilleure = entier_positif(*meilleure);
     if (!e.dernier_jour || !n_rates || !n_essais || !suite || !n_serie || !n_meilleure) return std::nullopt;
     if (*n_serie < 1 || *n_meilleure < *n_serie) return std::nullopt;
-    e.resultat = {*issue == "gagne", *n_rates, *n_essais, std::move(*suite)};
+    e.resultat = {*fin == "gagne", *n_rates, *n_essais, std::move(*suite)};
     e.serie = *n_serie;
     e.meilleure_serie = *n_meilleure;
     return e;
@@ -179,7 +179,7 @@ std::string ligne_mot_du_jour(const etat_mot_du_jour& e) {
     if (!e.dernier_jour) return {};
     std::string coups;
     for (coup_du_jour c : e.resultat.coups) coups += static_cast<char>(c);
-    return "jour=" + texte_de_jour(*e.dernier_jour) + ";issue=" + (e.resultat.gagne ? "gagne" : "perdu") +
+    return "jour=" + texte_de_jour(*e.dernier_jour) + ";fin=" + (e.resultat.gagne ? "gagne" : "perdu") +
            ";rates=" + std::to_string(e.resultat.rates) + ";essais=" + std::to_string(e.resultat.essais) +
            ";coups=" + coups + ";serie=" + std::to_string(e.serie) + ";meilleure=" + std::to_string(e.meilleure_serie);
 }

@@ -85,7 +85,7 @@ std::int32_t serie_du_jour(const etat_mot_du_jour& e, jour_calendaire aujourd_hu
 // a new series, as a day missed does.
 bool noter_le_jour(etat_mot_du_jour& e, jour_calendaire jour, const resultat_du_jour& r);
 
-// "jour=2026-12-17;issue=gagne;rates=2;essais=7;coups=ooofof;serie=3;meilleure=5",
+// "jour=2026-12-17;fin=gagne;rates=2;essais=7;coups=ooofof;serie=3;meilleure=5",
 // empty when never played.
 std::string ligne_mot_du_jour(const etat_mot_du_jour& e);
 // Any line that is not one that ligne_mot_du_jour could write reads as never

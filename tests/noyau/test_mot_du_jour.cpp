@@ -217,19 +217,19 @@ TEST(LigneMotDuJour, SEcritEtSeRelit) {
     }
     EXPECT_EQ(ligne_mot_du_jour(etat_mot_du_jour{}), "");
     EXPECT_EQ(ligne_mot_du_jour(etat(jour(2026, 12, 17), gagne, 3, 5)),
-              "jour=2026-12-17;issue=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5");
+              "jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5");
 }
 
 TEST(LigneMotDuJour, SeLitDansNImporteQuelOrdreEtPasseLesClesInconnues) {
     const etat_mot_du_jour attendu = etat(jour(2026, 12, 17), gagne, 3, 5);
-    EXPECT_EQ(lire_mot_du_jour("meilleure=5;serie=3;coups=ofo;essais=7;rates=1;issue=gagne;jour=2026-12-17"), attendu);
-    EXPECT_EQ(lire_mot_du_jour("jour=2026-12-17;issue=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5;indices=2"),
+    EXPECT_EQ(lire_mot_du_jour("meilleure=5;serie=3;coups=ofo;essais=7;rates=1;fin=gagne;jour=2026-12-17"), attendu);
+    EXPECT_EQ(lire_mot_du_jour("jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5;indices=2"),
               attendu);
-    EXPECT_EQ(lire_mot_du_jour("jour=2026-12-17;issue=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5\r\n"),
+    EXPECT_EQ(lire_mot_du_jour("jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5\r\n"),
               attendu);
 }
 
-const std::string bonne = "jour=2026-12-17;issue=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5";
+const std::string bonne = "jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5";
 
 std::string remplacer(std::string s, const std::string& ancien, const std::string& nouveau) {
     const std::size_t i = s.find(ancien);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                     remplacer(bonne, "rates=1", "rates=+1"), remplacer(bonne, "essais=7", "essais= 7"),
                     remplacer(bonne, "coups=ofo", "coups=oxo"), remplacer(bonne, "serie=3", "serie=0"),
                     remplacer(bonne, "meilleure=5", "meilleure=2"), remplacer(bonne, "coups=ofo;", ""),
-                    remplacer(bonne, "issue", "Issue"), remplacer(bonne, ";", "; "), remplacer(bonne, "o", "\xF4"),
+                    remplacer(bonne, "fin=", "Fin="), remplacer(bonne, ";", "; "), remplacer(bonne, "o", "\xF4"),
                     std::string("jour=2026-12-17\0;", 17) + bonne.substr(16), std::string(4096, ';'),
                     std::string(100000, 'a')));
 
