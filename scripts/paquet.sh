@@ -32,6 +32,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 [[ "$(champ Maintainer)" != *@example.org* ]] || echec "Maintainer encore provisoire : $(champ Maintainer)"
 depend() { grep -qE "(^|, )$1( |,|$)" <<<"$(champ Depends)" || echec "Depends sans $1 : $(champ Depends)"; }
 depend libqt6widgets6
+# Printing and PDF files; dpkg-shlibdeps finds it from the program.
+depend libqt6printsupport6
 depend fonts-liberation
 depend qt6-translations-l10n
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogue_statistiques.hpp"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -13,6 +14,7 @@
 
 #include "apparence.hpp"
 #include "controles.hpp"
+#include "impression.hpp"
 #include "texte_qt.hpp"
 
 namespace {
@@ -109,6 +111,14 @@ QString description_graphique(const std::map<std::size_t, resultats_par_longueur
 
 }  // namespace
 
+QList<QPair<QString, QString>> textes_des_statistiques(const statistiques& s)
+{
+    QList<QPair<QString, QString>> textes;
+    for (const chiffre& c : chiffres(s)) textes << QPair{c.libelle, c.valeur};
+    textes << QPair{QStringLiteral("Derniers mots perdus :"), mots_perdus(s)};
+    return textes;
+}
+
 // ------------------------------------------------------- GraphiqueLongueurs
 
 GraphiqueLongueurs::GraphiqueLongueurs(QWidget* parent, const std::map<std::size_t, resultats_par_longueur>& resultats)
@@ -199,7 +209,7 @@ void GraphiqueLongueurs::dessiner_barres(QPainter& p, const QRect& zone, int max
 // ----------------------------------------------------- DialogueStatistiques
 
 DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& s, const QColor& fond)
-    : QDialog(parent)
+    : QDialog(parent), statistiques_(s)
 {
     setWindowTitle(QStringLiteral("Trilvane : statistiques"));
     setModal(true);
@@ -239,5 +249,21 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     fermer->setFixedSize(113, 30);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     colonne->addWidget(fermer, 0, Qt::AlignHCenter);
+    fermer_ = fermer;
+    // Outside the layout, so that nothing the dialog shows moves for it: it
+    // follows "Fermer" on its row, at the chart's right edge.
+    auto* imprimer = new Bouton(this, QStringLiteral("Imprimer…"), QRect(0, 0, 113, 30));
+    imprimer->poserPoliceDessin(police(ms_sans_serif, 16));
+    imprimer->setFixedSize(113, 30);
+    connect(imprimer, &QPushButton::clicked, this, [this] { imprimer_statistiques(this, statistiques_); });
+    imprimer_ = imprimer;
+    fermer_->installEventFilter(this);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool DialogueStatistiques::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == fermer_ && (evenement->type() == QEvent::Move || evenement->type() == QEvent::Resize))
+        imprimer_->move(graphique_->geometry().right() + 1 - imprimer_->width(), fermer_->y());
+    return QDialog::eventFilter(objet, evenement);
 }

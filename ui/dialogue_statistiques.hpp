@@ -5,11 +5,19 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QWidget>
 
 #include <map>
 
 #include "storage/statistiques.hpp"
+
+class QPushButton;
+
+// Each figure the dialog shows, caption and value, then the words lost lately.
+QList<QPair<QString, QString>> textes_des_statistiques(const statistiques& s);
 
 // Won and lost games side by side for each word length.
 class GraphiqueLongueurs : public QWidget {
@@ -38,7 +46,15 @@ public:
     DialogueStatistiques(QWidget* parent, const statistiques& s, const QColor& fond);
 
     GraphiqueLongueurs* graphique() const { return graphique_; }
+    // "Imprimer…": what the dialog shows, on paper.
+    QPushButton* boutonImprimer() const { return imprimer_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    statistiques statistiques_;
+    QPushButton* fermer_ = nullptr;
     GraphiqueLongueurs* graphique_ = nullptr;
+    QPushButton* imprimer_ = nullptr;
 };

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mot_du_jour.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+#include "partie.hpp"
+#include "texte.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::uint64_t fnv_premier = 0x100000001b3ULL;
+
+// FNV-1a's last bytes reach only the low bits little by little; dates that
+// differ by a day would pick neighbouring words. A finaliser spreads them.
+std::uint64_t melanger(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+std::optional<std::int32_t> entier_positif(std::string_view s) {
+    if (s.empty() || s.size() > 9) return std::nullopt;
+    std::int32_t v = 0;
+    const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (erreur != std::errc() || fin != s.data() + s.size() || v < 0) return std::nullopt;
+    return v;
+}
+
+std::optional<std::vector<coup_du_jour>> lire_coups(std::string_view s) {
+    std::vector<coup_du_jour> coups;
+    for (char c : s) {
+        if (c != static_cast<char>(coup_du_jour::reussi) && c != static_cast<char>(coup_du_jour::rate))
+            return std::nullopt;
+        coups.push_back(static_cast<coup_du_jour>(c));
+    }
+    return coups;
+}
+
+bool ascii_imprimable(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+// Every key once, each with one value; nothing when the line is not so.
+std::optional<std::map<std::string_view, std::string_view>> paires(std::string_view ligne) {
+    std::map<std::string_view, std::string_view> valeurs;
+    while (true) {
+        const std::size_t fin = ligne.find(';');
+        const std::string_view paire = ligne.substr(0, fin);
+        const std::size_t egal = paire.find('=');
+        if (egal == std::string_view::npos || egal == 0 || paire.find('=', egal + 1) != std::string_view::npos)
+            return std::nullopt;
+        if (!valeurs.emplace(paire.substr(0, egal), paire.substr(egal + 1)).second) return std::nullopt;
+        if (fin == std::string_view::npos) return valeurs;
+        ligne.remove_prefix(fin + 1);
+    }
+}
+
+std::optional<etat_mot_du_jour> etat_des_paires(const std::map<std::string_view, std::string_view>& v) {
+    auto valeur = [&v](std::string_view cle) -> std::optional<std::string_view> {
+        const auto i = v.find(cle);
+        if (i == v.end()) return std::nullopt;
+        return i->second;
+    };
+    const auto jour = valeur("jour");
+    const auto fin = valeur("fin");
+    const auto rates = valeur("rates");
+    const auto essais = valeur("essais");
+    const auto coups = valeur("coups");
+    const auto serie = valeur("serie");
+    const auto meilleure = valeur("meilleure");
+    if (!jour || !fin || !rates || !essais || !coups || !serie || !meilleure) return std::nullopt;
+    if (*fin != "gagne" && *fin != "perdu") return std::nullopt;
+    etat_mot_du_jour e;
+    e.dernier_jour = lire_jour(*jour);
+    const auto n_rates = entier_positif(*rates);
+    const auto n_essais = entier_positif(*essais);
+    auto suite = lire_coups(*coups);
+    const auto n_serie = entier_positif(*serie);
+    const auto n_meilleure = entier_positif(*meilleure);
+    if (!e.dernier_jour || !n_rates || !n_essais || !suite || !n_serie || !n_meilleure) return std::nullopt;
+    if (*n_serie < 1 || *n_meilleure < *n_serie) return std::nullopt;
+    e.resultat = {*fin == "gagne", *n_rates, *n_essais, std::move(*suite)};
+    e.serie = *n_serie;
+    e.meilleure_serie = *n_meilleure;
+    return e;
+}
+
+// Days from a to b; negative when the clock went back.
+long jours_entre(jour_calendaire a, jour_calendaire b) { return (sys_days(b) - sys_days(a)).count(); }
+
+}  // namespace
+
+std::string texte_de_jour(jour_calendaire jour) {
+    std::array<char, 32> t{};
+    std::snprintf(t.data(), t.size(), "%04d-%02u-%02u", static_cast<int>(jour.year()),
+                  static_cast<unsigned>(jour.month()), static_cast<unsigned>(jour.day()));
+    return t.data();
+}
+
+std::optional<jour_calendaire> lire_jour(std::string_view texte) {
+    if (texte.size() != 10 || texte[4] != '-' || texte[7] != '-') return std::nullopt;
+    const auto a = entier_positif(texte.substr(0, 4));
+    const auto m = entier_positif(texte.substr(5, 2));
+    const auto j = entier_positif(texte.substr(8, 2));
+    if (!a || !m || !j || *a < 1) return std::nullopt;
+    const jour_calendaire jour{year(*a), month(static_cast<unsigned>(*m)), day(static_cast<unsigned>(*j))};
+    if (!jour.ok()) return std::nullopt;
+    return jour;
+}
+
+std::uint64_t empreinte_fnv1a(std::string_view octets, std::uint64_t depart) {
+    std::uint64_t h = depart;
+    for (char c : octets) {
+        h ^= static_cast<unsigned char>(c);
+        h *= fnv_premier;
+    }
+    return h;
+}
+
+std::optional<std::size_t> indice_du_mot_du_jour(const liste_textes& mots, jour_calendaire jour) {
+    if (mots.count() == 0) return std::nullopt;
+    std::uint64_t h = fnv_depart;
+    // Each word ended, so that "ab", "c" and "a", "bc" are two lists.
+    for (std::string_view mot : mots) h = empreinte_fnv1a("\n", empreinte_fnv1a(mot, h));
+    h = empreinte_fnv1a(texte_de_jour(jour), h);
+    return static_cast<std::size_t>(melanger(h) % mots.count());
+}
+
+void suivi_du_jour::commencer(const partie& p) {
+    reussis_ = p.nb_reussis();
+    rates_ = p.nb_rates();
+    finie_ = p.issue() != issue_partie::en_cours;
+    coups_.clear();
+    resultat_.reset();
+}
+
+void suivi_du_jour::apres_un_coup(const partie& p) {
+    if (finie_) return;
+    if (p.nb_rates() > rates_)
+        coups_.push_back(coup_du_jour::rate);
+    else if (p.nb_reussis() > reussis_)
+        coups_.push_back(coup_du_jour::reussi);
+    reussis_ = p.nb_reussis();
+    rates_ = p.nb_rates();
+    finie_ = p.issue() != issue_partie::en_cours;
+    if (!finie_) return;
+    const std::int32_t essais = p.regle() == regle_essais::sans_limite ? 0 : p.nb_essais();
+    resultat_ = resultat_du_jour{p.issue() == issue_partie::gagnee, p.nb_rates(), essais, coups_};
+}
+
+bool deja_joue(const etat_mot_du_jour& e, jour_calendaire aujourd_hui) { return e.dernier_jour == aujourd_hui; }
+
+std::int32_t serie_du_jour(const etat_mot_du_jour& e, jour_calendaire aujourd_hui) {
+    if (!e.dernier_jour) return 0;
+    const long ecart = jours_entre(*e.dernier_jour, aujourd_hui);
+    return ecart == 0 || ecart == 1 ? e.serie : 0;
+}
+
+bool noter_le_jour(etat_mot_du_jour& e, jour_calendaire jour, const resultat_du_jour& r) {
+    if (deja_joue(e, jour)) return false;
+    const bool suite = e.dernier_jour && jours_entre(*e.dernier_jour, jour) == 1;
+    e.serie = suite ? e.serie + 1 : 1;
+    e.meilleure_serie = std::max(e.meilleure_serie, e.serie);
+    e.dernier_jour = jour;
+    e.resultat = r;
+    return true;
+}
+
+std::string ligne_mot_du_jour(const etat_mot_du_jour& e) {
+    if (!e.dernier_jour) return {};
+    std::string coups;
+    for (coup_du_jour c : e.resultat.coups) coups += static_cast<char>(c);
+    return "jour=" + texte_de_jour(*e.dernier_jour) + ";fin=" + (e.resultat.gagne ? "gagne" : "perdu") +
+           ";rates=" + std::to_string(e.resultat.rates) + ";essais=" + std::to_string(e.resultat.essais) +
+           ";coups=" + coups + ";serie=" + std::to_string(e.serie) + ";meilleure=" + std::to_string(e.meilleure_serie);
+}
+
+etat_mot_du_jour lire_mot_du_jour(std::string_view ligne) {
+    ligne = sans_blancs(ligne);
+    if (ligne.empty() || !ascii_imprimable(ligne)) return {};
+    const auto valeurs = paires(ligne);
+    if (!valeurs) return {};
+    return etat_des_paires(*valeurs).value_or(etat_mot_du_jour{});
+}

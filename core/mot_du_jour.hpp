@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The daily word: one word a day, the same for every player who has the same
+// list, and what the player made of the days played. Its state fits on one
+// ASCII line of the settings.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "liste_textes.hpp"
+
+class partie;
+
+using jour_calendaire = std::chrono::year_month_day;
+
+// "AAAA-MM-JJ", and back: only a real date of years 1 to 9999 reads.
+std::string texte_de_jour(jour_calendaire jour);
+std::optional<jour_calendaire> lire_jour(std::string_view texte);
+
+// FNV-1a on 64 bits, continued from depart: the same on every machine,
+// unlike std::hash.
+inline constexpr std::uint64_t fnv_depart = 0xcbf29ce484222325ULL;
+std::uint64_t empreinte_fnv1a(std::string_view octets, std::uint64_t depart = fnv_depart);
+
+// The day's word is taken from the words and the date alone: not from the
+// definitions, the file's name or its line ends. None for an empty list.
+std::optional<std::size_t> indice_du_mot_du_jour(const liste_textes& mots, jour_calendaire jour);
+
+enum class coup_du_jour : char { reussi = 'o', rate = 'f' };
+
+// How the day's game went: what the shared result shows. essais is the
+// tries granted, 0 for a game without limit.
+struct resultat_du_jour {
+    bool gagne = false;
+    std::int32_t rates = 0;
+    std::int32_t essais = 0;
+    std::vector<coup_du_jour> coups;
+
+    bool operator==(const resultat_du_jour&) const = default;
+};
+
+// The plays of the day's game in order, read from the game's counts after
+// each play: a miss is a play that added a miss, a hit one that added a hit.
+// A refused play, a hint, or a play after the end changes nothing here.
+class suivi_du_jour {
+public:
+    void commencer(const partie& p);
+    void apres_un_coup(const partie& p);
+    const std::vector<coup_du_jour>& coups() const { return coups_; }
+    // Once the game has been won or lost: as it stood at that play, though
+    // the game can still be played on.
+    const std::optional<resultat_du_jour>& resultat() const { return resultat_; }
+
+private:
+    std::int32_t reussis_ = 0;
+    std::int32_t rates_ = 0;
+    bool finie_ = false;
+    std::vector<coup_du_jour> coups_;
+    std::optional<resultat_du_jour> resultat_;
+};
+
+// A series counts days played one after the other, won or lost. Missing a
+// day breaks it: it shows as 0 until the next day played, which starts a
+// new one at 1.
+struct etat_mot_du_jour {
+    std::optional<jour_calendaire> dernier_jour;  // none: never played
+    resultat_du_jour resultat;                    // of dernier_jour
+    std::int32_t serie = 0;
+    std::int32_t meilleure_serie = 0;
+
+    bool operator==(const etat_mot_du_jour&) const = default;
+};
+
+bool deja_joue(const etat_mot_du_jour& e, jour_calendaire aujourd_hui);
+// The series as it stands today: 0 when the last day played is neither
+// today nor yesterday, a date set back on the clock included.
+std::int32_t serie_du_jour(const etat_mot_du_jour& e, jour_calendaire aujourd_hui);
+// The day's game is over. A day already played keeps its first result
+// (false). A day before the last one played (the clock was set back) starts
+// a new series, as a day missed does.
+bool noter_le_jour(etat_mot_du_jour& e, jour_calendaire jour, const resultat_du_jour& r);
+
+// "jour=2026-12-17;fin=gagne;rates=2;essais=7;coups=ooofof;serie=3;meilleure=5",
+// empty when never played.
+std::string ligne_mot_du_jour(const etat_mot_du_jour& e);
+// Any line that is not one that ligne_mot_du_jour could write reads as never
+// played; keys it does not know are passed over, for later versions.
+etat_mot_du_jour lire_mot_du_jour(std::string_view ligne);

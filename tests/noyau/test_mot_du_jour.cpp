@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The daily word: the draw from the words and the date, the days played and
+// their series, the settings line, and the plays of the day's game.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/mot_du_jour.hpp"
+#include "core/partie.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr jour_calendaire jour(int a, unsigned m, unsigned j) { return {year(a), month(m), day(j)}; }
+
+liste_textes liste_de(const std::vector<std::string>& mots) {
+    liste_textes l;
+    for (const std::string& m : mots) l.ajouter(m);
+    return l;
+}
+
+liste_textes cent_mots() {
+    std::vector<std::string> mots;
+    for (int i = 0; i < 100; ++i) mots.push_back("mot" + std::to_string(i));
+    return liste_de(mots);
+}
+
+// ------------------------------------------------------------------ draw
+
+TEST(EmpreinteFnv1a, DonneLesValeursPubliees) {
+    EXPECT_EQ(empreinte_fnv1a(""), 0xcbf29ce484222325ULL);
+    EXPECT_EQ(empreinte_fnv1a("a"), 0xaf63dc4c8601ec8cULL);
+    EXPECT_EQ(empreinte_fnv1a("foobar"), 0x85944171f73967e8ULL);
+    // Continued in two pieces, it is the same as in one.
+    EXPECT_EQ(empreinte_fnv1a("bar", empreinte_fnv1a("foo")), empreinte_fnv1a("foobar"));
+}
+
+TEST(MotDuJour, MemesMotsMemeJourMemeMot) {
+    const liste_textes a = cent_mots();
+    const liste_textes b = cent_mots();
+    for (int j = 1; j <= 31; ++j) {
+        const auto d = jour(2026, 12, static_cast<unsigned>(j));
+        EXPECT_EQ(indice_du_mot_du_jour(a, d), indice_du_mot_du_jour(b, d));
+        EXPECT_EQ(indice_du_mot_du_jour(a, d), indice_du_mot_du_jour(a, d));
+    }
+}
+
+TEST(MotDuJour, UneAnneeDonneBeaucoupDeMotsDifferents) {
+    const liste_textes l = cent_mots();
+    std::set<std::size_t> vus;
+    for (sys_days d = sys_days(jour(2026, 1, 1)); d < sys_days(jour(2027, 1, 1)); d += days(1)) {
+        const auto i = indice_du_mot_du_jour(l, jour_calendaire(d));
+        ASSERT_TRUE(i);
+        ASSERT_LT(*i, l.count());
+        vus.insert(*i);
+    }
+    EXPECT_GE(vus.size(), 50u);
+}
+
+TEST(MotDuJour, DeuxJoursQuiSeSuiventDonnentRarementLeMemeMot) {
+    const liste_textes l = cent_mots();
+    int pareils = 0;
+    for (sys_days d = sys_days(jour(2026, 1, 1)); d < sys_days(jour(2027, 1, 1)); d += days(1))
+        pareils += indice_du_mot_du_jour(l, jour_calendaire(d)) == indice_du_mot_du_jour(l, jour_calendaire(d + days(1)));
+    EXPECT_LT(pareils, 20);
+}
+
+// The file's lines as a reading leaves them: its line ends and its
+// definitions are not the words.
+TEST(MotDuJour, NeDependQueDesMotsEtDeLeurOrdre) {
+    liste_textes crlf, lf;
+    crlf.charger_texte(std::string_view("chat\r\nchien\r\nsouris\r\nloup\r\n"));
+    lf.charger_texte(std::string_view("chat\nchien\nsouris\nloup"));
+    const liste_textes dans_un_autre_ordre = liste_de({"loup", "souris", "chien", "chat"});
+    const liste_textes coupes_autrement = liste_de({"chatc", "hien", "souris", "loup"});
+    int ordre_compte = 0, coupe_comptee = 0;
+    for (int j = 1; j <= 60; ++j) {
+        const jour_calendaire d = jour_calendaire(sys_days(jour(2026, 1, 1)) + days(j));
+        EXPECT_EQ(indice_du_mot_du_jour(crlf, d), indice_du_mot_du_jour(lf, d));
+        ordre_compte += (*indice_du_mot_du_jour(crlf, d) != 3 - *indice_du_mot_du_jour(dans_un_autre_ordre, d));
+        coupe_comptee += indice_du_mot_du_jour(crlf, d) != indice_du_mot_du_jour(coupes_autrement, d);
+    }
+    EXPECT_GT(ordre_compte, 0);
+    EXPECT_GT(coupe_comptee, 0);
+}
+
+// Every player's word of a day hangs on these: changing the draw changes them.
+TEST(MotDuJour, ResteCeluiDesVersionsPrecedentes) {
+    const liste_textes l = liste_de({"chat", "chien", "souris", "\xE9l\xE9phant", "pomme de terre", "z\xE8" "bre", "kiwi"});
+    std::string suite;
+    for (unsigned j = 17; j <= 31; ++j) suite += std::to_string(*indice_du_mot_du_jour(l, jour(2026, 12, j)));
+    EXPECT_EQ(suite, "420530361535450");
+}
+
+TEST(MotDuJour, AucunDansUneListeVide) { EXPECT_EQ(indice_du_mot_du_jour(liste_textes{}, jour(2026, 12, 17)), std::nullopt); }
+
+// ------------------------------------------------------------------ dates
+
+TEST(TexteDeJour, SEcritEtSeRelit) {
+    for (const auto d : {jour(2026, 12, 17), jour(2027, 1, 1), jour(2028, 2, 29), jour(1, 1, 1), jour(9999, 12, 31)}) {
+        EXPECT_EQ(lire_jour(texte_de_jour(d)), d) << texte_de_jour(d);
+    }
+    EXPECT_EQ(texte_de_jour(jour(2026, 3, 5)), "2026-03-05");
+    EXPECT_EQ(texte_de_jour(jour(987, 10, 20)), "0987-10-20");
+}
+
+TEST(LireJour, RefuseCeQuiNEstPasUneDate) {
+    for (const char* t : {"", "2026-02-29", "2027-02-29", "2026-13-01", "2026-00-10", "2026-04-31", "2026-12-00",
+                          "0000-01-01", "2026-1-01", "2026/12/17", "2026-12-17 ", "+026-12-17", "2026-+1-17",
+                          "abcd-ef-gh", "20261217xx", "2026-12-1x"}) {
+        EXPECT_EQ(lire_jour(t), std::nullopt) << t;
+    }
+}
+
+// ---------------------------------------------------------------- series
+
+const resultat_du_jour gagne{true, 1, 7, {coup_du_jour::reussi, coup_du_jour::rate, coup_du_jour::reussi}};
+const resultat_du_jour perdu{false, 5, 5, {}};
+
+struct jour_joue {
+    jour_calendaire jour;
+    bool note;  // what noter_le_jour says
+    std::int32_t serie;
+    std::int32_t meilleure;
+};
+
+struct cas_series {
+    const char* nom;
+    std::vector<jour_joue> jours;
+};
+
+void PrintTo(const cas_series& c, std::ostream* o) { *o << c.nom; }
+
+class SerieDeJours : public testing::TestWithParam<cas_series> {};
+
+TEST_P(SerieDeJours, CompteLesJoursJouesDeSuite) {
+    etat_mot_du_jour e;
+    bool alterne = false;
+    for (const jour_joue& j : GetParam().jours) {
+        SCOPED_TRACE(texte_de_jour(j.jour));
+        const etat_mot_du_jour avant = e;
+        const resultat_du_jour& r = (alterne = !alterne) ? gagne : perdu;
+        EXPECT_EQ(noter_le_jour(e, j.jour, r), j.note);
+        EXPECT_EQ(e.serie, j.serie);
+        EXPECT_EQ(e.meilleure_serie, j.meilleure);
+        EXPECT_EQ(serie_du_jour(e, j.jour), j.serie);
+        EXPECT_TRUE(deja_joue(e, j.jour));
+        if (j.note) {
+            EXPECT_EQ(e.resultat, r);
+        } else {
+            EXPECT_EQ(e, avant);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jours, SerieDeJours,
+    testing::Values(
+        cas_series{"premier jour", {{jour(2026, 12, 17), true, 1, 1}}},
+        cas_series{"meme jour deux fois", {{jour(2026, 12, 17), true, 1, 1}, {jour(2026, 12, 17), false, 1, 1}}},
+        cas_series{"jours qui se suivent",
+                   {{jour(2026, 12, 17), true, 1, 1}, {jour(2026, 12, 18), true, 2, 2}, {jour(2026, 12, 19), true, 3, 3}}},
+        cas_series{"un jour manque",
+                   {{jour(2026, 12, 17), true, 1, 1}, {jour(2026, 12, 18), true, 2, 2}, {jour(2026, 12, 20), true, 1, 2},
+                    {jour(2026, 12, 21), true, 2, 2}, {jour(2026, 12, 22), true, 3, 3}}},
+        cas_series{"fin d annee", {{jour(2026, 12, 31), true, 1, 1}, {jour(2027, 1, 1), true, 2, 2}}},
+        cas_series{"fin de mois", {{jour(2026, 4, 30), true, 1, 1}, {jour(2026, 5, 1), true, 2, 2}}},
+        cas_series{"29 fevrier",
+                   {{jour(2028, 2, 28), true, 1, 1}, {jour(2028, 2, 29), true, 2, 2}, {jour(2028, 3, 1), true, 3, 3}}},
+        cas_series{"pas de 29 fevrier", {{jour(2027, 2, 28), true, 1, 1}, {jour(2027, 3, 1), true, 2, 2}}},
+        cas_series{"annee bissextile sautee", {{jour(2028, 2, 28), true, 1, 1}, {jour(2028, 3, 1), true, 1, 1}}},
+        cas_series{"un an plus tard le meme jour", {{jour(2026, 12, 17), true, 1, 1}, {jour(2027, 12, 17), true, 1, 1}}},
+        cas_series{"horloge reculee",
+                   {{jour(2026, 12, 17), true, 1, 1}, {jour(2026, 12, 18), true, 2, 2}, {jour(2026, 12, 15), true, 1, 2},
+                    {jour(2026, 12, 16), true, 2, 2}}},
+        cas_series{"horloge reculee d un an", {{jour(2026, 12, 17), true, 1, 1}, {jour(2025, 12, 18), true, 1, 1}}}));
+
+TEST(SerieDuJour, TombeAZeroQuandUnJourManque) {
+    etat_mot_du_jour e;
+    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 17)), 0);
+    EXPECT_FALSE(deja_joue(e, jour(2026, 12, 17)));
+    noter_le_jour(e, jour(2026, 12, 16), gagne);
+    noter_le_jour(e, jour(2026, 12, 17), gagne);
+    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 17)), 2);
+    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 18)), 2);  // not yet played today
+    EXPECT_FALSE(deja_joue(e, jour(2026, 12, 18)));
+    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 19)), 0);
+    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 16)), 0);  // the clock set back
+    EXPECT_EQ(serie_du_jour(e, jour(2020, 1, 1)), 0);
+    EXPECT_EQ(e.meilleure_serie, 2);
+}
+
+// ------------------------------------------------------------ the line
+
+etat_mot_du_jour etat(jour_calendaire d, resultat_du_jour r, std::int32_t serie, std::int32_t meilleure) {
+    return {d, std::move(r), serie, meilleure};
+}
+
+TEST(LigneMotDuJour, SEcritEtSeRelit) {
+    const std::vector<etat_mot_du_jour> etats = {
+        etat_mot_du_jour{},
+        etat(jour(2026, 12, 17), gagne, 3, 5),
+        etat(jour(2028, 2, 29), perdu, 1, 1),
+        etat(jour(2026, 12, 17), {true, 0, 0, {coup_du_jour::reussi}}, 12, 12),
+        etat(jour(2026, 12, 17), {false, 99999, 123456789, std::vector<coup_du_jour>(300, coup_du_jour::rate)}, 1, 400),
+    };
+    for (const etat_mot_du_jour& e : etats) {
+        const std::string ligne = ligne_mot_du_jour(e);
+        SCOPED_TRACE(ligne);
+        EXPECT_EQ(ligne.find_first_not_of(
+                      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789=;-"), std::string::npos);
+        EXPECT_EQ(lire_mot_du_jour(ligne), e);
+    }
+    EXPECT_EQ(ligne_mot_du_jour(etat_mot_du_jour{}), "");
+    EXPECT_EQ(ligne_mot_du_jour(etat(jour(2026, 12, 17), gagne, 3, 5)),
+              "jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5");
+}
+
+TEST(LigneMotDuJour, SeLitDansNImporteQuelOrdreEtPasseLesClesInconnues) {
+    const etat_mot_du_jour attendu = etat(jour(2026, 12, 17), gagne, 3, 5);
+    EXPECT_EQ(lire_mot_du_jour("meilleure=5;serie=3;coups=ofo;essais=7;rates=1;fin=gagne;jour=2026-12-17"), attendu);
+    EXPECT_EQ(lire_mot_du_jour("jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5;indices=2"),
+              attendu);
+    EXPECT_EQ(lire_mot_du_jour("jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5\r\n"),
+              attendu);
+}
+
+const std::string bonne = "jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5";
+
+std::string remplacer(std::string s, const std::string& ancien, const std::string& nouveau) {
+    const std::size_t i = s.find(ancien);
+    return i == std::string::npos ? s : s.replace(i, ancien.size(), nouveau);
+}
+
+class LigneAbimee : public testing::TestWithParam<std::string> {};
+
+TEST_P(LigneAbimee, SeLitCommeJamaisJoue) { EXPECT_EQ(lire_mot_du_jour(GetParam()), etat_mot_du_jour{}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, LigneAbimee,
+    testing::Values("n'importe quoi", ";", "=", ";;;;", "=;=;=", "jour=2026-12-17", bonne + ";", ";" + bonne,
+                    bonne + ";jour=2026-12-18", bonne + ";serie=3", remplacer(bonne, "jour=", "jour=="),
+                    remplacer(bonne, "2026-12-17", "2026-02-30"), remplacer(bonne, "2026-12-17", ""),
+                    remplacer(bonne, "gagne", "gagn\xE9"), remplacer(bonne, "gagne", "GAGNE"),
+                    remplacer(bonne, "rates=1", "rates=-1"), remplacer(bonne, "rates=1", "rates=1x"),
+                    remplacer(bonne, "rates=1", "rates="), remplacer(bonne, "rates=1", "rates=99999999999"),
+                    remplacer(bonne, "rates=1", "rates=+1"), remplacer(bonne, "essais=7", "essais= 7"),
+                    remplacer(bonne, "coups=ofo", "coups=oxo"), remplacer(bonne, "serie=3", "serie=0"),
+                    remplacer(bonne, "meilleure=5", "meilleure=2"), remplacer(bonne, "coups=ofo;", ""),
+                    remplacer(bonne, "fin=", "Fin="), remplacer(bonne, ";", "; "), remplacer(bonne, "o", "\xF4"),
+                    std::string("jour=2026-12-17\0;", 17) + bonne.substr(16), std::string(4096, ';'),
+                    std::string(100000, 'a')));
+
+// Whatever the bytes, a line reads without fault, and what it reads writes
+// back to a line that reads the same.
+TEST(LigneMotDuJour, LesOctetsAuHasardNeFontRienDePire) {
+    std::mt19937 g(1234);
+    for (int essai = 0; essai < 5000; ++essai) {
+        std::string s = bonne;
+        const int retouches = 1 + static_cast<int>(g() % 4);
+        for (int k = 0; k < retouches; ++k) {
+            const std::size_t i = g() % s.size();
+            switch (g() % 3) {
+                case 0: s[i] = static_cast<char>(g() % 256); break;
+                case 1: s.erase(i, 1 + g() % 8); break;
+                default: s.insert(i, 1, "=;-0f9o"[g() % 7]); break;
+            }
+            if (s.empty()) s = "x";
+        }
+        const etat_mot_du_jour e = lire_mot_du_jour(s);
+        EXPECT_EQ(lire_mot_du_jour(ligne_mot_du_jour(e)), e) << s;
+        if (e.dernier_jour) {
+            EXPECT_GE(e.meilleure_serie, e.serie);
+        }
+    }
+}
+
+// ------------------------------------------------------- the day's game
+
+partie une_partie(const std::string& mot, regle_essais regle) {
+    partie p;
+    p.changer_de_liste(mot, false);
+    p.commencer(mot, regle);
+    return p;
+}
+
+TEST(SuiviDuJour, NoteChaqueCoupDansLOrdre) {
+    using enum coup_du_jour;
+    partie p = une_partie("CHAT", regle_essais::cinq_vies);
+    suivi_du_jour s;
+    s.commencer(p);
+    EXPECT_EQ(s.resultat(), std::nullopt);
+    for (char c : std::string("CXH")) {
+        p.jouer(c);
+        s.apres_un_coup(p);
+    }
+    EXPECT_EQ(s.coups(), (std::vector{reussi, rate, reussi}));
+    EXPECT_EQ(s.resultat(), std::nullopt);
+    for (char c : std::string("YAT")) {
+        p.jouer(c);
+        s.apres_un_coup(p);
+    }
+    ASSERT_EQ(p.issue(), issue_partie::gagnee);
+    p.jouer('Z');  // a game that has ended can still be played on
+    s.apres_un_coup(p);
+    const resultat_du_jour attendu{true, 2, 5, {reussi, rate, reussi, rate, reussi, reussi}};
+    EXPECT_EQ(s.resultat(), attendu);
+}
+
+TEST(SuiviDuJour, UnCoupRefuseNEstPasNote) {
+    partie p;
+    p.changer_de_liste("chat", true);  // a lower-case list refuses the plays on a word in capitals
+    p.commencer("CHAT", regle_essais::cinq_vies);
+    suivi_du_jour s;
+    s.commencer(p);
+    for (char c : std::string("cxC")) {
+        ASSERT_TRUE(coup_refuse(p.jouer(c)));
+        s.apres_un_coup(p);
+    }
+    EXPECT_TRUE(s.coups().empty());
+}
+
+TEST(SuiviDuJour, UnMotProposeEstUnCoupEtUnIndiceNEnEstPas) {
+    using enum coup_du_jour;
+    partie p = une_partie("CHAT", regle_essais::sans_limite);
+    suivi_du_jour s;
+    s.commencer(p);
+    p.proposer_mot("CHIEN");
+    s.apres_un_coup(p);
+    ASSERT_EQ(p.indice(false, false).sorte, sorte_indice::lettre);
+    s.apres_un_coup(p);
+    p.proposer_mot("chat");
+    s.apres_un_coup(p);
+    const resultat_du_jour attendu{true, 1, 0, {rate, reussi}};
+    EXPECT_EQ(s.resultat(), attendu);
+}
+
+TEST(SuiviDuJour, UnePartiePerdueAvecSesEssais) {
+    partie p = une_partie("OURS", regle_essais::cinq_vies);
+    suivi_du_jour s;
+    s.commencer(p);
+    for (char c : std::string("ABCDE")) {
+        p.jouer(c);
+        s.apres_un_coup(p);
+    }
+    const resultat_du_jour attendu{false, 5, 5, std::vector<coup_du_jour>(5, coup_du_jour::rate)};
+    EXPECT_EQ(s.resultat(), attendu);
+    // A new game forgets the plays of the last.
+    p.commencer("OURS", regle_essais::cinq_vies);
+    s.commencer(p);
+    EXPECT_TRUE(s.coups().empty());
+    EXPECT_EQ(s.resultat(), std::nullopt);
+}
+
+}  // namespace
