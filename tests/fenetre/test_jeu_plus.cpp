@@ -192,6 +192,7 @@ void TestJeuPlus::indices_en_jeu()
     QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(!f->Label_definition->isVisible());
     QVERIFY(tuiles_jouees(*f).isEmpty());
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
     QCOMPARE(donnee->color(), clBtnFace());
     QCOMPARE(f->Button_indice->accessibleDescription(), QString());
 }

@@ -399,10 +399,16 @@ TEST_F(Seance, LEchelleDesIndices) {
     }
 }
 
-TEST_F(Seance, LaDefinitionRevientALaPartieSuivante) {
+// A new game forgets the hints of the last: the definition comes first
+// again, and no letter given shows in its mask.
+TEST_F(Seance, LesIndicesNeSurviventPasALaPartie) {
     jouer_sur("chat;f\xE9lin\n");
     s.donner_indice();
+    s.donner_indice();
+    ASSERT_EQ(s.partie().lettres_indices().size(), 1u);
     s.nouvelle_partie(demande_de_partie::panneau);
+    EXPECT_EQ(s.partie().masque(), " _ _ _ _");
+    EXPECT_EQ(s.partie().lettres_indices(), "");
     o.evenements.clear();
     s.donner_indice();
     EXPECT_EQ(o.evenements, (evenements{"indice definition", "montre _ _ _ _"}));
