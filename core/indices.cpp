@@ -41,6 +41,13 @@ sorte_indice partie::prochain_indice(bool definition_connue, bool definition_mon
     return sorte_indice::aucun;
 }
 
+raison_sans_indice partie::pourquoi_sans_indice() const {
+    if (!en_jeu()) return raison_sans_indice::partie_finie;
+    if (refus_de_casse()) return raison_sans_indice::casse_refusee;
+    if (regle_ != regle_essais::sans_limite && essais_restants_ < 2) return raison_sans_indice::dernier_essai;
+    return raison_sans_indice::derniere_lettre;
+}
+
 indice_donne partie::indice(bool definition_connue, bool definition_montree) {
     indice_donne donne{prochain_indice(definition_connue, definition_montree)};
     if (donne.sorte == sorte_indice::aucun) return donne;

@@ -46,6 +46,8 @@ void partie::commencer(std::string mot_tire, regle_essais regle) {
     regle_ = regle;
     mot_cible_ = sans_accents(mot_tire_);
     lettres_trouvees_.clear();
+    // The last game's hints must not show in the new mask.
+    lettres_indices_.clear();
     masque_ = construire_masque();
     accorder_essais();
     essais_restants_ = nb_essais_;
@@ -55,7 +57,6 @@ void partie::commencer(std::string mot_tire, regle_essais regle) {
     lettres_restantes_ = nombre_de_tuiles;
     issue_ = issue_partie::en_cours;
     jouees_.fill(false);
-    lettres_indices_.clear();
     mots_faux_.clear();
 }
 

@@ -62,6 +62,9 @@ struct indice_donne {
     char lettre = 0;  // for a letter hint: the letter shown, in the list's case
 };
 
+// Why the ladder gives no hint, in the order it asks.
+enum class raison_sans_indice { partie_finie, casse_refusee, dernier_essai, derniere_lettre };
+
 class partie {
 public:
     // Sets a game up for a word just drawn, exactly as the list wrote it.
@@ -96,6 +99,8 @@ public:
     //  - for a letter, unless two distinct letters are hidden and two tiles
     //    are left: the last letter is always the player's to find.
     sorte_indice prochain_indice(bool definition_connue, bool definition_montree) const;
+    // The first of the reasons above that holds, when prochain_indice gives none.
+    raison_sans_indice pourquoi_sans_indice() const;
     // Takes the next hint and pays for it. A letter hint shows the letter at
     // all its places, drawn among the hidden ones; its tile counts as played
     // but not as a hit. The caller shows a definition hint itself.

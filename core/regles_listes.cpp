@@ -46,17 +46,35 @@ std::size_t indice_au_hasard(std::size_t nombre) {
 
 }  // namespace
 
-std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition) {
+namespace {
+
+std::string mot_d_indice(const listes_de_mots& l, bool mode_extrait, std::size_t k, std::string& definition) {
     if (mode_extrait) {
-        if (l.liste_travail.count() == 0) return {};
-        const std::size_t k = indice_au_hasard(l.liste_travail.count());
         definition.clear();
         return std::string(l.liste_travail[k]);
     }
-    if (l.liste_mots.count() == 0) return {};
-    const std::size_t k = indice_au_hasard(l.liste_mots.count());
     definition = k < l.liste_definitions.count() ? l.liste_definitions[k] : std::string_view();
     return std::string(l.liste_mots[k]);
+}
+
+}  // namespace
+
+std::size_t nombre_a_tirer(const listes_de_mots& l, bool mode_extrait) {
+    return mode_extrait ? l.liste_travail.count() : l.liste_mots.count();
+}
+
+std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition) {
+    const std::size_t n = nombre_a_tirer(l, mode_extrait);
+    if (n == 0) return {};
+    return mot_d_indice(l, mode_extrait, indice_au_hasard(n), definition);
+}
+
+std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition) {
+    const std::size_t n = nombre_a_tirer(l, mode_extrait);
+    if (n == 0) return {};
+    const std::optional<std::size_t> k = sac.tirer();
+    if (!k || *k >= n) return {};
+    return mot_d_indice(l, mode_extrait, *k, definition);
 }
 
 bool mot_en_minuscules(std::string_view mot) { return mot != majuscules(mot); }

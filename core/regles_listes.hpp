@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "listes.hpp"
+#include "sac_de_tirage.hpp"
 
 // Minimum length for the selected index of the length option.
 std::size_t longueur_minimale(int index_longueur);
@@ -20,6 +21,12 @@ std::string texte_nombre_mots(const listes_de_mots& l);
 // or empty when that one is empty; definition then becomes the word's (an
 // extract has none), and stays as it was after an empty draw.
 std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition);
+// The same from a bag over the same source, which must hold as many
+// indices as the source has entries: no word comes back before the round
+// has given them all.
+std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition);
+// How many entries the draw chooses among: the extract's or the list's.
+std::size_t nombre_a_tirer(const listes_de_mots& l, bool mode_extrait);
 
 // A list is lower-case when its drawn word differs from its upper-casing.
 bool mot_en_minuscules(std::string_view mot);

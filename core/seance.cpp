@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "systeme/fichier.hpp"
+#include "mot_ami.hpp"
 #include "regles_listes.hpp"
 #include "texte.hpp"
 
@@ -31,6 +32,16 @@ void seance::prendre_les_listes(listes_de_mots&& lues) {
     definition_.clear();
     mode_extrait_ = false;
     motif_extrait_.clear();
+    recommencer_le_sac();
+}
+
+void seance::recommencer_le_sac() { sac_.recommencer(nombre_a_tirer(listes_, mode_extrait_)); }
+
+// The designed draw, independent each time, unless repeats are refused.
+std::string seance::tirer() {
+    if (!options_.sans_repetition) return tirer_mot(listes_, mode_extrait_, definition_);
+    if (sac_.taille() != nombre_a_tirer(listes_, mode_extrait_)) recommencer_le_sac();
+    return tirer_mot_du_sac(listes_, mode_extrait_, sac_, definition_);
 }
 
 // The draw right after a load is never reported, even when empty.
@@ -52,14 +63,19 @@ void seance::nouvelle_partie(demande_de_partie demande) {
     }
     observateur_.tuiles_liberees();
     if (partie_.issue() != issue_partie::en_cours) dire_la_fin_de_partie();
-    std::string mot = tirer_mot(listes_, mode_extrait_, definition_);
+    std::string mot = tirer();
     mot_recherche_ = mot;
     observateur_.mot_tire_au_sort(definition_);
     if (mot.empty()) observateur_.aucun_mot_tire(message_aucun_mot(chemin_liste_, listes_.liste_mots.count()));
-    partie_.commencer(std::move(mot), regle_de_l_option(observateur_.option_essais_choisie()));
-    observateur_.partie_commencee(partie_);
+    commencer_sur(std::move(mot));
     if (mode_extrait_) reveler(motif_extrait_);
     observateur_.partie_a_montrer(partie_);
+}
+
+void seance::commencer_sur(std::string mot) {
+    partie_.commencer(std::move(mot), regle_de_l_option(observateur_.option_essais_choisie()));
+    definition_montree_ = false;
+    observateur_.partie_commencee(partie_);
 }
 
 // Whatever the answer, the next game follows.
@@ -87,6 +103,11 @@ void seance::jouer_tuile(int tuile) {
         observateur_.coup_refuse(message_coup_refuse(nom_liste_, r));
         return;
     }
+    apres_le_coup(r);
+}
+
+// A letter and a whole word end a game the same way.
+void seance::apres_le_coup(resultat_coup r) {
     observateur_.partie_a_montrer(partie_);
     if (r == resultat_coup::continue_partie) return;
     observateur_.partie_finie(r == resultat_coup::gagne, bandeau_fin_partie(partie_), partie_.ligne_historique());
@@ -102,9 +123,61 @@ void seance::changer_option_essais() {
     nouvelle_partie(demande_de_partie::option);
 }
 
+void seance::donner_indice() {
+    if (!options_.indices) {
+        observateur_.pas_d_indice(texte_indices_desactives());
+        return;
+    }
+    const indice_donne donne = partie_.indice(!definition_.empty(), definition_montree_);
+    if (donne.sorte == sorte_indice::aucun) {
+        observateur_.pas_d_indice(texte_sans_indice(partie_.pourquoi_sans_indice()));
+        return;
+    }
+    if (donne.sorte == sorte_indice::definition) definition_montree_ = true;
+    observateur_.indice_montre(donne);
+    observateur_.partie_a_montrer(partie_);
+}
+
+void seance::proposer_mot(std::string_view texte) {
+    const std::optional<resultat_coup> r = partie_.proposer_mot(texte);
+    if (!r) return;
+    if (coup_refuse(*r)) {
+        observateur_.coup_refuse(message_coup_refuse(nom_liste_, *r));
+        return;
+    }
+    apres_le_coup(*r);
+}
+
+// Not a draw: the bag keeps its round, and no extract letter is played.
+bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
+    const std::string_view nettoye = mot_ami_nettoye(mot);
+    if (refus_mot_ami(nettoye)) return false;
+    partie_.oublier_issue();
+    observateur_.tuiles_liberees();
+    std::string dans_la_casse = mot_ami_dans_la_casse(nettoye, partie_.liste_minuscule());
+    definition_ = std::string(sans_blancs(definition));
+    mot_recherche_ = dans_la_casse;
+    observateur_.mot_tire_au_sort(definition_);
+    commencer_sur(std::move(dans_la_casse));
+    observateur_.partie_a_montrer(partie_);
+    return true;
+}
+
+void seance::appliquer(const options_seance& options) {
+    const bool nouveau_sac = options.sans_repetition && !options_.sans_repetition;
+    options_ = options;
+    if (nouveau_sac) recommencer_le_sac();
+}
+
+void seance::choisir_tirage(tirage t) {
+    sac_ = sac_de_tirage(nombre_a_tirer(listes_, mode_extrait_), t);
+    partie_.choisir_tirage(std::move(t));
+}
+
 void seance::commencer_extrait(std::string_view texte) {
     mode_extrait_ = true;
     motif_extrait_ = std::string(sans_blancs(texte));
+    recommencer_le_sac();
 }
 
 void seance::premiere_partie_sur_l_extrait() {
@@ -113,16 +186,25 @@ void seance::premiere_partie_sur_l_extrait() {
     reveler(motif_extrait_);
 }
 
-void seance::quitter_extrait() { mode_extrait_ = false; }
+void seance::quitter_extrait() {
+    mode_extrait_ = false;
+    recommencer_le_sac();
+}
 
 void seance::extraire(std::string_view debut, std::string_view contenu) {
     debut = sans_blancs(debut);
     contenu = sans_blancs(contenu);
     if (debut.empty() && contenu.empty()) return;
     observateur_.extraction_commencee();
-    observateur_.extrait_construit(extraire_mots(listes_, debut, contenu));
+    const std::optional<std::size_t> n = extraire_mots(listes_, debut, contenu);
+    // A new extract while one is played: its words, from a full bag.
+    if (mode_extrait_) recommencer_le_sac();
+    observateur_.extrait_construit(n);
 }
 
-void seance::oublier_extrait() { listes_.liste_travail = liste_textes(); }
+void seance::oublier_extrait() {
+    listes_.liste_travail = liste_textes();
+    if (mode_extrait_) recommencer_le_sac();
+}
 
 char seance::octet_saisi(char c) const { return partie_.liste_minuscule() ? c : en_majuscule(c); }

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "hasard.hpp"
 #include "listes.hpp"
 #include "partie.hpp"
+#include "sac_de_tirage.hpp"
 #include "textes_partie.hpp"
 
 // Who asks for a new game: that decides whether the game in play is
@@ -22,6 +24,14 @@ enum class demande_de_partie {
     liste,          // a list was chosen: the game is dropped
     extrait,        // "2- jouer avec" or "annuler": the game is dropped
     demarrage,      // start-up, or any other caller: nothing is dropped
+};
+
+// The player's choices that change the game's rules.
+struct options_seance {
+    bool indices = true;
+    // Each word of the list (or of the extract) once before any comes back.
+    bool sans_repetition = true;
+    bool operator==(const options_seance&) const = default;
 };
 
 // What the session tells the window, in the order it happens.
@@ -55,6 +65,13 @@ public:
     // The game has just been won or lost: its banner and its history line.
     virtual void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) = 0;
 
+    // A hint paid for: the definition (the session's), to show while the
+    // game goes on, or a letter, whose tile shows it came from a hint. The
+    // game to show again follows.
+    virtual void indice_montre(const indice_donne& indice) = 0;
+    // No hint, and why, in French: nothing else changed.
+    virtual void pas_d_indice(const std::string& raison) = 0;
+
     // "1- Extraction" is under way: the old extract goes.
     virtual void extraction_commencee() = 0;
     // The extract is in liste_travail: its count, or none when memory ran out.
@@ -85,6 +102,24 @@ public:
     void jouer_lettre(char c);
     // The tries option changed: misses count under its rule, and a new game starts.
     void changer_option_essais();
+
+    // The next step of the hint ladder (the definition first, while not
+    // shown), or why there is none.
+    void donner_indice();
+    // The whole word: right, the game is won as by its last letter; wrong,
+    // a miss; a wrong word given again, or nothing typed, does nothing.
+    void proposer_mot(std::string_view texte);
+    // A word typed by a player for another: the game in play is dropped,
+    // unreported, and a game starts on it in the list's case, with its
+    // definition; the next game draws again. False, and nothing happens,
+    // for a word that cannot be played.
+    bool jouer_mot_ami(std::string_view mot, std::string_view definition);
+
+    // From the next draw, or the next hint.
+    void appliquer(const options_seance& options);
+    const options_seance& options() const { return options_; }
+    // The draws of the bag and of the hints' letters; tests seed it.
+    void choisir_tirage(tirage t);
 
     // "2- jouer avec": games are drawn from the extract, whose text (trimmed)
     // is played at each start.
@@ -118,6 +153,10 @@ private:
     void juger_casse();
     void dire_la_fin_de_partie();
     void reveler(const std::string& motif);
+    std::string tirer();
+    void recommencer_le_sac();
+    void commencer_sur(std::string mot);
+    void apres_le_coup(resultat_coup r);
 
     observateur_seance& observateur_;
     ::partie partie_;
@@ -129,4 +168,7 @@ private:
     std::string dossier_liste_;
     std::string nom_liste_;
     std::string chemin_liste_;
+    bool definition_montree_ = false;
+    options_seance options_;
+    sac_de_tirage sac_;
 };

@@ -38,9 +38,28 @@ std::string texte_essais_restants(const partie& p) {
     return p.essais_restants() <= 1000 ? std::to_string(p.essais_restants()) : "---";
 }
 
+namespace {
+
+// " ; mots incorrects : zut, pomme", one space less after no letter.
+std::string texte_mots_faux(const partie& p) {
+    const auto& mots = p.mots_faux();
+    const std::string s = mots.size() >= 2 ? "s" : "";
+    std::string texte = p.lettres_fausses().empty() ? "; mot" : " ; mot";
+    texte += s + " incorrect" + s + " : ";
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        if (i > 0) texte += ", ";
+        texte += mots[i];
+    }
+    return texte;
+}
+
+}  // namespace
+
 std::string texte_lettres_incorrectes(const partie& p) {
     const std::string s = p.lettres_fausses().size() >= 2 ? "s" : "";
-    return " lettre" + s + " incorrecte" + s + " : " + p.lettres_fausses();
+    std::string texte = " lettre" + s + " incorrecte" + s + " : " + p.lettres_fausses();
+    if (!p.mots_faux().empty()) texte += texte_mots_faux(p);
+    return texte;
 }
 
 std::string texte_nombre_lettres(const partie& p) {
@@ -82,3 +101,21 @@ std::string lecture_fin_partie(const partie& p, const std::string& definition) {
     if (!definition.empty()) lecture += ", d\xE9" "finition : " + definition;
     return lecture;
 }
+
+std::string lecture_de_l_indice(const indice_donne& indice, const std::string& definition) {
+    if (indice.sorte == sorte_indice::definition) return "Indice, d\xE9" "finition : " + definition;
+    if (indice.sorte == sorte_indice::lettre) return std::string("Indice, la lettre ") + indice.lettre;
+    return {};
+}
+
+std::string texte_sans_indice(raison_sans_indice raison) {
+    switch (raison) {
+        case raison_sans_indice::partie_finie: return "Pas d'indice : aucune partie en cours.";
+        case raison_sans_indice::casse_refusee: return "Pas d'indice : ce mot n'est pas dans la casse de la liste.";
+        case raison_sans_indice::dernier_essai: return "Pas d'indice : il ne reste qu'un essai.";
+        case raison_sans_indice::derniere_lettre: break;
+    }
+    return "Pas d'indice : la derni\xE8re lettre reste \xE0 trouver.";
+}
+
+std::string texte_indices_desactives() { return "Pas d'indice : les indices sont d\xE9sactiv\xE9s dans les pr\xE9" "f\xE9rences."; }

@@ -25,8 +25,9 @@ message_nommant message_coup_refuse(const std::string& nom_liste, resultat_coup 
 // A draw that gave no word, from the list at chemin_liste of nombre_mots words.
 message_nommant message_aucun_mot(const std::string& chemin_liste, std::size_t nombre_mots);
 
-// The play labels: tries left ("---" when unlimited), wrong letters, and the
-// letter count of the word (spaces, apostrophes and hyphens left out).
+// The play labels: tries left ("---" when unlimited), wrong letters (then
+// the wrong words guessed, only once there is one), and the letter count of
+// the word (spaces, apostrophes and hyphens left out).
 std::string texte_essais_restants(const partie& p);
 std::string texte_lettres_incorrectes(const partie& p);
 std::string texte_nombre_lettres(const partie& p);
@@ -37,3 +38,9 @@ std::string texte_nombre_lettres(const partie& p);
 std::string lecture_du_masque(const partie& p);
 // The end of a game: its outcome, the word and its definition.
 std::string lecture_fin_partie(const partie& p, const std::string& definition);
+
+// A hint as a reader says it: the definition, or the letter given.
+std::string lecture_de_l_indice(const indice_donne& indice, const std::string& definition);
+// Why no hint came, said to a reader instead of a dialog.
+std::string texte_sans_indice(raison_sans_indice raison);
+std::string texte_indices_desactives();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +20,11 @@
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
 #include "bureau.hpp"
+#include "core/mot_ami.hpp"
+#include "dialogue_a_propos.hpp"
+#include "dialogue_aide.hpp"
+#include "dialogue_mot_ami.hpp"
+#include "dialogue_preferences.hpp"
 #include "dialogue_statistiques.hpp"
 #include "fils_peinture.hpp"
 #include "lists/liste_mots.hpp"
@@ -36,6 +42,9 @@ const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
 const QString arial = QStringLiteral("Arial");
 
 constexpr couleur_t couleur_tuile_jouee = couleur_rgb(253, 137, 88);
+// A tile a hint played: apart from the played ones, and its dark caption
+// as readable on it.
+constexpr couleur_t couleur_tuile_indice = couleur_rgb(110, 190, 250);
 // Below this the mask, banner and definition stop shrinking.
 constexpr int taille_police_minimale = 8;
 
@@ -122,6 +131,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticip
     poserTailleDessin(QSize(1394, 802));
     poserPoliceDessin(police(ms_sans_serif, 11));
     creer_controles();
+    creer_menu();
     empiler();
     relier_evenements();
     setColor(couleur_bgr(clBtnFace()));
@@ -277,6 +287,24 @@ void TForm1::empiler()
         w->raise();
     Dessin_pendu->lower();
     Button_statistiques->stackUnder(Panel1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Menu_principal->bouton(), Button_indice, Champ_proposition})
+        w->stackUnder(Panel1);
+}
+
+// The keys are the window's (FormKeyDown), as Ctrl+N and Ctrl+Q are.
+void TForm1::creer_menu()
+{
+    commandes_menu c;
+    c.indice = [this] { donner_indice(); };
+    c.proposer_le_mot = [this] { ouvrir_proposition(); };
+    c.mot_pour_un_ami = [this] { Mot_pour_un_amiClick(); };
+    c.preferences = [this] { PreferencesClick(); };
+    c.statistiques = [this] { Button_statistiquesClick(Button_statistiques); };
+    c.aide = [this] { montrer_aide(); };
+    c.a_propos = [this] { DialogueAPropos(this, couleur_qt(Color())).exec(); };
+    Menu_principal = new MenuPrincipal(this, c, touches_menu::par_la_fenetre);
+    Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
+    Champ_proposition = new ChampProposition(this, [this](const QString& m) { proposer_mot(m); });
 }
 
 void TForm1::relier_evenements()
@@ -405,6 +433,7 @@ void TForm1::FormCreate(QObject* Sender)
 
     const lecture_reglages lus = lire_reglages(fichier_parametres_);
     lignes_reservees_ = lus.valeurs.reservees;
+    appliquer_preferences(lire_preferences(lignes_reservees_));
     if (lus.existe) {
         seance_.choisir_liste(lus.valeurs.dossier_liste, lus.valeurs.nom_liste);
         lecture_de_demarrage_ = lecture_de_demarrage::choix;
@@ -555,8 +584,10 @@ void TForm1::FormClose(QObject*, bool& fermer)
 
 reglages TForm1::valeurs_parametres() const
 {
-    return {seance_.dossier_liste(), seance_.nom_liste(), RadioGroup_longueur_mot->itemIndex(),
-            RadioGroup_nb_essais->itemIndex(), Color(), lignes_reservees_};
+    reglages r{seance_.dossier_liste(), seance_.nom_liste(), RadioGroup_longueur_mot->itemIndex(),
+               RadioGroup_nb_essais->itemIndex(), Color(), lignes_reservees_};
+    if (lire_preferences(r.reservees) != preferences_) ecrire_preferences(preferences_, r.reservees);
+    return r;
 }
 
 void TForm1::sauver_sans_question()
@@ -833,6 +864,7 @@ void TForm1::partie_commencee(const partie& p)
     Label2->setCaption(en_qt(p.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
+    decrire_pour_lecteur(Button_indice, QString());
 }
 
 int TForm1::dialogue_fin_partie(const QString& message)
@@ -901,6 +933,82 @@ void TForm1::Button_statistiquesClick(QObject*)
     d.exec();
 }
 
+// --------------------------------------------------------- the menu's commands
+
+namespace {
+
+QAction* article(const MenuPrincipal* m, const QString& texte)
+{
+    for (QAction* a : m->menu()->actions())
+        if (a->text() == texte) return a;
+    return nullptr;
+}
+
+preferences_joueur cases_du_dialogue(const preferences& p) { return {p.indices, p.sans_repetition}; }
+
+}  // namespace
+
+void TForm1::donner_indice() { seance_.donner_indice(); }
+
+// The field stays under the wait panel, as the other additions.
+void TForm1::ouvrir_proposition()
+{
+    Champ_proposition->ouvrir();
+    Champ_proposition->stackUnder(Panel1);
+}
+
+void TForm1::proposer_mot(const QString& mot) { seance_.proposer_mot(en_cp1252(mot)); }
+
+void TForm1::montrer_aide() { DialogueAide(this, couleur_qt(Color())).exec(); }
+
+void TForm1::Mot_pour_un_amiClick()
+{
+    const auto valider = [](const QString& mot) -> std::optional<QString> {
+        const auto refus = refus_mot_ami(mot_ami_nettoye(en_cp1252(mot)));
+        if (refus) return en_qt(*refus);
+        return std::nullopt;
+    };
+    DialogueMotAmi d(this, couleur_qt(Color()), valider);
+    if (d.exec() == QDialog::Accepted) seance_.jouer_mot_ami(en_cp1252(d.mot()), en_cp1252(d.definition()));
+}
+
+void TForm1::PreferencesClick()
+{
+    const auto choisies = demander_preferences(this, couleur_qt(Color()), cases_du_dialogue(preferences_));
+    if (!choisies) return;
+    ::preferences p = preferences_;
+    p.indices = choisies->indices;
+    p.sans_repetition = choisies->ne_pas_repeter;
+    appliquer_preferences(p);
+}
+
+void TForm1::appliquer_preferences(const ::preferences& p)
+{
+    preferences_ = p;
+    seance_.appliquer({p.indices, p.sans_repetition});
+    Button_indice->setEnabled(p.indices);
+    if (QAction* a = article(Menu_principal, QStringLiteral("&Indice"))) a->setEnabled(p.indices);
+}
+
+void TForm1::indice_montre(const indice_donne& indice)
+{
+    if (indice.sorte == sorte_indice::definition) {
+        Label_definition->show();
+    } else if (Panneau* tuile = tuiles().value(tuile_de_lettre(indice.lettre))) {
+        tuile->setColor(couleur_qt(couleur_tuile_indice));
+        tuile->setEnabled(false);
+        decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
+    }
+    decrire_pour_lecteur(Button_indice, en_qt(lecture_de_l_indice(indice, seance_.definition())));
+}
+
+// Said again at each refusal, even the same: a reader hears each change.
+void TForm1::pas_d_indice(const std::string& raison)
+{
+    decrire_pour_lecteur(Button_indice, QString());
+    decrire_pour_lecteur(Button_indice, en_qt(raison));
+}
+
 // ---------------------------------------------------- commands and options
 
 void TForm1::RadioGroup_longueur_motClick(QObject*)
@@ -928,13 +1036,27 @@ void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
         Label2->show();
         Label_mot_a_deviner->show();
     }
-    if ((Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::ControlModifier) return;
+    const Qt::KeyboardModifiers tenues = Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!tenues && Key == Qt::Key_F10) {
+        Key = 0;
+        Menu_principal->ouvrir();
+    } else if (!tenues && Key == Qt::Key_F1) {
+        Key = 0;
+        montrer_aide();
+    }
+    if (tenues != Qt::ControlModifier) return;
     if (Key == Qt::Key_N) {
         Key = 0;
         Panel_tirage_new_motClick(Panel_tirage_new_mot);
     } else if (Key == Qt::Key_Q) {
         Key = 0;
         Button_quitterClick(Button_quitter);
+    } else if (Key == Qt::Key_I) {
+        Key = 0;
+        donner_indice();
+    } else if (Key == Qt::Key_M) {
+        Key = 0;
+        ouvrir_proposition();
     }
 }
 

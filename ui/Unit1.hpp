@@ -14,15 +14,18 @@
 #include <string>
 
 #include "apparence.hpp"
+#include "champ_proposition.hpp"
 #include "controles.hpp"
 #include "systeme/fichier.hpp"
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
 #include "dialogues.hpp"
 #include "lists/lecture_anticipee.hpp"
+#include "menu_principal.hpp"
 #include "storage/enregistreur.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
+#include "storage/preferences.hpp"
 
 class TForm1 : public FenetreDessin, private observateur_seance {
     Q_OBJECT
@@ -96,6 +99,11 @@ public:
     // statistics of the history.
     DessinPendu* Dessin_pendu;
     Bouton* Button_statistiques;
+    // In the free places, under the wait panel: the menu's button, the
+    // button "indice", and the field where the whole word is typed.
+    MenuPrincipal* Menu_principal;
+    Bouton* Button_indice;
+    ChampProposition* Champ_proposition;
     DialogueCouleur ColorDialog1;
 
     // The letter tiles, in the order of their creation.
@@ -132,6 +140,16 @@ public:
     void Panel_tirage_new_motClick(QObject* Sender);
     int dialogue_fin_partie(const QString& message);
     void Button_quitterClick(QObject* Sender);
+
+    // The menu's commands
+    void donner_indice();
+    void proposer_mot(const QString& mot);
+    // The dialog "Un mot pour un ami", then its game.
+    void Mot_pour_un_amiClick();
+    void PreferencesClick();
+    // As read from the settings, then as the player changed them.
+    const ::preferences& preferences_du_joueur() const { return preferences_; }
+    void appliquer_preferences(const ::preferences& p);
 
     // History and web
     void Button1Click(QObject* Sender);
@@ -174,6 +192,9 @@ protected:
 private:
     void creer_controles();
     void creer_panneau_extraits();
+    void creer_menu();
+    void ouvrir_proposition();
+    void montrer_aide();
     void relier_evenements();
     void empiler();
     void charger_historique_au_demarrage();
@@ -203,6 +224,8 @@ private:
     void coup_refuse(const message_nommant& message) override;
     void partie_a_montrer(const partie& p) override;
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
+    void indice_montre(const indice_donne& indice) override;
+    void pas_d_indice(const std::string& raison) override;
     void extraction_commencee() override;
     void extrait_construit(std::optional<std::size_t> nombre) override;
     QString bilan_de_la_liste(const std::string& chemin) const;
@@ -212,8 +235,11 @@ private:
     ::seance seance_{*this};
     std::string fichier_parametres_;
     std::string fichier_historique_;
-    // As read at start-up: nothing changes them yet.
+    // As read at start-up; the preferences are written into them only once
+    // they differ from what the lines say, so that the lines of a player who
+    // changed nothing go back to the file byte for byte.
     lignes_reservees lignes_reservees_;
+    ::preferences preferences_;
     couleur_t couleur_ = 0;
     historique historique_;
     // The memo's revision that historique_ holds.

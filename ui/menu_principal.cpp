@@ -24,8 +24,8 @@ Bouton* bouton_ajoute(QWidget* fenetre, const char* nom, const QString& caption,
 
 }  // namespace
 
-MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c)
-    : QObject(fenetre), fenetre_(fenetre), menu_(new QMenu(fenetre))
+MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c, touches_menu touches)
+    : QObject(fenetre), fenetre_(fenetre), touches_(touches), menu_(new QMenu(fenetre))
 {
     menu_->setObjectName(QStringLiteral("Menu_principal"));
     menu_->setTitle(QStringLiteral("menu"));
@@ -43,6 +43,7 @@ MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c)
     bouton_->setAccessibleName(QStringLiteral("menu"));
     bouton_->setToolTip(QStringLiteral(" le menu du jeu (F10)  "));
     connect(bouton_, &QPushButton::clicked, this, &MenuPrincipal::ouvrir);
+    if (touches_ == touches_menu::par_la_fenetre) return;
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), fenetre);
     connect(f10, &QShortcut::activated, this, &MenuPrincipal::ouvrir);
 }
@@ -55,7 +56,7 @@ QAction* MenuPrincipal::inserer(groupe_menu groupe, const QString& texte, const 
     groupes_[std::size_t(groupe)] << a;
     recomposer();
     // On the window too: a menu's shortcuts work only while it is open.
-    if (!raccourci.isEmpty()) fenetre_->addAction(a);
+    if (!raccourci.isEmpty() && touches_ == touches_menu::raccourcis) fenetre_->addAction(a);
     return a;
 }
 

@@ -27,6 +27,12 @@ struct commandes_menu {
     std::function<void()> a_propos;
 };
 
+// Who answers F10 and the items' shortcuts: the menu, with shortcuts of its
+// own on the window, or the window's key handler, which then decides when
+// each key works and lets a key it takes go no further (the menu still
+// shows the keys beside its items).
+enum class touches_menu { raccourcis, par_la_fenetre };
+
 // The menu's groups, in their order, a line between two of them. Items added
 // later go at the end of their group.
 enum class groupe_menu { partie, listes, reglages, aide };
@@ -35,7 +41,7 @@ class MenuPrincipal : public QObject {
     Q_OBJECT
 public:
     // fenetre: the game's window, which gets the button and the shortcuts.
-    MenuPrincipal(QWidget* fenetre, const commandes_menu& commandes);
+    MenuPrincipal(QWidget* fenetre, const commandes_menu& commandes, touches_menu touches = touches_menu::raccourcis);
 
     QMenu* menu() const { return menu_; }
     Bouton* bouton() const { return bouton_; }
@@ -55,6 +61,7 @@ private:
     void recomposer();
 
     QWidget* fenetre_;
+    touches_menu touches_;
     // The window's child, as the button is: it goes with the window.
     QMenu* menu_;
     Bouton* bouton_;

@@ -29,16 +29,16 @@ namespace {
 const QByteArray definition_longue = QByteArray("une d\xE9" "finition qui n'en finit pas, ").repeated(8);
 const QByteArray mot_long = "ANTICONSTITUTIONNELLEMENTWW";
 
-// The window with every addition in its place, the field open.
+// The window with every addition in its place (its own), the field open.
 struct FenetreComplete {
     explicit FenetreComplete(const Dossier& d) : f(ouvrir_fenetre(d))
     {
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (!w->isWindow()) places_avant[w] = w->geometry();
         }
-        menu = new MenuPrincipal(f.get(), {});
-        indice = creer_bouton_indice(f.get(), {});
-        champ = new ChampProposition(f.get(), {});
+        menu = f->Menu_principal;
+        indice = f->Button_indice;
+        champ = f->Champ_proposition;
         champ->ouvrir();
     }
     QList<QWidget*> ajouts() const { return {menu->bouton(), indice, champ}; }

@@ -10,6 +10,7 @@
 
 #include "core/mot_du_jour.hpp"
 #include "core/partie.hpp"
+#include "support/parties.hpp"
 
 namespace {
 
@@ -281,16 +282,9 @@ TEST(LigneMotDuJour, LesOctetsAuHasardNeFontRienDePire) {
 
 // ------------------------------------------------------- the day's game
 
-partie une_partie(const std::string& mot, regle_essais regle) {
-    partie p;
-    p.changer_de_liste(mot, false);
-    p.commencer(mot, regle);
-    return p;
-}
-
 TEST(SuiviDuJour, NoteChaqueCoupDansLOrdre) {
     using enum coup_du_jour;
-    partie p = une_partie("CHAT", regle_essais::cinq_vies);
+    partie p = une_partie("CHAT", false, regle_essais::cinq_vies);
     suivi_du_jour s;
     s.commencer(p);
     EXPECT_EQ(s.resultat(), std::nullopt);
@@ -326,7 +320,7 @@ TEST(SuiviDuJour, UnCoupRefuseNEstPasNote) {
 
 TEST(SuiviDuJour, UnMotProposeEstUnCoupEtUnIndiceNEnEstPas) {
     using enum coup_du_jour;
-    partie p = une_partie("CHAT", regle_essais::sans_limite);
+    partie p = une_partie("CHAT", false, regle_essais::sans_limite);
     suivi_du_jour s;
     s.commencer(p);
     p.proposer_mot("CHIEN");
@@ -340,7 +334,7 @@ TEST(SuiviDuJour, UnMotProposeEstUnCoupEtUnIndiceNEnEstPas) {
 }
 
 TEST(SuiviDuJour, UnePartiePerdueAvecSesEssais) {
-    partie p = une_partie("OURS", regle_essais::cinq_vies);
+    partie p = une_partie("OURS", false, regle_essais::cinq_vies);
     suivi_du_jour s;
     s.commencer(p);
     for (char c : std::string("ABCDE")) {

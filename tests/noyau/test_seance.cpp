@@ -3,6 +3,7 @@
 // which order, for each thing the player does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -354,6 +355,258 @@ TEST_F(Seance, Extraction) {
     EXPECT_EQ(s.listes().liste_travail.count(), 3u);
     s.oublier_extrait();
     EXPECT_EQ(s.listes().liste_travail.count(), 0u);
+}
+
+// ------------------------------------------------------------------ hints
+
+// Always the first of those left: the hidden letters come in alphabet
+// order, and a bag gives its indices 0, n - 1, n - 2... after a refill.
+tirage toujours_le_premier() {
+    return [](std::size_t) { return std::size_t{0}; };
+}
+
+// Each hint asked: what it gave (or why none), then the game shown again.
+TEST_F(Seance, LEchelleDesIndices) {
+    const std::string aucun = "pas d'indice Pas d'indice : ";
+    struct cas {
+        const char* nom;
+        std::string liste;
+        int option;
+        int demandes;
+        evenements attendus;
+        int essais_restants;
+    };
+    for (const auto& c : {
+             cas{"la d\xE9" "finition, puis une lettre par essai, jamais au dernier", "chat;f\xE9lin\n", 0, 5,
+                 {"indice definition", "montre _ _ _ _", "indice a", "montre _ _ a _", "indice c",
+                  "montre c _ a _", "indice h", "montre c h a _", aucun + "il ne reste qu'un essai."},
+                 1},
+             cas{"sans limite : gratuits, jamais la derni\xE8re lettre", "chat\n", 4, 4,
+                 {"indice a", "montre _ _ a _", "indice c", "montre c _ a _", "indice h", "montre c h a _",
+                  aucun + "la derni\xE8re lettre reste \xE0 trouver."},
+                 9999},
+             cas{"une lettre en double compte une fois", "papa\n", 0, 2,
+                 {"indice a", "montre _ a _ a", aucun + "la derni\xE8re lettre reste \xE0 trouver."}, 4},
+         }) {
+        o.option_essais = c.option;
+        jouer_sur(c.liste);
+        s.choisir_tirage(toujours_le_premier());
+        for (int i = 0; i < c.demandes; ++i) s.donner_indice();
+        EXPECT_EQ(o.evenements, c.attendus) << c.nom;
+        EXPECT_EQ(s.partie().essais_restants(), c.essais_restants) << c.nom;
+        EXPECT_EQ(s.partie().issue(), issue_partie::en_cours) << c.nom;
+        EXPECT_EQ(s.partie().nb_reussis(), 0) << c.nom;
+    }
+}
+
+// A new game forgets the hints of the last: the definition comes first
+// again, and no letter given shows in its mask.
+TEST_F(Seance, LesIndicesNeSurviventPasALaPartie) {
+    jouer_sur("chat;f\xE9lin\n");
+    s.donner_indice();
+    s.donner_indice();
+    ASSERT_EQ(s.partie().lettres_indices().size(), 1u);
+    s.nouvelle_partie(demande_de_partie::panneau);
+    EXPECT_EQ(s.partie().masque(), " _ _ _ _");
+    EXPECT_EQ(s.partie().lettres_indices(), "");
+    o.evenements.clear();
+    s.donner_indice();
+    EXPECT_EQ(o.evenements, (evenements{"indice definition", "montre _ _ _ _"}));
+}
+
+TEST_F(Seance, SansIndiceRienNeChange) {
+    struct cas {
+        const char* nom;
+        std::string liste, liste_chargee;
+        bool indices;
+        std::string raison;
+    };
+    for (const auto& c : {
+             cas{"d\xE9sactiv\xE9s", "chat;f\xE9lin\n", "", false,
+                 "les indices sont d\xE9sactiv\xE9s dans les pr\xE9" "f\xE9rences."},
+             cas{"mot refus\xE9 par la casse", "CHAT;f\xE9lin\n", "chat\n", true,
+                 "ce mot n'est pas dans la casse de la liste."},
+         }) {
+        s.appliquer({c.indices, true});
+        jouer_sur(c.liste);
+        if (!c.liste_chargee.empty()) s.charger_liste(lire(c.liste_chargee));
+        const partie avant = s.partie();
+        s.donner_indice();
+        EXPECT_EQ(o.evenements, evenements{"pas d'indice Pas d'indice : " + c.raison}) << c.nom;
+        EXPECT_EQ(s.partie().essais_restants(), avant.essais_restants()) << c.nom;
+        EXPECT_EQ(s.partie().masque(), avant.masque()) << c.nom;
+    }
+}
+
+// -------------------------------------------------------- the whole word
+
+TEST_F(Seance, LeMotEntierGagneCommeLaDerniereLettre) {
+    auto sans_tuiles = [](evenements e) {
+        std::erase_if(e, [](const std::string& x) { return x.starts_with("tuile "); });
+        return e;
+    };
+    jouer_sur("chat;f\xE9lin\n");
+    jouer("cha");
+    o.evenements.clear();
+    jouer("t");
+    const evenements par_les_lettres = sans_tuiles(o.evenements);
+
+    jouer("cha");
+    o.evenements.clear();
+    s.proposer_mot("  CHAT \t");
+    EXPECT_EQ(o.evenements, par_les_lettres);
+    EXPECT_EQ(o.evenements.at(1), "gagnee Partie gagn\xE9" "e avec <chat> | <chat>=4        \tgagn\xE9\t4 ok\t0 faux");
+}
+
+TEST_F(Seance, LeMotFauxRefuseOuRepete) {
+    struct cas {
+        const char* nom;
+        std::string liste, liste_chargee;
+        std::vector<std::string> mots;
+        evenements attendus;
+    };
+    for (const auto& c : {
+             cas{"faux, puis le m\xEAme autrement \xE9" "crit, puis rien", "chat\n", "", {"chien", " CHIEN ", "   "},
+                 {"montre _ _ _ _"}},
+             cas{"le dernier essai perdu sur un mot", "chat\n", "", {"ours", "lion", "loup", "rat", "chien"},
+                 {"montre _ _ _ _", "montre _ _ _ _", "montre _ _ _ _", "montre _ _ _ _", "montre _ _ _ _",
+                  "perdue Partie perdue avec <chat> | <chat>=4        \tperdu\t0 ok\t5 faux", "tuiles",
+                  "dialogue Partie perdue", "tire []", "option", "commencee chat", "montre _ _ _ _"}},
+             cas{"refus\xE9 comme une lettre", "chat\n", "CHAT\n", {"chat"}, {"refus liste.txt en minuscule"}},
+         }) {
+        o.option_essais = 0;
+        jouer_sur(c.liste);
+        if (!c.liste_chargee.empty()) s.charger_liste(lire(c.liste_chargee));
+        for (const auto& m : c.mots) s.proposer_mot(m);
+        EXPECT_EQ(o.evenements, c.attendus) << c.nom;
+    }
+    jouer_sur("chat\n");
+    s.proposer_mot("chien");
+    EXPECT_EQ(s.partie().mots_faux(), std::vector<std::string>{"chien"});
+    EXPECT_EQ(s.partie().essais_restants(), 4);
+}
+
+// ------------------------------------------------------ a word for a friend
+
+TEST_F(Seance, LeMotDUnAmiPuisLaListe) {
+    jouer_sur("chat;f\xE9lin\n");
+    jouer("c");
+    o.evenements.clear();
+    EXPECT_TRUE(s.jouer_mot_ami("  Pomme ", " un fruit "));
+    EXPECT_EQ(o.evenements, (evenements{"tuiles", "tire [un fruit]", "option", "commencee Pomme", "montre _ _ _ _ _"}));
+    EXPECT_EQ(s.mot_recherche(), "Pomme");
+    o.evenements.clear();
+    o.detail = false;
+    jouer("pome");
+    EXPECT_EQ(o.evenements, (evenements{"gagnee Partie gagn\xE9" "e avec <Pomme> | <Pomme>=5       \tgagn\xE9\t4 ok\t0 faux",
+                                        "dialogue Partie gagn\xE9" "e", "tire [f\xE9lin]", "option", "commencee chat"}));
+}
+
+TEST_F(Seance, LeMotDUnAmiDansLaCasseDeLaListe) {
+    struct cas {
+        std::string liste, tape, joue;
+    };
+    for (const auto& c : {cas{"CHAT\n", "p\xE9tale", "P\xC9TALE"}, cas{"chat\n", "P\xC9TALE", "p\xE9tale"},
+                          cas{"chat\n", "Paris", "Paris"}}) {
+        jouer_sur(c.liste);
+        ASSERT_TRUE(s.jouer_mot_ami(c.tape, ""));
+        EXPECT_EQ(s.partie().mot_tire(), c.joue);
+        s.jouer_lettre('a');
+        EXPECT_EQ(s.partie().nb_reussis(), 1) << c.joue;  // the list's case takes its plays
+    }
+}
+
+TEST_F(Seance, UnMotSansLettreNeSeJouePas) {
+    jouer_sur("chat\n");
+    jouer("c");
+    o.evenements.clear();
+    EXPECT_FALSE(s.jouer_mot_ami(" 1-2 ", "chiffres"));
+    EXPECT_TRUE(o.evenements.empty());
+    EXPECT_EQ(s.partie().mot_tire(), "chat");
+    EXPECT_TRUE(s.partie().lettre_jouee('c'));
+}
+
+// The extract's letters are not played on a friend's word, and are again on
+// the game after it.
+TEST_F(Seance, LeMotDUnAmiSurUnExtrait) {
+    jouer_sur("chat\nchien\nrat\n");
+    s.extraire("ch", "");
+    s.commencer_extrait("c");
+    s.premiere_partie_sur_l_extrait();
+    o.evenements.clear();
+    s.jouer_mot_ami("zut", "");
+    EXPECT_EQ(o.evenements, (evenements{"tuiles", "tire []", "option", "commencee zut", "montre _ _ _"}));
+    EXPECT_TRUE(s.mode_extrait());
+    o.evenements.clear();
+    jouer("zut");
+    EXPECT_NE(std::find(o.evenements.begin(), o.evenements.end(), "tuile C"), o.evenements.end());
+    EXPECT_TRUE(s.partie().mot_tire().starts_with("ch"));
+}
+
+// ------------------------------------------------------------ no repeats
+
+std::vector<std::string> mots_tires(seance& s, int n) {
+    std::vector<std::string> mots;
+    for (int i = 0; i < n; ++i) {
+        s.nouvelle_partie(demande_de_partie::panneau);
+        mots.push_back(s.partie().mot_tire());
+    }
+    return mots;
+}
+
+std::vector<std::string> tries(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(Seance, ChaqueMotUneFoisParTour) {
+    const std::string liste = "un\ndeux\ntrois\nquatre\ncinq\n";
+    jouer_sur(liste);
+    // The first game took one, the judging draw none.
+    std::vector<std::string> tour{s.partie().mot_tire()};
+    for (const auto& m : mots_tires(s, 4)) tour.push_back(m);
+    const std::vector<std::string> tous = tries({"un", "deux", "trois", "quatre", "cinq"});
+    EXPECT_EQ(tries(tour), tous);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(tries(mots_tires(s, 5)), tous) << n;
+}
+
+// A new list, a new extract or leaving it, and the preference turned on
+// again, each start a full bag: with the first index drawn every time, the
+// first word comes first, where a round under way would give another.
+TEST_F(Seance, UnSacNeufAChaqueSource) {
+    const std::string liste = "un\ndeux\ntrois\nquatre\ncinq\n";
+    jouer_sur(liste);
+    s.choisir_tirage(toujours_le_premier());
+    EXPECT_EQ(mots_tires(s, 3), (std::vector<std::string>{"un", "cinq", "quatre"}));
+
+    s.charger_liste(lire("six\nsept\nhuit\nneuf\ndix\n"));
+    EXPECT_EQ(mots_tires(s, 2), (std::vector<std::string>{"six", "dix"}));
+
+    s.extraire("", "e");
+    ASSERT_EQ(textes(s.listes().liste_travail), (std::vector<std::string>{"sept", "neuf"}));
+    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"neuf"});  // not yet played: the round goes on
+    s.commencer_extrait("");
+    EXPECT_EQ(mots_tires(s, 3), (std::vector<std::string>{"sept", "neuf", "sept"}));
+    s.extraire("n", "");
+    s.extraire("", "i");  // six, huit, dix
+    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"six"});
+    s.quitter_extrait();
+    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"six"});
+    s.appliquer({true, false});
+    s.appliquer({true, true});
+    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"six"});
+}
+
+// Off, the draw is the independent one, which the seeded generator does
+// not drive: thirty draws in the bag's order would come once in 2^30 runs.
+TEST_F(Seance, SansLaPreferenceLeTirageDuDessin) {
+    jouer_sur("un;premier\ndeux;second\n");
+    s.choisir_tirage(toujours_le_premier());
+    s.appliquer({true, false});
+    std::vector<std::string> ordre_du_sac;
+    for (int i = 0; i < 30; ++i) ordre_du_sac.push_back(i % 2 == 0 ? "un" : "deux");
+    EXPECT_NE(mots_tires(s, 30), ordre_du_sac);
+    EXPECT_EQ(s.definition(), s.partie().mot_tire() == "un" ? "premier" : "second");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/textes_partie.hpp"
 
@@ -67,6 +68,32 @@ TEST(Textes, EtiquettesDeJeu) {
         EXPECT_EQ(texte_lettres_incorrectes(p), c.incorrectes) << c.mot;
         EXPECT_EQ(texte_nombre_lettres(p), c.nombre) << c.mot;
     }
+}
+
+// The wrong words follow the wrong letters only once there is one.
+TEST(Textes, MotsFauxApresLesLettres) {
+    struct cas {
+        std::string lettres;
+        std::vector<std::string> mots;
+        std::string incorrectes;
+    };
+    for (const auto& c : {
+             cas{"z", {"chien"}, " lettre incorrecte : z ; mot incorrect : chien"},
+             cas{"zy", {"chien", " Le Rat "}, " lettres incorrectes : z ,y ; mots incorrects : chien, Le Rat"},
+             cas{"", {"chien"}, " lettre incorrecte : ; mot incorrect : chien"},
+             cas{"z", {"chien", "CHIEN"}, " lettre incorrecte : z ; mot incorrect : chien"},
+         }) {
+        partie p;
+        commencer(p, "chat", true, regle_essais::sans_limite);
+        for (char l : c.lettres) p.jouer(l);
+        for (const auto& m : c.mots) p.proposer_mot(m);
+        EXPECT_EQ(texte_lettres_incorrectes(p), c.incorrectes) << c.incorrectes;
+    }
+}
+
+TEST(Textes, LesIndicesLus) {
+    EXPECT_EQ(lecture_de_l_indice({sorte_indice::definition}, "f\xE9lin"), "Indice, d\xE9" "finition : f\xE9lin");
+    EXPECT_EQ(lecture_de_l_indice({sorte_indice::lettre, 'T'}, "f\xE9lin"), "Indice, la lettre T");
 }
 
 TEST(Textes, LectureDuMasque) {

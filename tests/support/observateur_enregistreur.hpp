@@ -54,6 +54,11 @@ public:
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne) override {
         noter(std::string(gagnee ? "gagnee" : "perdue") + bandeau + "| " + ligne);
     }
+    void indice_montre(const indice_donne& indice) override {
+        if (indice.sorte == sorte_indice::definition) noter("indice definition");
+        if (indice.sorte == sorte_indice::lettre) noter(std::string("indice ") + indice.lettre);
+    }
+    void pas_d_indice(const std::string& raison) override { noter("pas d'indice " + raison); }
     void extraction_commencee() override { noter("extraction"); }
     void extrait_construit(std::optional<std::size_t> nombre) override {
         noter("extrait " + (nombre ? std::to_string(*nombre) : std::string("aucun")));

@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's menu at play: the whole word typed, hints, a word for a
+// friend, the menu by keyboard and screen reader, and the preferences kept
+// in the settings file.
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPainter>
+
+#include "ui/champ_proposition.hpp"
+#include "ui/menu_principal.hpp"
+#include "outils.hpp"
+
+namespace {
+
+const QString gagne_chat = QStringLiteral("\n  Partie gagnée __________________\n\navec : <chat>\n\nfélin\n");
+
+QAccessibleInterface* interface_de(QObject* o)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    if (!i) qWarning("pas d'interface accessible");
+    return i;
+}
+
+QMenu* menu_ouvert() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+QWidget* destinataire(QWidget* fenetre)
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : fenetre;
+}
+
+// Each character as a key of its own, capitals with Shift.
+void taper(QWidget* fenetre, const QString& texte)
+{
+    for (const QChar c : texte) {
+        const auto cle = static_cast<Qt::Key>(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, destinataire(fenetre), cle, QString(c),
+                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+QAction* article(TForm1& f, const QString& texte)
+{
+    for (QAction* a : f.Menu_principal->menu()->actions())
+        if (a->text().remove(QLatin1Char('&')) == texte) return a;
+    return nullptr;
+}
+
+QList<Panneau*> tuiles_jouees(TForm1& f)
+{
+    QList<Panneau*> jouees;
+    for (Panneau* t : f.tuiles())
+        if (!t->isEnabled()) jouees << t;
+    return jouees;
+}
+
+QImage avec_le_menu(TForm1& f, QMenu* menu)
+{
+    QImage image = f.grab().toImage();
+    QPainter p(&image);
+    p.drawPixmap(f.mapFromGlobal(menu->pos()), menu->grab());
+    return image;
+}
+
+// As a window manager does when a dialog opens.
+void activer(QWidget* dialogue)
+{
+    dialogue->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialogue);
+}
+
+QByteArray dix_lignes(const QList<QByteArray>& lignes)
+{
+    QByteArray octets;
+    for (const QByteArray& l : lignes) octets += l + "\r\n";
+    return octets;
+}
+
+}  // namespace
+
+class TestJeuPlus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { preparer_les_tests_de_fenetre(); }
+
+    void mot_entier_au_clavier_data();
+    void mot_entier_au_clavier();
+    void indices_en_jeu();
+    void sans_indice_rien_qu_au_lecteur();
+    void mot_pour_un_ami();
+    void menu_par_f10_et_par_lecteur();
+    void parametres_octet_pour_octet_data();
+    void parametres_octet_pour_octet();
+    void preferences_gardees();
+};
+
+void TestJeuPlus::mot_entier_au_clavier_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("gagne");
+    QTest::addColumn<QString>("incorrectes");
+    QTest::newRow("juste, en capitales") << "CHAT" << true << " lettre incorrecte : ";
+    QTest::newRow("faux") << "chien" << false << " lettre incorrecte : ; mot incorrect : chien";
+}
+
+// Ctrl+M, the word, Enter: won as by the last letter (banner, history
+// line, saved, the dialog, the next game), or listed after the letters.
+void TestJeuPlus::mot_entier_au_clavier()
+{
+    QFETCH(QString, tape);
+    QFETCH(bool, gagne);
+    QFETCH(QString, incorrectes);
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    taper(f.get(), QStringLiteral("c"));
+    QString bandeau;
+    QStringList historique;
+    r.puis([&](QWidget* dialogue) {
+        bandeau = f->Label5->caption();
+        historique = lignes(f->Memo1);
+        cliquer(QStringLiteral("Continuer"))(dialogue);
+    });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), f->Champ_proposition);
+    taper(f.get(), tape);
+    for (Panneau* t : f->tuiles()) QCOMPARE(t->isEnabled(), t->caption() != QStringLiteral("c"));
+    QTest::keyClick(destinataire(f.get()), Qt::Key_Return);
+    QVERIFY(!f->Champ_proposition->isVisible());
+    QCOMPARE(r.vus, gagne ? QStringList{gagne_chat} : QStringList{});
+    if (gagne) {
+        QCOMPARE(bandeau, QStringLiteral(" Partie gagnée avec <chat> "));
+        const QString ligne = QStringLiteral("<chat>=4        \tgagné\t4 ok\t0 faux");
+        QCOMPARE(historique, QStringList{ligne});
+        QTRY_COMPARE(d.lire(QStringLiteral("mem_1.txt")), cp("<chat>=4        \tgagné\t4 ok\t0 faux\r\n"));
+        QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
+    } else {
+        QCOMPARE(f->Label4->caption(), incorrectes);
+        QCOMPARE(f->Label3->caption(), QStringLiteral("4"));
+        QCOMPARE(f->Label7->caption(), QStringLiteral("1"));
+        QVERIFY(lignes(f->Memo1).isEmpty());
+    }
+    // The focus is back on the window: letters play again.
+    taper(f.get(), QStringLiteral("h"));
+    QVERIFY(!tuile(*f, 'h')->isEnabled());
+}
+
+// The definition first, shown where the end of a game shows it, then a
+// letter whose tile stands apart; each a try, each told to readers.
+void TestJeuPlus::indices_en_jeu()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QVERIFY(f->Button_indice->isEnabled());
+    QVERIFY(!f->Label_definition->isVisible());
+    QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(f->Label_definition->isVisible());
+    QCOMPARE(f->Label_definition->caption(), QStringLiteral("félin"));
+    QCOMPARE(f->Label3->caption(), QStringLiteral("4"));
+    QCOMPARE(f->Button_indice->accessibleDescription(), QStringLiteral("Indice, définition : félin"));
+    QVERIFY(tuiles_jouees(*f).isEmpty());
+
+    QTest::mouseClick(f->Button_indice, Qt::LeftButton);
+    const QList<Panneau*> jouees = tuiles_jouees(*f);
+    QCOMPARE(jouees.size(), 1);
+    Panneau* donnee = jouees.first();
+    const QColor couleur = donnee->color();
+    QVERIFY(couleur != couleur_qt(couleur_rgb(253, 137, 88)));
+    QVERIFY(couleur != clBtnFace());
+    QVERIFY(QString(QStringLiteral("chat")).contains(donnee->caption()));
+    QVERIFY(f->Label_masque->caption().contains(donnee->caption()));
+    QCOMPARE(donnee->accessibleDescription(), QStringLiteral("donnée en indice"));
+    QCOMPARE(f->Button_indice->accessibleDescription(), QStringLiteral("Indice, la lettre ") + donnee->caption());
+    QCOMPARE(f->Label3->caption(), QStringLiteral("3"));
+    QCOMPARE(f->Label6->caption(), QStringLiteral("0"));
+    QVERIFY(f->Label_definition->isVisible());
+    QVERIFY(f->grab().save(QStringLiteral(DOSSIER_IMAGES "/indice_en_jeu.png")));
+    QVERIFY(r.vus.isEmpty());
+
+    // A typed letter does not play the given tile again.
+    taper(f.get(), donnee->caption());
+    QCOMPARE(f->Label3->caption(), QStringLiteral("3"));
+    QCOMPARE(donnee->color(), couleur);
+    // The next game hides the definition and frees the tile.
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!f->Label_definition->isVisible());
+    QVERIFY(tuiles_jouees(*f).isEmpty());
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
+    QCOMPARE(donnee->color(), clBtnFace());
+    QCOMPARE(f->Button_indice->accessibleDescription(), QString());
+}
+
+// No dialog: the reason goes to readers, and nothing is paid.
+void TestJeuPlus::sans_indice_rien_qu_au_lecteur()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chateau\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    for (int i = 0; i < 6; ++i) QTest::mouseClick(f->Button_indice, Qt::LeftButton);
+    QCOMPARE(interface_de(f->Button_indice)->text(QAccessible::Description),
+             QStringLiteral("Pas d'indice : il ne reste qu'un essai."));
+    const QString raison = QStringLiteral("Pas d'indice : il ne reste qu'un essai.");
+    QCOMPARE(f->Button_indice->accessibleDescription(), raison);
+    QCOMPARE(f->Label3->caption(), QStringLiteral("1"));
+    QCOMPARE(tuiles_jouees(*f).size(), 4);
+    QVERIFY(r.vus.isEmpty());
+}
+
+// Through the menu, by keyboard: the word hidden from the other player
+// starts a game at once, recorded; the next game comes from the list.
+void TestJeuPlus::mot_pour_un_ami()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 4);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    taper(f.get(), QStringLiteral("c"));
+    r.puis([&](QWidget* dialogue) {
+        activer(dialogue);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pomme"));
+        QTest::keyClicks(dialogue->findChild<QLineEdit*>(QStringLiteral("definition")), QStringLiteral("un fruit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_F10);
+    QTRY_COMPARE(menu_ouvert(), f->Menu_principal->menu());
+    QTest::keyClick(menu_ouvert(), Qt::Key_A);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, QStringList{QStringLiteral("Un mot pour un ami")});
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _ _"));
+    QCOMPARE(f->Label_definition->caption(), QStringLiteral("un fruit"));
+    QVERIFY(tuiles_jouees(*f).isEmpty());
+
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    taper(f.get(), QStringLiteral("pome"));
+    QCOMPARE(r.vus.last(), QStringLiteral("\n  Partie gagnée __________________\n\navec : <Pomme>\n\nun fruit\n"));
+    QCOMPARE(lignes(f->Memo1), QStringList{QStringLiteral("<Pomme>=5       \tgagné\t4 ok\t0 faux")});
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("chat"));
+}
+
+// F10 and a reader's press on the button open it; a reader's press on an
+// item runs it.
+void TestJeuPlus::menu_par_f10_et_par_lecteur()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QMenu* menu = f->Menu_principal->menu();
+    QTest::keyClick(destinataire(f.get()), Qt::Key_F10);
+    QTRY_COMPARE(menu_ouvert(), menu);
+    QVERIFY(avec_le_menu(*f, menu).save(QStringLiteral(DOSSIER_IMAGES "/menu_de_la_fenetre.png")));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    QAccessibleInterface* bouton = interface_de(f->Menu_principal->bouton());
+    QCOMPARE(bouton->role(), QAccessible::Button);
+    QCOMPARE(bouton->text(QAccessible::Name), QStringLiteral("menu"));
+    bouton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(menu_ouvert(), menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    QAccessibleInterface* lu = interface_de(menu);
+    QAccessibleInterface* indice = nullptr;
+    for (int n = 0; n < lu->childCount(); ++n)
+        if (lu->child(n)->text(QAccessible::Name) == QStringLiteral("Indice")) indice = lu->child(n);
+    QVERIFY(indice);
+    indice->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(f->Label_definition->isVisible());
+
+    // F1 opens the help, and goes no further.
+    r.puis(cliquer(QStringLiteral("Fermer")));
+    QTest::keyClick(destinataire(f.get()), Qt::Key_F1);
+    QTRY_COMPARE(r.vus, QStringList{QStringLiteral("Trilvane : aide")});
+}
+
+void TestJeuPlus::parametres_octet_pour_octet_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    const QList<QByteArray> cinq = {"@", "liste.txt", "0", "3", "11597567"};
+    QTest::newRow("cinq lignes") << dix_lignes(cinq) << dix_lignes(cinq + QList<QByteArray>(5));
+    const QByteArray dix = dix_lignes(cinq + QList<QByteArray>{" six ", "indices = 1;x", "jour=2026-13-45", "neuf", "\xE9\x80"});
+    QTest::newRow("dix lignes, des inconnues") << dix << dix;
+    const QByteArray par_defaut = dix_lignes(cinq + QList<QByteArray>{"indices=1;repetitions=0", "voix_fin=0", "", "", ""});
+    QTest::newRow("les valeurs par défaut écrites") << par_defaut << par_defaut;
+}
+
+// A player who changes nothing leaves the file as the design writes it.
+void TestJeuPlus::parametres_octet_pour_octet()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), cp("chat\r\n"));
+    const QByteArray dossier = d.racine().toUtf8();
+    d.ecrire(QStringLiteral("trilvane.ini"), QByteArray(avant).replace('@', dossier));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    taper(f.get(), QStringLiteral("cz"));
+    QVERIFY(f->close());
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), QByteArray(apres).replace('@', dossier));
+    QVERIFY(r.vus.isEmpty());
+}
+
+// Changed in the dialog: in force at once, written into line 6 beside what
+// this program does not know, read back at the next start.
+void TestJeuPlus::preferences_gardees()
+{
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), cp("chat;félin\r\n"));
+    const QByteArray dossier = d.racine().toUtf8();
+    const QList<QByteArray> cinq = {dossier, "liste.txt", "0", "0", "11597567"};
+    d.ecrire(QStringLiteral("trilvane.ini"), dix_lignes(cinq + QList<QByteArray>{" six ", "sept", "", "", "dix"}));
+    Repondeur r;
+    {
+        auto f = ouvrir_fenetre(d);
+        r.puis([](QWidget* dialogue) {
+            activer(dialogue);
+            QTest::keyClick(dialogue, Qt::Key_I, Qt::AltModifier);
+            QTRY_VERIFY(!bouton_nomme(dialogue, QStringLiteral("Indices"))->isChecked());
+            cliquer(QStringLiteral("OK"))(dialogue);
+        });
+        QTest::keyClick(destinataire(f.get()), Qt::Key_F10);
+        QTRY_COMPARE(menu_ouvert(), f->Menu_principal->menu());
+        QTest::keyClick(menu_ouvert(), Qt::Key_F);
+        QTRY_COMPARE(r.restantes(), 0u);
+        QVERIFY(!f->Button_indice->isEnabled());
+        QVERIFY(!article(*f, QStringLiteral("Indice"))->isEnabled());
+        QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!f->Label_definition->isVisible());
+        QCOMPARE(f->Button_indice->accessibleDescription(),
+                 QStringLiteral("Pas d'indice : les indices sont désactivés dans les préférences."));
+        QVERIFY(f->close());
+    }
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")),
+             dix_lignes(cinq + QList<QByteArray>{"indices=0;repetitions=0; six ", "voix_fin=0;nommer_lettres=0;dictee=0;sept",
+                                                 "", "", "dix"}));
+    auto f = ouvrir_fenetre(d);
+    QVERIFY(!f->preferences_du_joueur().indices);
+    QVERIFY(!f->Button_indice->isEnabled());
+    QVERIFY(f->seance().options().sans_repetition);
+    QCOMPARE(r.vus, QStringList{QStringLiteral("Préférences")});
+}
+
+QTEST_MAIN(TestJeuPlus)
+#include "test_jeu_plus.moc"
