@@ -163,6 +163,20 @@ bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
     return true;
 }
 
+bool seance::jouer_mot_du_jour(jour_calendaire jour) {
+    const std::optional<std::size_t> k = indice_du_mot_du_jour(listes_.liste_mots, jour);
+    if (!k) return false;
+    partie_.oublier_issue();
+    observateur_.tuiles_liberees();
+    std::string mot(listes_.liste_mots[*k]);
+    definition_ = *k < listes_.liste_definitions.count() ? listes_.liste_definitions[*k] : std::string_view();
+    mot_recherche_ = mot;
+    observateur_.mot_tire_au_sort(definition_);
+    commencer_sur(std::move(mot));
+    observateur_.partie_a_montrer(partie_);
+    return true;
+}
+
 void seance::appliquer(const options_seance& options) {
     const bool nouveau_sac = options.sans_repetition && !options_.sans_repetition;
     options_ = options;

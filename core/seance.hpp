@@ -11,6 +11,7 @@
 
 #include "hasard.hpp"
 #include "listes.hpp"
+#include "mot_du_jour.hpp"
 #include "partie.hpp"
 #include "sac_de_tirage.hpp"
 #include "textes_partie.hpp"
@@ -114,6 +115,11 @@ public:
     // definition; the next game draws again. False, and nothing happens,
     // for a word that cannot be played.
     bool jouer_mot_ami(std::string_view mot, std::string_view definition);
+    // The day's word of the whole list, even in extract mode (every player
+    // of the list gets the same), with its own definition: the game in play
+    // is dropped, unreported, as for a friend's word. False, and nothing
+    // happens, when the list has no words.
+    bool jouer_mot_du_jour(jour_calendaire jour);
 
     // From the next draw, or the next hint.
     void appliquer(const options_seance& options);

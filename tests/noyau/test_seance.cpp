@@ -610,3 +610,52 @@ TEST_F(Seance, SansLaPreferenceLeTirageDuDessin) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ the day's word
+
+namespace {
+
+constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
+
+}  // namespace
+
+// The word is the list's word of the day with its own definition, and the
+// game after it draws again.
+TEST_F(Seance, LeMotDuJourAvecSaDefinition) {
+    const std::string texte = "chat;f\xE9lin\nchien;canid\xE9\nrat;rongeur\nours;plantigrade\n";
+    jouer_sur(texte);
+    const std::size_t k = *indice_du_mot_du_jour(lire(texte).liste_mots, jour_j);
+    const std::string mot(lire(texte).liste_mots[k]);
+    const std::string definition(lire(texte).liste_definitions[k]);
+    jouer("z");
+    o.evenements.clear();
+    ASSERT_TRUE(s.jouer_mot_du_jour(jour_j));
+    EXPECT_EQ(o.evenements[0], "tuiles");
+    EXPECT_EQ(o.evenements[1], "tire [" + definition + "]");
+    EXPECT_EQ(o.evenements[3], "commencee " + mot);
+    EXPECT_EQ(s.partie().mot_tire(), mot);
+    EXPECT_EQ(s.definition(), definition);
+    EXPECT_EQ(s.mot_recherche(), mot);
+    EXPECT_FALSE(s.partie().lettre_jouee('z'));
+    EXPECT_TRUE(std::none_of(o.evenements.begin(), o.evenements.end(),
+                             [](const std::string& e) { return e.starts_with("dialogue"); }));
+}
+
+// The whole list's word, never the extract's, and no letter of the extract played.
+TEST_F(Seance, LeMotDuJourSurUnExtrait) {
+    const std::string texte = "chat\nchien\nrat\nours\nlion\nloup\n";
+    jouer_sur(texte);
+    s.extraire("ch", "");
+    s.commencer_extrait("c");
+    s.premiere_partie_sur_l_extrait();
+    ASSERT_TRUE(s.jouer_mot_du_jour(jour_j));
+    const std::size_t k = *indice_du_mot_du_jour(lire(texte).liste_mots, jour_j);
+    EXPECT_EQ(s.partie().mot_tire(), lire(texte).liste_mots[k]);
+    EXPECT_FALSE(s.partie().lettre_jouee('c'));
+    EXPECT_TRUE(s.mode_extrait());
+}
+
+TEST_F(Seance, PasDeMotDuJourSansListe) {
+    EXPECT_FALSE(s.jouer_mot_du_jour(jour_j));
+    EXPECT_TRUE(o.evenements.empty());
+}
