@@ -305,6 +305,7 @@ void TForm1::creer_menu()
     Menu_principal = new MenuPrincipal(this, c, touches_menu::par_la_fenetre);
     Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
     Champ_proposition = new ChampProposition(this, [this](const QString& m) { proposer_mot(m); });
+    creer_menu_du_jour();
 }
 
 void TForm1::relier_evenements()
@@ -434,6 +435,7 @@ void TForm1::FormCreate(QObject* Sender)
     const lecture_reglages lus = lire_reglages(fichier_parametres_);
     lignes_reservees_ = lus.valeurs.reservees;
     appliquer_preferences(lire_preferences(lignes_reservees_));
+    lire_etat_du_jour();
     if (lus.existe) {
         seance_.choisir_liste(lus.valeurs.dossier_liste, lus.valeurs.nom_liste);
         lecture_de_demarrage_ = lecture_de_demarrage::choix;
@@ -587,6 +589,7 @@ reglages TForm1::valeurs_parametres() const
     reglages r{seance_.dossier_liste(), seance_.nom_liste(), RadioGroup_longueur_mot->itemIndex(),
                RadioGroup_nb_essais->itemIndex(), Color(), lignes_reservees_};
     if (lire_preferences(r.reservees) != preferences_) ecrire_preferences(preferences_, r.reservees);
+    ecrire_ligne_du_jour(r.reservees);
     return r;
 }
 
@@ -669,9 +672,11 @@ resultat_lecture TForm1::lire_liste_choisie(const std::string& chemin, std::size
     return r;
 }
 
-void TForm1::SpeedButton1Click(QObject*)
+void TForm1::SpeedButton1Click(QObject*) { choisir_une_liste(nom_qt(seance_.dossier_liste())); }
+
+void TForm1::choisir_une_liste(const QString& dossier_de_depart)
 {
-    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), nom_qt(seance_.dossier_liste()),
+    const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), dossier_de_depart,
                                         filtre_listes());
     if (!choisi) return;
     const QFileInfo fichier(*choisi);
@@ -804,7 +809,11 @@ void TForm1::tuile_jouee(int i, bool jouee)
 
 void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_qt(message)); }
 
-void TForm1::partie_a_montrer(const partie&) { af_resultat_tirage(); }
+void TForm1::partie_a_montrer(const partie& p)
+{
+    af_resultat_tirage();
+    if (suivi_du_jour_) suivi_du_jour_->apres_un_coup(p);
+}
 
 void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique)
 {
@@ -818,6 +827,7 @@ void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::st
     historique_.ajouter(ligne_historique);
     revision_historique_ = Memo1->revision();
     sauver_historique_en_silence();
+    noter_la_fin_du_jour();
 }
 
 void TForm1::jouer_lettre(char c) { seance_.jouer_lettre(c); }
@@ -865,6 +875,7 @@ void TForm1::partie_commencee(const partie& p)
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
     decrire_pour_lecteur(Button_indice, QString());
+    suivre_le_jour(p);
 }
 
 int TForm1::dialogue_fin_partie(const QString& message)
@@ -930,6 +941,7 @@ void TForm1::Button_statistiquesClick(QObject*)
 {
     synchroniser_historique();
     DialogueStatistiques d(this, calculer_statistiques(historique_.lignes()), couleur_qt(Color()));
+    d.montrerSeriesDuJour(serie_du_jour(etat_du_jour_, jour_du_joueur()), etat_du_jour_.meilleure_serie);
     d.exec();
 }
 
@@ -1057,6 +1069,8 @@ void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
     } else if (Key == Qt::Key_M) {
         Key = 0;
         ouvrir_proposition();
+    } else if (touche_du_jour(Key)) {
+        Key = 0;
     }
 }
 

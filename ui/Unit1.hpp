@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 #include "storage/preferences.hpp"
+
+class QAction;
 
 class TForm1 : public FenetreDessin, private observateur_seance {
     Q_OBJECT
@@ -151,6 +154,18 @@ public:
     const ::preferences& preferences_du_joueur() const { return preferences_; }
     void appliquer_preferences(const ::preferences& p);
 
+    // The day's word, printing and the shipped lists (Unit1_jour.cpp)
+    // Ctrl+J: the day's game, or its result once played today.
+    void Mot_du_jourClick();
+    void Copier_resultat_du_jourClick();
+    void Imprimer_la_listeClick();
+    void Enregistrer_en_pdfClick();
+    // The list dialog of SpeedButton1, opened in the shipped lists' folder.
+    void Listes_fourniesClick();
+    const etat_mot_du_jour& etat_du_jour() const { return etat_du_jour_; }
+    // The player's day, by the local clock unless a test sets another.
+    void choisir_horloge(std::function<jour_calendaire()> horloge) { horloge_ = std::move(horloge); }
+
     // History and web
     void Button1Click(QObject* Sender);
     void Memo1DblClick(QObject* Sender);
@@ -229,6 +244,19 @@ private:
     void extraction_commencee() override;
     void extrait_construit(std::optional<std::size_t> nombre) override;
     QString bilan_de_la_liste(const std::string& chemin) const;
+    void choisir_une_liste(const QString& dossier_de_depart);
+
+    // The day's word (Unit1_jour.cpp).
+    void creer_menu_du_jour();
+    jour_calendaire jour_du_joueur() const;
+    void lire_etat_du_jour();
+    void ecrire_ligne_du_jour(lignes_reservees& lignes) const;
+    // Ctrl+J and Ctrl+P; true when the key was one of them.
+    bool touche_du_jour(int touche);
+    void suivre_le_jour(const partie& p);
+    void noter_la_fin_du_jour();
+    void montrer_resultat_du_jour();
+    QString nom_a_imprimer() const;
     void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;
@@ -255,6 +283,14 @@ private:
     enum class lecture_de_demarrage { aucune, choix, relecture };
     lecture_de_demarrage lecture_de_demarrage_ = lecture_de_demarrage::aucune;
     QStringList dits_au_choix_;
+    // As read from settings line 8; written back only once it changed.
+    etat_mot_du_jour etat_du_jour_;
+    // While the day's game is in play, and the day it was asked on.
+    std::optional<suivi_du_jour> suivi_du_jour_;
+    jour_calendaire jour_du_jeu_{};
+    bool partie_du_jour_demandee_ = false;
+    std::function<jour_calendaire()> horloge_;
+    QAction* copier_du_jour_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -261,9 +261,28 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     colonne->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Outside the layout as "Imprimer…" is, for the same reason.
+void DialogueStatistiques::montrerSeriesDuJour(int serie, int meilleure)
+{
+    const QString t = QStringLiteral("Série du mot du jour : %1\nMeilleure série du jour : %2").arg(serie).arg(meilleure);
+    if (!series_du_jour_) series_du_jour_ = texte(this, t, 13);
+    series_du_jour_->setText(t);
+    series_du_jour_->setAccessibleName(QString(t).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    series_du_jour_->adjustSize();
+    placer_a_cote_de_fermer();
+}
+
+void DialogueStatistiques::placer_a_cote_de_fermer()
+{
+    imprimer_->move(graphique_->geometry().right() + 1 - imprimer_->width(), fermer_->y());
+    if (series_du_jour_)
+        series_du_jour_->move(graphique_->geometry().left(),
+                              fermer_->y() + (fermer_->height() - series_du_jour_->height()) / 2);
+}
+
 bool DialogueStatistiques::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == fermer_ && (evenement->type() == QEvent::Move || evenement->type() == QEvent::Resize))
-        imprimer_->move(graphique_->geometry().right() + 1 - imprimer_->width(), fermer_->y());
+        placer_a_cote_de_fermer();
     return QDialog::eventFilter(objet, evenement);
 }

@@ -14,6 +14,7 @@
 
 #include "storage/statistiques.hpp"
 
+class QLabel;
 class QPushButton;
 
 // Each figure the dialog shows, caption and value, then the words lost lately.
@@ -48,13 +49,19 @@ public:
     GraphiqueLongueurs* graphique() const { return graphique_; }
     // "Imprimer…": what the dialog shows, on paper.
     QPushButton* boutonImprimer() const { return imprimer_; }
+    // The daily word's series, left of "Fermer" on its row; none until shown.
+    void montrerSeriesDuJour(int serie, int meilleure);
+    QLabel* seriesDuJour() const { return series_du_jour_; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    void placer_a_cote_de_fermer();
+
     statistiques statistiques_;
     QPushButton* fermer_ = nullptr;
     GraphiqueLongueurs* graphique_ = nullptr;
     QPushButton* imprimer_ = nullptr;
+    QLabel* series_du_jour_ = nullptr;
 };

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's commands added around the game: the day's word, printing the
+// list and opening the shipped lists. Kept apart from Unit1.cpp, whose
+// handlers only call into here.
+#include <QAction>
+#include <QKeySequence>
+#include <QPushButton>
+
+#include "Unit1.hpp"
+#include "impression.hpp"
+#include "partage_mot_du_jour.hpp"
+#include "storage/emplacements.hpp"
+#include "texte_qt.hpp"
+
+namespace {
+
+// Settings line 8, among lines 6 to 10.
+constexpr std::size_t ligne_du_jour = 2;
+
+}  // namespace
+
+void TForm1::creer_menu_du_jour()
+{
+    Menu_principal->ajouter(groupe_menu::partie, QStringLiteral("Mot du &jour"), [this] { Mot_du_jourClick(); },
+                            QKeySequence(Qt::CTRL | Qt::Key_J));
+    copier_du_jour_ = Menu_principal->ajouter(groupe_menu::partie, QStringLiteral("&Copier le résultat du jour"),
+                                              [this] { Copier_resultat_du_jourClick(); });
+    copier_du_jour_->setEnabled(false);
+    Menu_principal->ajouter(groupe_menu::listes, QStringLiteral("&Listes fournies"), [this] { Listes_fourniesClick(); });
+    Menu_principal->ajouter(groupe_menu::listes, QStringLiteral("Imp&rimer la liste…"), [this] { Imprimer_la_listeClick(); },
+                            QKeySequence::Print);
+    Menu_principal->ajouter(groupe_menu::listes, QStringLiteral("&Enregistrer en PDF"), [this] { Enregistrer_en_pdfClick(); });
+}
+
+jour_calendaire TForm1::jour_du_joueur() const { return horloge_ ? horloge_() : aujourd_hui(); }
+
+void TForm1::lire_etat_du_jour()
+{
+    etat_du_jour_ = lire_mot_du_jour(lignes_reservees_[ligne_du_jour]);
+    copier_du_jour_->setEnabled(deja_joue(etat_du_jour_, jour_du_joueur()));
+}
+
+// The line as read stays byte for byte, whatever the preferences wrote
+// there, until the day's state changes.
+void TForm1::ecrire_ligne_du_jour(lignes_reservees& lignes) const
+{
+    const std::string& lue = lignes_reservees_[ligne_du_jour];
+    lignes[ligne_du_jour] = lire_mot_du_jour(lue) == etat_du_jour_ ? lue : ligne_mot_du_jour(etat_du_jour_);
+}
+
+bool TForm1::touche_du_jour(int touche)
+{
+    if (touche == Qt::Key_J) {
+        Mot_du_jourClick();
+    } else if (touche == Qt::Key_P) {
+        Imprimer_la_listeClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Asked again while the day's game is in play, it goes on as it is.
+void TForm1::Mot_du_jourClick()
+{
+    const jour_calendaire jour = jour_du_joueur();
+    if (deja_joue(etat_du_jour_, jour)) {
+        montrer_resultat_du_jour();
+        return;
+    }
+    if (suivi_du_jour_ && jour == jour_du_jeu_) return;
+    partie_du_jour_demandee_ = true;
+    jour_du_jeu_ = jour;
+    if (!seance_.jouer_mot_du_jour(jour)) {
+        partie_du_jour_demandee_ = false;
+        message_simple(this, QStringLiteral("La liste n'a aucun mot : pas de mot du jour."));
+    }
+}
+
+// Any game started otherwise is not the day's.
+void TForm1::suivre_le_jour(const partie& p)
+{
+    if (!std::exchange(partie_du_jour_demandee_, false)) {
+        suivi_du_jour_.reset();
+        return;
+    }
+    suivi_du_jour_.emplace();
+    suivi_du_jour_->commencer(p);
+}
+
+void TForm1::noter_la_fin_du_jour()
+{
+    if (!suivi_du_jour_ || !suivi_du_jour_->resultat()) return;
+    noter_le_jour(etat_du_jour_, jour_du_jeu_, *suivi_du_jour_->resultat());
+    suivi_du_jour_.reset();
+    copier_du_jour_->setEnabled(true);
+}
+
+void TForm1::montrer_resultat_du_jour()
+{
+    const jour_calendaire jour = *etat_du_jour_.dernier_jour;
+    const QString texte = texte_a_partager(jour, etat_du_jour_.resultat);
+    DialogueMessage d(this, QStringLiteral("Trilvane : mot du jour"),
+                      QStringLiteral("Le mot du jour est déjà joué aujourd'hui.\n\n") + texte, icone::information, 400);
+    d.ajouterBouton(QStringLiteral("Copier le résultat"), 1);
+    d.ajouterBouton(QStringLiteral("Fermer"), 2);
+    d.disposerBoutons();
+    d.setResultatEchap(2);
+    d.setResultatFermeture(2);
+    if (d.executer() == 1) copier_le_resultat(jour, etat_du_jour_.resultat);
+}
+
+void TForm1::Copier_resultat_du_jourClick()
+{
+    if (etat_du_jour_.dernier_jour) copier_le_resultat(*etat_du_jour_.dernier_jour, etat_du_jour_.resultat);
+}
+
+// The list's name, or the extract's, as the print's title and file name.
+QString TForm1::nom_a_imprimer() const
+{
+    const QString liste = nom_qt(seance_.nom_liste());
+    return seance_.mode_extrait() ? QStringLiteral("extrait de ") + liste : liste;
+}
+
+void TForm1::Imprimer_la_listeClick()
+{
+    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait());
+    imprimer_avec_dialogue(this, titre_de_liste(nom_a_imprimer(), entrees.size()), entrees);
+}
+
+void TForm1::Enregistrer_en_pdfClick()
+{
+    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait());
+    enregistrer_pdf_avec_dialogue(this, nom_a_imprimer(), titre_de_liste(nom_a_imprimer(), entrees.size()), entrees);
+}
+
+void TForm1::Listes_fourniesClick()
+{
+    choisir_une_liste(nom_qt(emplacements_pour(nom_systeme(chemin_programme_)).dossier_listes));
+}
