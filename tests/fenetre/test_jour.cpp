@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The day's word in the window (played to its end, kept in the settings,
+// its result shown and copied, its series in the statistics), the list
+// printed and saved as a PDF from the menu, and the shipped lists' dialog.
+
+#include <QAccessible>
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintDialog>
+
+#include "core/mot_du_jour.hpp"
+#include "ui/dialogue_statistiques.hpp"
+#include "ui/impression.hpp"
+#include "ui/partage_mot_du_jour.hpp"
+#include "outils.hpp"
+
+namespace {
+
+constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
+
+const QByteArray animaux = cp("chat;félin\r\nchien;canidé\r\nrat;rongeur\r\nours;plantigrade\r\nlion;fauve\r\n"
+                              "loup;canidé\r\nbouc;caprin\r\npoule;gallinacé\r\n");
+
+QWidget* destinataire(QWidget* fenetre)
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : fenetre;
+}
+
+QAction* article(TForm1& f, const QString& texte)
+{
+    for (QAction* a : f.Menu_principal->menu()->actions())
+        if (a->text().remove(QLatin1Char('&')) == texte) return a;
+    return nullptr;
+}
+
+// The day's word, worked out from the words alone.
+std::string mot_du_jour_de(const std::vector<std::string>& mots, jour_calendaire jour)
+{
+    liste_textes l;
+    for (const auto& m : mots) l.ajouter(m);
+    return mots[*indice_du_mot_du_jour(l, jour)];
+}
+
+const std::vector<std::string> mots_animaux{"chat", "chien", "rat", "ours", "lion", "loup", "bouc", "poule"};
+
+std::unique_ptr<TForm1> fenetre_du_jour(const Dossier& d, jour_calendaire jour)
+{
+    auto f = ouvrir_fenetre(d);
+    f->choisir_horloge([jour] { return jour; });
+    return f;
+}
+
+// Every letter of the word once, after a letter it does not hold.
+QByteArray coups_gagnants(const std::string& mot)
+{
+    QByteArray lettres("z");
+    for (char c : mot)
+        if (!lettres.contains(c)) lettres += c;
+    return lettres;
+}
+
+int pages_du_pdf(const QByteArray& pdf)
+{
+    return int(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page ")) +
+               pdf.count(QByteArray("/Type /Page/")) + pdf.count(QByteArray("/Type /Page>")));
+}
+
+QByteArray lire_fichier(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestJour : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparer_les_tests_de_fenetre(); }
+    void partie_du_jour_jusqu_au_bout();
+    void meme_mot_dans_deux_fenetres_data();
+    void meme_mot_dans_deux_fenetres();
+    void serie_dans_les_statistiques_data();
+    void serie_dans_les_statistiques();
+    void pdf_depuis_le_menu_data();
+    void pdf_depuis_le_menu();
+    void impression_par_ctrl_p();
+    void listes_fournies_dans_leur_dossier();
+    void reglages_intacts_sans_le_jour_data();
+    void reglages_intacts_sans_le_jour();
+    void articles_par_le_lecteur();
+};
+
+// Ctrl+J, a miss then the word: recorded as any game, the day in line 8
+// after the close, its result shown and copied when asked again.
+void TestJour::partie_du_jour_jusqu_au_bout()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    const std::string mot = mot_du_jour_de(mots_animaux, jour_j);
+    QString attendu_copie;
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        QVERIFY(!article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+        QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f->seance().partie().mot_tire(), mot);
+        QVERIFY(!f->seance().definition().empty());
+
+        r.puis(cliquer(QStringLiteral("Continuer")));
+        jouer(*f, coups_gagnants(mot).constData());
+        QTRY_COMPARE(r.restantes(), 0u);
+        QVERIFY2(r.vus.value(0).contains(QStringLiteral("Partie gagnée")), qPrintable(r.vus.join('|')));
+        QVERIFY(lignes(f->Memo1).constLast().contains(QStringLiteral("<%1>").arg(QString::fromStdString(mot))));
+
+        const etat_mot_du_jour& e = f->etat_du_jour();
+        QCOMPARE(e.dernier_jour, std::optional(jour_j));
+        QVERIFY(e.resultat.gagne);
+        QCOMPARE(e.resultat.rates, 1);
+        QCOMPARE(e.resultat.coups.size(), std::size_t(coups_gagnants(mot).size()));
+        QCOMPARE(e.resultat.coups.front(), coup_du_jour::rate);
+        QCOMPARE(e.serie, 1);
+        // The game that followed is an ordinary one: its end changes nothing of the day.
+        QVERIFY(article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        article(*f, QStringLiteral("Copier le résultat du jour"))->trigger();
+        attendu_copie = texte_a_partager(jour_j, e.resultat);
+        QCOMPARE(QGuiApplication::clipboard()->text(), attendu_copie);
+        QVERIFY(!attendu_copie.contains(QString::fromStdString(mot), Qt::CaseInsensitive));
+        f->close();
+    }
+    const etat_mot_du_jour lu = lire_mot_du_jour(d.lignes_parametres().value(7).toStdString());
+    QCOMPARE(lu.dernier_jour, std::optional(jour_j));
+    QCOMPARE(lu.serie, 1);
+
+    // The same day again: the result, and its copy, instead of a game.
+    auto f = fenetre_du_jour(d, jour_j);
+    const std::string avant = f->seance().partie().mot_tire();
+    QGuiApplication::clipboard()->clear();
+    r.vus.clear();
+    r.puis(cliquer(QStringLiteral("Copier le résultat")));
+    QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
+    QTRY_COMPARE(r.vus.size(), 1);
+    QVERIFY(r.vus[0].startsWith(QStringLiteral("Le mot du jour est déjà joué aujourd'hui.")));
+    QVERIFY(r.vus[0].endsWith(attendu_copie));
+    QCOMPARE(QGuiApplication::clipboard()->text(), attendu_copie);
+    QCOMPARE(f->seance().partie().mot_tire(), avant);
+    QCOMPARE(f->seance().partie().nb_reussis() + f->seance().partie().nb_rates(), 0);
+
+    // The next day is a new game, and the series goes on.
+    f->choisir_horloge([] { return jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}; });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(r.vus.size(), 1);
+    QCOMPARE(f->seance().partie().mot_tire(),
+             mot_du_jour_de(mots_animaux, jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}));
+}
+
+void TestJour::meme_mot_dans_deux_fenetres_data()
+{
+    QTest::addColumn<int>("decalage");
+    for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QString::number(j))) << j;
+}
+
+// Another folder, other definitions, the same words: the same word.
+void TestJour::meme_mot_dans_deux_fenetres()
+{
+    QFETCH(int, decalage);
+    const jour_calendaire jour{std::chrono::sys_days(jour_j) + std::chrono::days(decalage)};
+    Dossier a, b;
+    a.liste_et_parametres(animaux, 0, 3);
+    QByteArray sans_definitions;
+    for (const auto& m : mots_animaux) sans_definitions += QByteArray::fromStdString(m) + "\n";
+    b.liste_et_parametres(sans_definitions, 0, 3);
+    Repondeur r;
+    auto fa = fenetre_du_jour(a, jour);
+    auto fb = fenetre_du_jour(b, jour);
+    fa->Mot_du_jourClick();
+    fb->Mot_du_jourClick();
+    QCOMPARE(fa->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
+    QCOMPARE(fb->seance().partie().mot_tire(), fa->seance().partie().mot_tire());
+    QCOMPARE(r.vus, QStringList());
+}
+
+void TestJour::serie_dans_les_statistiques_data()
+{
+    QTest::addColumn<QString>("ligne8");
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<QString>("attendu");
+    const QString la_veille = QStringLiteral("jour=2026-12-16;fin=gagne;rates=0;essais=7;coups=ooo;serie=4;meilleure=6");
+    QTest::newRow("jamais joué") << QString() << 0 << QStringLiteral("Série du mot du jour : 0\nMeilleure série du jour : 0");
+    QTest::newRow("joué la veille") << la_veille << 0
+                                    << QStringLiteral("Série du mot du jour : 4\nMeilleure série du jour : 6");
+    QTest::newRow("un jour manqué") << la_veille << 2
+                                    << QStringLiteral("Série du mot du jour : 0\nMeilleure série du jour : 6");
+}
+
+// Its place is free on the row of "Fermer", in the dialog; a game of the
+// day after the day before carries the series on.
+void TestJour::serie_dans_les_statistiques()
+{
+    QFETCH(QString, ligne8);
+    QFETCH(int, decalage);
+    QFETCH(QString, attendu);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), animaux);
+    d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                  QStringLiteral("11597567"), QString(), QString(), ligne8});
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(decalage)});
+    QString vu;
+    r.puis([&](QWidget* w) {
+        auto* s = qobject_cast<DialogueStatistiques*>(w);
+        QVERIFY(s && s->seriesDuJour());
+        vu = s->seriesDuJour()->text();
+        QVERIFY(s->seriesDuJour()->isVisible());
+        const QRect place = s->seriesDuJour()->geometry();
+        QVERIFY(QRect(QPoint(), s->size()).contains(place));
+        for (QWidget* autre : s->findChildren<QWidget*>())
+            if (autre != s->seriesDuJour() && autre->isVisible() && autre->parentWidget() == s)
+                QVERIFY2(!autre->geometry().intersects(place), qPrintable(autre->objectName()));
+        if (QTest::currentDataTag() == QByteArray("joué la veille"))
+            QVERIFY(s->grab().save(QStringLiteral(DOSSIER_IMAGES "/statistiques_serie_du_jour.png")));
+        s->accept();
+    });
+    f->Button_statistiquesClick(f->Button_statistiques);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(vu, attendu);
+
+    if (decalage != 0) return;
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    f->Mot_du_jourClick();
+    jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->etat_du_jour().serie, ligne8.isEmpty() ? 1 : 5);
+    QCOMPARE(f->etat_du_jour().meilleure_serie, ligne8.isEmpty() ? 1 : 6);
+}
+
+void TestJour::pdf_depuis_le_menu_data()
+{
+    QTest::addColumn<bool>("extrait");
+    QTest::newRow("la liste") << false;
+    QTest::newRow("un extrait") << true;
+}
+
+// Into the home folder the dialog proposes, as many pages as the layout
+// of what is played on.
+void TestJour::pdf_depuis_le_menu()
+{
+    QFETCH(bool, extrait);
+    QTemporaryDir maison;
+    const QByteArray ancienne = qgetenv("HOME");
+    qputenv("HOME", maison.path().toLocal8Bit());
+    Dossier d;
+    QByteArray longue;
+    for (int i = 0; i < 300; ++i) longue += "mot" + QByteArray::number(i) + ";une d\xE9" "finition assez longue pour prendre deux lignes du papier imprim\xE9\r\n";
+    d.liste_et_parametres(longue, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    if (extrait) {
+        f->seance().extraire("mot1", "");
+        f->seance().commencer_extrait("");
+    }
+    r.puis([](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
+    qputenv("HOME", ancienne);
+    QCOMPARE(r.vus, QStringList{QStringLiteral("Enregistrer en PDF")});
+    const QString nom = extrait ? QStringLiteral("extrait de liste.txt") : QStringLiteral("liste.txt");
+    const QByteArray pdf = lire_fichier(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")));
+    QVERIFY(pdf.startsWith("%PDF"));
+
+    const QList<entree_a_imprimer> entrees = entrees_de_la_liste(f->seance().listes(), extrait);
+    QCOMPARE(entrees.size(), extrait ? 111 : 300);  // mot1, mot10..19, mot100..199
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter modele(&tampon);
+    const QString titre = titre_de_liste(nom, entrees.size());
+    preparer_pdf(modele, titre);
+    const qsizetype attendues = composer(titre, entrees, gabarit_pour(modele)).pages.size();
+    QVERIFY(attendues >= 2);
+    QCOMPARE(pages_du_pdf(pdf), int(attendues));
+}
+
+// Ctrl+P opens the print dialog, on the list's title.
+void TestJour::impression_par_ctrl_p()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    r.puis([](QWidget* w) {
+        QVERIFY(qobject_cast<QPrintDialog*>(w));
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, QStringList{QStringLiteral("Imprimer")});
+}
+
+// The same dialog as SpeedButton1's, in the shipped lists' folder rather
+// than the current list's, and a choice there loads as one made there.
+void TestJour::listes_fournies_dans_leur_dossier()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    d.liste_par_defaut(cp("pomme;fruit\r\n"));
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QStringList dossiers;
+    const auto noter_et = [&](Repondeur::action a) {
+        return [&, a](QWidget* w) {
+            auto* dialogue = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialogue);
+            dossiers << QDir(dialogue->directory()).canonicalPath();
+            a(w);
+        };
+    };
+    r.puis(noter_et(annuler_le_fichier()));
+    f->SpeedButton1Click(f->SpeedButton1);
+    r.puis(noter_et(choisir_le_fichier(d.chemin(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")))));
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(dossiers, (QStringList{QDir(d.racine()).canonicalPath(),
+                                    QDir(d.chemin(QStringLiteral("dictionnaires"))).canonicalPath()}));
+    QCOMPARE(f->seance().nom_liste(), std::string("mini liste 1461 mots.txt"));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("mini liste 1461 mots.txt"));
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("pomme"));
+    QCOMPARE(d.lignes_parametres().value(1), QStringLiteral("mini liste 1461 mots.txt"));
+}
+
+void TestJour::reglages_intacts_sans_le_jour_data()
+{
+    QTest::addColumn<QByteArray>("ligne8");
+    QTest::newRow("vide") << QByteArray();
+    QTest::newRow("un jour joué") << QByteArray("jour=2026-12-16;fin=perdu;rates=3;essais=3;coups=fff;serie=2;meilleure=9");
+    QTest::newRow("illisible") << QByteArray(" jour = hier ;x=\xE9");
+    QTest::newRow("des préférences") << QByteArray("jour=2026-12-16;serie=2;meilleure_serie=3;futur=1");
+}
+
+// An ordinary game, a change of the preferences: line 8 as it was.
+void TestJour::reglages_intacts_sans_le_jour()
+{
+    QFETCH(QByteArray, ligne8);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), animaux);
+    QByteArray octets = d.racine().toUtf8() + "\r\nliste.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n" + ligne8 + "\r\n\r\n\r\n";
+    d.ecrire(QStringLiteral("trilvane.ini"), octets);
+    Repondeur r;
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        r.puis(cliquer(QStringLiteral("Continuer")));
+        jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+        QTRY_COMPARE(r.restantes(), 0u);
+        f->close();
+    }
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), octets);
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        ::preferences p = f->preferences_du_joueur();
+        p.indices = false;
+        f->appliquer_preferences(p);
+        f->close();
+    }
+    const QList<QByteArray> apres = d.lire(QStringLiteral("trilvane.ini")).split('\n');
+    QCOMPARE(apres.value(5), QByteArray("indices=0;repetitions=0\r"));
+    QCOMPARE(apres.value(7), ligne8 + "\r");
+}
+
+// Every new item has its name for a reader and can be pressed through it.
+void TestJour::articles_par_le_lecteur()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(f->Menu_principal->menu());
+    QVERIFY(lu);
+    QStringList noms;
+    QAccessibleInterface* du_jour = nullptr;
+    for (int n = 0; n < lu->childCount(); ++n) {
+        noms << lu->child(n)->text(QAccessible::Name);
+        if (noms.last() == QStringLiteral("Mot du jour")) du_jour = lu->child(n);
+    }
+    for (const char* nom : {"Mot du jour", "Copier le résultat du jour", "Listes fournies", "Imprimer la liste…",
+                            "Enregistrer en PDF"})
+        QVERIFY2(noms.contains(QString::fromUtf8(nom)), nom);
+    QVERIFY(du_jour);
+    du_jour->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
+}
+
+QTEST_MAIN(TestJour)
+#include "test_jour.moc"
