@@ -84,6 +84,7 @@ class TestJour : public QObject {
 private slots:
     void initTestCase() { preparer_les_tests_de_fenetre(); }
     void partie_du_jour_jusqu_au_bout();
+    void partie_du_jour_abandonnee();
     void meme_mot_dans_deux_fenetres_data();
     void meme_mot_dans_deux_fenetres();
     void serie_dans_les_statistiques_data();
@@ -126,7 +127,6 @@ void TestJour::partie_du_jour_jusqu_au_bout()
         QCOMPARE(e.resultat.coups.size(), std::size_t(coups_gagnants(mot).size()));
         QCOMPARE(e.resultat.coups.front(), coup_du_jour::rate);
         QCOMPARE(e.serie, 1);
-        // The game that followed is an ordinary one: its end changes nothing of the day.
         QVERIFY(article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
         QGuiApplication::clipboard()->clear();
         article(*f, QStringLiteral("Copier le résultat du jour"))->trigger();
@@ -159,6 +159,26 @@ void TestJour::partie_du_jour_jusqu_au_bout()
     QCOMPARE(r.vus.size(), 1);
     QCOMPARE(f->seance().partie().mot_tire(),
              mot_du_jour_de(mots_animaux, jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}));
+}
+
+// Dropped for another game (the panel), the day is not played: the game
+// won after it is not the day's, and the day's can be asked again.
+void TestJour::partie_du_jour_abandonnee()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    f->Mot_du_jourClick();
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+    QVERIFY(!article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+    f->Mot_du_jourClick();
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
+    QCOMPARE(r.vus, QStringList{r.vus.value(0)});
 }
 
 void TestJour::meme_mot_dans_deux_fenetres_data()
