@@ -163,13 +163,14 @@ bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
     return true;
 }
 
-bool seance::jouer_mot_du_jour(jour_calendaire jour) {
-    const std::optional<std::size_t> k = indice_du_mot_du_jour(listes_.liste_mots, jour);
+bool seance::jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste_entiere) {
+    const listes_de_mots& l = liste_entiere && liste_entiere->liste_mots.count() > 0 ? *liste_entiere : listes_;
+    const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots, jour);
     if (!k) return false;
     partie_.oublier_issue();
     observateur_.tuiles_liberees();
-    std::string mot(listes_.liste_mots[*k]);
-    definition_ = *k < listes_.liste_definitions.count() ? listes_.liste_definitions[*k] : std::string_view();
+    std::string mot(l.liste_mots[*k]);
+    definition_ = *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view();
     mot_recherche_ = mot;
     observateur_.mot_tire_au_sort(definition_);
     commencer_sur(std::move(mot));

@@ -117,9 +117,11 @@ public:
     bool jouer_mot_ami(std::string_view mot, std::string_view definition);
     // The day's word of the whole list, even in extract mode (every player
     // of the list gets the same), with its own definition: the game in play
-    // is dropped, unreported, as for a friend's word. False, and nothing
-    // happens, when the list has no words.
-    bool jouer_mot_du_jour(jour_calendaire jour);
+    // is dropped, unreported, as for a friend's word. liste_entiere: the
+    // list read without the minimum length, so that the length option does
+    // not change the day's word; without it, the lists in play. False, and
+    // nothing happens, when the list has no words.
+    bool jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste_entiere = nullptr);
 
     // From the next draw, or the next hint.
     void appliquer(const options_seance& options);

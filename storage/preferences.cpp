@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferences.hpp"
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -41,38 +40,6 @@ std::optional<bool> booleen(std::string_view v) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> compte(std::string_view v) {
-    if (v.empty() || v.size() > 9) return std::nullopt;
-    std::int32_t n = 0;
-    for (char c : v) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-bool chiffres(std::string_view s) {
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-std::optional<std::string> jour(std::string_view v) {
-    if (v.empty()) return std::string();
-    if (v.size() != 10 || v[4] != '-' || v[7] != '-') return std::nullopt;
-    const std::string_view a = v.substr(0, 4), m = v.substr(5, 2), j = v.substr(8, 2);
-    if (!chiffres(a) || !chiffres(m) || !chiffres(j)) return std::nullopt;
-    const auto nombre = [](std::string_view s) {
-        unsigned n = 0;
-        for (char c : s) n = n * 10 + static_cast<unsigned>(c - '0');
-        return n;
-    };
-    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(nombre(a))),
-                                           std::chrono::month(nombre(m)), std::chrono::day(nombre(j))};
-    if (!date.ok()) return std::nullopt;
-    return std::string(v);
-}
-
 std::string texte_booleen(bool b) { return b ? "1" : "0"; }
 
 // One key of ours: how a line's value sets it, and how it is written.
@@ -110,14 +77,6 @@ const std::vector<cle_connue>& cles() {
          [](const preferences& p) { return texte_booleen(p.nommer_lettres); }},
         {1, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
          [](const preferences& p) { return texte_booleen(p.dictee); }},
-        {2, "jour", lecture(jour, [](preferences& p) -> std::string& { return p.mot_du_jour.dernier_jour; }),
-         // A day the line could not read back is not written.
-         [](const preferences& p) { return jour(p.mot_du_jour.dernier_jour).value_or(std::string()); }},
-        {2, "serie", lecture(compte, [](preferences& p) -> std::int32_t& { return p.mot_du_jour.serie; }),
-         [](const preferences& p) { return std::to_string(p.mot_du_jour.serie); }},
-        {2, "meilleure_serie",
-         lecture(compte, [](preferences& p) -> std::int32_t& { return p.mot_du_jour.meilleure_serie; }),
-         [](const preferences& p) { return std::to_string(p.mot_du_jour.meilleure_serie); }},
     };
     return toutes;
 }
@@ -128,7 +87,7 @@ const cle_connue* trouver(int ligne, std::string_view nom) {
     return nullptr;
 }
 
-constexpr int lignes_utilisees = 3;
+constexpr int lignes_utilisees = 2;
 
 }  // namespace
 

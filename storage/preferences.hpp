@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The player's preferences, kept in settings lines 6 to 8 as "cle=valeur"
-// pairs joined by ';', in ASCII: line 6 the game's, line 7 the voice's,
-// line 8 the daily word's. Lines 9 and 10 are left as they are.
+// The player's preferences, kept in settings lines 6 and 7 as "cle=valeur"
+// pairs joined by ';', in ASCII: line 6 the game's, line 7 the voice's.
+// Line 8 is the daily word's (core/mot_du_jour.hpp); lines 8 to 10 are left
+// as they are.
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-struct mot_du_jour_joue {
-    std::string dernier_jour;  // YYYY-MM-DD, or empty
-    std::int32_t serie = 0;
-    std::int32_t meilleure_serie = 0;
-
-    bool operator==(const mot_du_jour_joue&) const = default;
-};
 
 struct preferences {
     // line 6: "indices", "repetitions" (1: a word may come back before the
@@ -25,9 +18,6 @@ struct preferences {
     bool voix_fin = false;
     bool nommer_lettres = false;
     bool dictee = false;
-    // line 8: "jour" (the last day played, YYYY-MM-DD, or empty), "serie",
-    // "meilleure_serie"
-    mot_du_jour_joue mot_du_jour;
 
     bool operator==(const preferences&) const = default;
 };

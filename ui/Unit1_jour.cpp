@@ -8,6 +8,7 @@
 
 #include "Unit1.hpp"
 #include "impression.hpp"
+#include "lists/liste_mots.hpp"
 #include "partage_mot_du_jour.hpp"
 #include "storage/emplacements.hpp"
 #include "texte_qt.hpp"
@@ -71,7 +72,10 @@ void TForm1::Mot_du_jourClick()
     if (suivi_du_jour_ && jour == jour_du_jeu_) return;
     partie_du_jour_demandee_ = true;
     jour_du_jeu_ = jour;
-    if (!seance_.jouer_mot_du_jour(jour)) {
+    // Every player of the list gets the same word, whatever their length option.
+    listes_de_mots entiere;
+    const bool lue = lire_liste(entiere, seance_.chemin_liste(), longueur_minimale(0)).etat == etat_lecture::lu;
+    if (!seance_.jouer_mot_du_jour(jour, lue ? &entiere : nullptr)) {
         partie_du_jour_demandee_ = false;
         message_simple(this, QStringLiteral("La liste n'a aucun mot : pas de mot du jour."));
     }

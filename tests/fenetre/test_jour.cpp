@@ -184,19 +184,23 @@ void TestJour::partie_du_jour_abandonnee()
 void TestJour::meme_mot_dans_deux_fenetres_data()
 {
     QTest::addColumn<int>("decalage");
-    for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QString::number(j))) << j;
+    QTest::addColumn<int>("longueur");  // the second window's length option
+    for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QString::number(j))) << j << 0;
+    for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QStringLiteral(">= 5 lettres, %1").arg(j))) << j << 1;
 }
 
-// Another folder, other definitions, the same words: the same word.
+// Another folder, other definitions, another length option, the same words:
+// the same word.
 void TestJour::meme_mot_dans_deux_fenetres()
 {
     QFETCH(int, decalage);
+    QFETCH(int, longueur);
     const jour_calendaire jour{std::chrono::sys_days(jour_j) + std::chrono::days(decalage)};
     Dossier a, b;
     a.liste_et_parametres(animaux, 0, 3);
     QByteArray sans_definitions;
     for (const auto& m : mots_animaux) sans_definitions += QByteArray::fromStdString(m) + "\n";
-    b.liste_et_parametres(sans_definitions, 0, 3);
+    b.liste_et_parametres(sans_definitions, longueur, 3);
     Repondeur r;
     auto fa = fenetre_du_jour(a, jour);
     auto fb = fenetre_du_jour(b, jour);

@@ -22,7 +22,7 @@ void PrintTo(const cas_cle& c, std::ostream* o) { *o << c.nom; }
 class CleDePreference : public testing::TestWithParam<cas_cle> {};
 
 // Each key, off its default: the line reads into it, and writing the change
-// onto empty lines gives that line again, lines 9 and 10 as they were.
+// onto empty lines gives that line again, lines 8 to 10 as they were.
 TEST_P(CleDePreference, LueEtEcrite) {
     const auto& c = GetParam();
     preferences attendu;
@@ -30,7 +30,7 @@ TEST_P(CleDePreference, LueEtEcrite) {
     ASSERT_NE(attendu, preferences{});
     EXPECT_EQ(lire_preferences(c.lignes), attendu);
 
-    lignes_de_preferences ecrites = {"", "", "", c.lignes[3], c.lignes[4]};
+    lignes_de_preferences ecrites = {"", "", c.lignes[2], c.lignes[3], c.lignes[4]};
     ecrire_preferences(attendu, ecrites);
     EXPECT_EQ(ecrites, c.lignes);
 }
@@ -47,20 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](preferences& p) { p.nommer_lettres = true; }},
         cas_cle{"dictee", {"", "voix_fin=0;nommer_lettres=0;dictee=1", "", "x=1", ""},
                 [](preferences& p) { p.dictee = true; }},
-        cas_cle{"jour", {"", "", "jour=2026-12-17;serie=0;meilleure_serie=0", "", ""},
-                [](preferences& p) { p.mot_du_jour.dernier_jour = "2026-12-17"; }},
-        cas_cle{"jour_bissextile", {"", "", "jour=2024-02-29;serie=0;meilleure_serie=0", "", ""},
-                [](preferences& p) { p.mot_du_jour.dernier_jour = "2024-02-29"; }},
-        cas_cle{"serie", {"", "", "jour=;serie=12;meilleure_serie=0", "", ""},
-                [](preferences& p) { p.mot_du_jour.serie = 12; }},
-        cas_cle{"meilleure_serie", {"", "", "jour=;serie=0;meilleure_serie=123456789", "", ""},
-                [](preferences& p) { p.mot_du_jour.meilleure_serie = 123456789; }},
         cas_cle{"toutes",
-                {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1",
-                 "jour=2027-01-01;serie=3;meilleure_serie=7", "neuf", "dix"},
-                [](preferences& p) {
-                    p = {false, false, true, true, true, {"2027-01-01", 3, 7}};
-                }}),
+                {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1", "huit", "neuf", "dix"},
+                [](preferences& p) { p = {false, false, true, true, true}; }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Preferences, LignesVidesDonnentLesDefauts) {
@@ -70,9 +59,6 @@ TEST(Preferences, LignesVidesDonnentLesDefauts) {
     EXPECT_FALSE(p.voix_fin);
     EXPECT_FALSE(p.nommer_lettres);
     EXPECT_FALSE(p.dictee);
-    EXPECT_EQ(p.mot_du_jour.dernier_jour, "");
-    EXPECT_EQ(p.mot_du_jour.serie, 0);
-    EXPECT_EQ(p.mot_du_jour.meilleure_serie, 0);
 }
 
 // A line whose values are the defaults is written empty, whatever it held,
@@ -84,7 +70,7 @@ TEST(Preferences, DefautsEcritsEnLignesVides) {
           lignes_de_preferences{"indices=2", "voix_fin=oui", "serie=-3", "", ""}}) {
         auto ecrites = lues;
         ecrire_preferences(lire_preferences(lues), ecrites);
-        EXPECT_EQ(ecrites, (lignes_de_preferences{"", "", "", lues[3], lues[4]})) << lues[0];
+        EXPECT_EQ(ecrites, (lignes_de_preferences{"", "", lues[2], lues[3], lues[4]})) << lues[0];
     }
 }
 
@@ -109,18 +95,7 @@ TEST(Preferences, ValeursMauvaisesOuInconnues) {
              cas_lecture{"voix_fin=1", "", "", rien},
              cas_lecture{"theme=sombre;indices=0", "", "", [](preferences& p) { p.indices = false; }},
              cas_lecture{"", "voix_fin=1=1", "", rien},
-             cas_lecture{"", "", "serie=-1", rien},
-             cas_lecture{"", "", "serie=abc", rien},
-             cas_lecture{"", "", "serie=0x10", rien},
-             cas_lecture{"", "", "serie=9999999999", rien},
-             cas_lecture{"", "", "serie=+4", rien},
-             cas_lecture{"", "", "serie=007", [](preferences& p) { p.mot_du_jour.serie = 7; }},
-             cas_lecture{"", "", "jour=2026-02-30", rien},
-             cas_lecture{"", "", "jour=2026-13-01", rien},
-             cas_lecture{"", "", "jour=2026-2-3", rien},
-             cas_lecture{"", "", "jour=17/12/2026", rien},
-             cas_lecture{"", "", "jour=2026-12-17x", rien},
-             cas_lecture{"", "", "jour=2025-02-29;serie=2", [](preferences& p) { p.mot_du_jour.serie = 2; }},
+             cas_lecture{"", "", "indices=0;voix_fin=1", rien},  // line 8 is the daily word's
          }) {
         preferences attendu;
         c.attendu(attendu);
@@ -145,8 +120,7 @@ TEST(Preferences, ClesInconnuesGardees) {
              cas{{"theme=sombre", "", "", "", ""}, [](preferences& p) { p.indices = false; },
                  {"indices=0;repetitions=0;theme=sombre", "", "", "", ""}},
              cas{{"", "vitesse=3;voix_fin=1", "a;b=", "", ""}, [](preferences& p) { p.voix_fin = false; },
-                 {"", "voix_fin=0;nommer_lettres=0;dictee=0;vitesse=3", "jour=;serie=0;meilleure_serie=0;a;b=", "",
-                  ""}},
+                 {"", "voix_fin=0;nommer_lettres=0;dictee=0;vitesse=3", "a;b=", "", ""}},
          }) {
         auto ecrites = c.lues;
         auto p = lire_preferences(c.lues);
@@ -159,9 +133,9 @@ TEST(Preferences, ClesInconnuesGardees) {
 
 // What is written reads back the same, and a second write changes nothing.
 TEST(Preferences, AllerRetour) {
-    for (const preferences& p : {preferences{}, preferences{false, true, false, true, false, {"", 0, 0}},
-                                 preferences{true, false, true, false, true, {"1999-12-31", 0, 2}},
-                                 preferences{false, false, true, true, true, {"2026-12-17", 5, 40}}}) {
+    for (const preferences& p : {preferences{}, preferences{false, true, false, true, false},
+                                 preferences{true, false, true, false, true},
+                                 preferences{false, false, true, true, true}}) {
         lignes_de_preferences lignes = {"", "", "", "neuf", ""};
         ecrire_preferences(p, lignes);
         EXPECT_EQ(lire_preferences(lignes), p);
@@ -174,14 +148,14 @@ TEST(Preferences, AllerRetour) {
     }
 }
 
-// A day the program got wrong is not written, so it cannot break the line.
-TEST(Preferences, JourIllisibleNonEcrit) {
+// Lines 8 to 10 are not the preferences': a write leaves them byte for byte.
+TEST(Preferences, LignesHuitADixIntactes) {
     preferences p;
-    p.mot_du_jour.dernier_jour = "17;d\xE9" "cembre";
-    p.mot_du_jour.serie = 1;
-    lignes_de_preferences lignes{};
+    p.indices = false;
+    lignes_de_preferences lignes{"", "", "jour=2026-12-17;fin=gagne", " neuf ", "indices=1"};
     ecrire_preferences(p, lignes);
-    EXPECT_EQ(lignes[2], "jour=;serie=1;meilleure_serie=0");
+    EXPECT_EQ(lignes, (lignes_de_preferences{"indices=0;repetitions=0", "", "jour=2026-12-17;fin=gagne", " neuf ",
+                                             "indices=1"}));
 }
 
 }  // namespace
