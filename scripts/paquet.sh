@@ -34,6 +34,10 @@ depend() { grep -qE "(^|, )$1( |,|$)" <<<"$(champ Depends)" || echec "Depends sa
 depend libqt6widgets6
 depend fonts-liberation
 depend qt6-translations-l10n
+depend libqt6texttospeech6
+depend qt6-speech-speechd-plugin
+depend speech-dispatcher
+depend speech-dispatcher-espeak-ng
 
 # dpkg-deb -c prints "mode owner size date time ./path"; the path may hold spaces.
 chemins=$(sed -E 's/^([^ ]+ +){5}//' <<<"$contenu")
