@@ -178,6 +178,11 @@ private slots:
     {
         QFETCH(QString, systeme);
         QFETCH(QString, langue);
+#if defined(__SANITIZE_ADDRESS__)
+        // The engine reads espeak-ng's voices, thousands of them, in code
+        // the sanitizer slows a hundredfold: minutes instead of seconds.
+        QSKIP("sous AddressSanitizer, l'ouverture des voix d'espeak-ng prend des minutes");
+#endif
         serveur_de_parole serveur;
         if (const QString pourquoi = serveur.demarrer(espeak_ng); !pourquoi.isEmpty()) QSKIP(qPrintable(pourquoi));
         qputenv("SPEECHD_ADDRESS", serveur.adresse());
