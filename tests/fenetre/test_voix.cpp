@@ -4,6 +4,7 @@
 // that no sound server is needed.
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -45,7 +46,11 @@ public:
         env.remove(QStringLiteral("SPEECHD_ADDRESS"));
         processus_.setProcessEnvironment(env);
         processus_.setProcessChannelMode(QProcess::MergedChannels);
-        processus_.setChildProcessModifier([] { ::setpgid(0, 0); });
+        // A test killed by its timeout takes the server with it.
+        processus_.setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        });
         processus_.start(programme, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
                                      QStringLiteral("-c"), QStringLiteral("unix_socket"), QStringLiteral("-S"),
                                      socket(), QStringLiteral("-C"), chemin("conf"), QStringLiteral("-L"),
