@@ -61,7 +61,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout counts on Liberation Sans, which has Arial's metrics; the file
 # and colour dialogs speak French with Qt's own translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# The voice speaks through Speech Dispatcher's Qt plugin, in espeak-ng's French.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6texttospeech6, \
+qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 # The web look-up and the list editor go through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

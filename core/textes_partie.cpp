@@ -84,7 +84,7 @@ std::string lecture_d_un_caractere(char c) {
 
 }  // namespace
 
-std::string lecture_du_masque(const partie& p) {
+std::string lecture_des_lettres(const partie& p) {
     std::string lecture = "mot \xE0 deviner : ";
     const std::string& masque = p.masque();
     if (masque.empty()) return lecture + "aucune lettre";
@@ -93,7 +93,12 @@ std::string lecture_du_masque(const partie& p) {
         if (i > 1) lecture += ", ";
         lecture += lecture_d_un_caractere(masque[i]);
     }
-    return lecture + " ; " + texte_nombre_lettres(p);
+    return lecture;
+}
+
+std::string lecture_du_masque(const partie& p) {
+    if (p.masque().empty()) return lecture_des_lettres(p);
+    return lecture_des_lettres(p) + " ; " + texte_nombre_lettres(p);
 }
 
 std::string lecture_fin_partie(const partie& p, const std::string& definition) {

@@ -36,6 +36,8 @@ std::string texte_nombre_lettres(const partie& p);
 // "blanc" for each letter to find, then the letter count:
 // "mot Ã  deviner : c, blanc, blanc, t ; 4 lettres".
 std::string lecture_du_masque(const partie& p);
+// The same without the count: "mot à deviner : c, blanc, blanc, t".
+std::string lecture_des_lettres(const partie& p);
 // The end of a game: its outcome, the word and its definition.
 std::string lecture_fin_partie(const partie& p, const std::string& definition);
 

@@ -4,9 +4,16 @@
 set -euo pipefail
 # libclang-rt-dev: the fuzz targets' input splitter, for their corpus replay.
 # wfrench: the French words that the shipped lists' spelling is checked against.
+# The voice: Qt's speech module (its CMake files need qt6-declarative-dev's
+# QML integration headers, which qt6-speech-dev does not pull in), the
+# Speech Dispatcher plugin, and the server with its French voices, which
+# the voice's test starts on its own socket. qt6-base-private-dev: the
+# reader's notification test switches accessibility on as a reader would.
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n xvfb xauth dbus-bin
-         desktop-file-utils appstream dpkg-dev file libclang-rt-dev wfrench)
+         desktop-file-utils appstream dpkg-dev file libclang-rt-dev wfrench
+         qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
+         speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

@@ -36,6 +36,10 @@ depend libqt6widgets6
 depend libqt6printsupport6
 depend fonts-liberation
 depend qt6-translations-l10n
+depend libqt6texttospeech6
+depend qt6-speech-speechd-plugin
+depend speech-dispatcher
+depend speech-dispatcher-espeak-ng
 
 # dpkg-deb -c prints "mode owner size date time ./path"; the path may hold spaces.
 chemins=$(sed -E 's/^([^ ]+ +){5}//' <<<"$contenu")

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictee.hpp"
+
+#include <utility>
+
+#include "texte.hpp"
+
+void dictee::partie_commencee(const partie& p) {
+    coup_final_.clear();
+    if (options_.dictee && !p.mot_tire().empty()) dire(p.mot_tire());
+}
+
+void dictee::lettre_jouee(const partie& p, char lettre) {
+    if (!nommer_les_coups()) return;
+    if (p.issue() == issue_partie::en_cours)
+        dire(parole_du_coup(p, lettre));
+    else
+        coup_final_ = parole_du_coup(p, lettre);
+}
+
+void dictee::partie_finie(const partie& p, const std::string& definition) {
+    std::string texte = std::exchange(coup_final_, {});
+    if (options_.dire_mot_fin) texte += (texte.empty() ? "" : ". ") + parole_fin_partie(p, definition);
+    if (!texte.empty()) dire(std::move(texte));
+}
+
+void dictee::indice_donne(sorte_indice sorte, const std::string& definition) {
+    if (sorte != sorte_indice::definition || sans_blancs(definition).empty()) return;
+    if (options_.dictee || nommer_les_coups()) dire(definition);
+}
+
+void dictee::repeter() {
+    if (!dernier_.empty()) voix_.dire(dernier_);
+}
+
+void dictee::dire(std::string texte) {
+    dernier_ = std::move(texte);
+    voix_.dire(dernier_);
+}

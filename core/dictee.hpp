@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the voice says as the games go, after the player's voice options.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "paroles.hpp"
+#include "parleur.hpp"
+#include "partie.hpp"
+
+struct options_de_voix {
+    bool dictee = false;           // the word is said at each new game
+    bool nommer_lettres = false;   // each letter played is named
+    bool dire_mot_fin = false;     // the word and its definition at the end
+};
+
+class dictee {
+public:
+    // lecteur_actif: whether a screen reader listens now; it says the plays
+    // itself, and two voices at once drown each other.
+    dictee(parleur& voix, std::function<bool()> lecteur_actif)
+        : voix_(voix), lecteur_actif_(std::move(lecteur_actif)) {}
+
+    void regler(const options_de_voix& options) { options_ = options; }
+    const options_de_voix& options() const { return options_; }
+
+    // The game is set up on its word, no letter of it played yet.
+    void partie_commencee(const partie& p);
+    // The player's own play of lettre on p (not the letters an extract
+    // plays for him), once p shows it.
+    void lettre_jouee(const partie& p, char lettre);
+    // p has just been won or lost.
+    void partie_finie(const partie& p, const std::string& definition);
+    // A hint was given: only a definition is said.
+    void indice_donne(sorte_indice sorte, const std::string& definition);
+    // The last thing said, once more (Ctrl+Espace).
+    void repeter();
+
+private:
+    bool nommer_les_coups() const { return options_.nommer_lettres && !lecteur_actif_(); }
+    void dire(std::string texte);
+
+    parleur& voix_;
+    std::function<bool()> lecteur_actif_;
+    options_de_voix options_;
+    // The letter that ended the game, said with the end: a new utterance
+    // would cut it off.
+    std::string coup_final_;
+    std::string dernier_;
+};

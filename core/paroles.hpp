@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the game says aloud, and what it gives a screen reader after each
+// play. Windows-1252 texts, like everything the core writes.
+
+#include <string>
+
+#include "partie.hpp"
+
+// A letter as French spells it aloud: "bé", "double vé", "e accent aigu",
+// "o e collés"; either case. A byte that is no letter is said as itself.
+std::string nom_de_lettre(char c);
+
+// The letter just played on p (a tile's letter, in the list's case): for a
+// hit, the name of each form it shows in the word, in the word's order
+// ("e accent aigu, e" for "été" shown in lower case); for a miss, its name
+// then "raté".
+std::string parole_du_coup(const partie& p, char lettre);
+// A game that has ended: the word, then its definition when it has one.
+std::string parole_fin_partie(const partie& p, const std::string& definition);
+
+// The reader's sentence after the letter just played on p: the letter and
+// "trouvé" with the letters of the word, or "raté" with the tries left
+// (none said when they are unlimited); once the game has ended, its outcome
+// and the word instead.
+std::string lecture_du_coup(const partie& p, char lettre);
