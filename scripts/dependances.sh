@@ -4,6 +4,7 @@
 set -euo pipefail
 # libclang-rt-dev: the fuzz targets' input splitter, for their corpus replay.
 # wfrench: the French words that the shipped lists' spelling is checked against.
+# poppler-utils: the printed PDF read back as text, and its first page as an image.
 # The voice: Qt's speech module (its CMake files need qt6-declarative-dev's
 # QML integration headers, which qt6-speech-dev does not pull in), the
 # Speech Dispatcher plugin, and the server with its French voices, which
@@ -13,7 +14,7 @@ paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n xvfb xauth dbus-bin
          desktop-file-utils appstream dpkg-dev file libclang-rt-dev wfrench
          qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
-         speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev)
+         speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev poppler-utils)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "core/mot_du_jour.hpp"
 #include "ui/dialogue_statistiques.hpp"
@@ -75,6 +77,32 @@ QByteArray lire_fichier(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+
+// The PDF as a reader of it sees it (poppler-utils): its first page holds
+// the title and the first word with its definition; that page is also saved
+// as an image, to be looked at.
+void verifier_le_texte_du_pdf(const QString& pdf, const QString& titre, const QString& mot,
+                              const QString& definition, bool extrait)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext absent : installer poppler-utils");
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              pdf, QStringLiteral("-")});
+    QVERIFY(texte.waitForFinished(30000));
+    QCOMPARE(texte.exitCode(), 0);
+    // Lines wrap in their column: compare with the spaces of the text gone.
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput()).simplified().remove(QLatin1Char(' '));
+    for (const QString& attendu : {titre, mot, definition})
+        QVERIFY2(lu.contains(QString(attendu).remove(QLatin1Char(' '))), qPrintable(attendu + QStringLiteral(" ? ") + lu.left(300)));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                           QStringLiteral(DOSSIER_IMAGES "/pdf_page_1_") + (extrait ? QStringLiteral("extrait") : QStringLiteral("liste"))});
 }
 
 }  // namespace
@@ -312,6 +340,8 @@ void TestJour::pdf_depuis_le_menu()
     const qsizetype attendues = composer(titre, entrees, gabarit_pour(modele)).pages.size();
     QVERIFY(attendues >= 2);
     QCOMPARE(pages_du_pdf(pdf), int(attendues));
+    verifier_le_texte_du_pdf(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")), titre,
+                             entrees.front().tete, entrees.front().texte, extrait);
 }
 
 // Ctrl+P opens the print dialog, on the list's title.

@@ -225,6 +225,23 @@ TEST_P(ListeFournie, LueParLeJeuEntreeParEntree) {
     }
 }
 
+// The grades go up in length: on average, a beginner's word is shorter than
+// an intermediate one, which is shorter than an advanced one.
+TEST(ListesFournies, ListesGradueesDeLongueurCroissante) {
+    double precedente = 0;
+    for (const char* nom : {"liste débutant.txt", "liste intermédiaire.txt", "liste avancé.txt"}) {
+        const contenu_fichier c = lire_fichier(dossier_listes + "/" + nom);
+        ASSERT_EQ(c.etat, etat_lecture::lu) << nom;
+        const std::vector<entree> entrees = entrees_de(c.octets);
+        ASSERT_FALSE(entrees.empty()) << nom;
+        double total = 0;
+        for (const entree& e : entrees) total += static_cast<double>(e.mot.size());
+        const double moyenne = total / static_cast<double>(entrees.size());
+        EXPECT_GT(moyenne, precedente) << nom;
+        precedente = moyenne;
+    }
+}
+
 // The list the game opens first, which its own test reads by shape only: a
 // change to it is made on purpose, and then this figure with it.
 TEST(ListesFournies, ListeParDefautInchangee) {
