@@ -53,14 +53,7 @@ DialogueMotAmi::DialogueMotAmi(QWidget* fenetre, const QColor& fond, validation_
     erreur_->hide();
     colonne->addWidget(erreur_);
 
-    auto* boutons = new QDialogButtonBox(this);
-    QPushButton* jouer = bouton_de_dialogue(this, QStringLiteral("&Jouer"));
-    QPushButton* annuler = bouton_de_dialogue(this, QStringLiteral("&Annuler"));
-    jouer->setDefault(true);
-    boutons->addButton(jouer, QDialogButtonBox::AcceptRole);
-    boutons->addButton(annuler, QDialogButtonBox::RejectRole);
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto [boutons, jouer, annuler] = boutons_accepter_annuler(this, QStringLiteral("&Jouer"));
     colonne->addWidget(boutons);
     proportionner_marges(this);
     colonne->setSizeConstraint(QLayout::SetFixedSize);

@@ -30,14 +30,7 @@ DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, c
         cases_ << c;
     }
     colonne->addSpacing(fontMetrics().height() / 2);
-    auto* boutons = new QDialogButtonBox(this);
-    QPushButton* ok = bouton_de_dialogue(this, QStringLiteral("OK"));
-    QPushButton* annuler = bouton_de_dialogue(this, QStringLiteral("&Annuler"));
-    ok->setDefault(true);
-    boutons->addButton(ok, QDialogButtonBox::AcceptRole);
-    boutons->addButton(annuler, QDialogButtonBox::RejectRole);
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto [boutons, ok, annuler] = boutons_accepter_annuler(this, QStringLiteral("OK"));
     colonne->addWidget(boutons);
     proportionner_marges(this);
     colonne->setSizeConstraint(QLayout::SetFixedSize);

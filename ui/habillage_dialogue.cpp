@@ -75,3 +75,16 @@ QPushButton* bouton_de_dialogue(QWidget* parent, const QString& texte)
     b->setMinimumSize(std::max(int(largeur_bouton * echelle), b->sizeHint().width()), int(hauteur_bouton * echelle));
     return b;
 }
+
+boutons_de_fin boutons_accepter_annuler(QDialog* d, const QString& accepter)
+{
+    auto* rangee = new QDialogButtonBox(d);
+    QPushButton* oui = bouton_de_dialogue(d, accepter);
+    QPushButton* non = bouton_de_dialogue(d, QStringLiteral("&Annuler"));
+    oui->setDefault(true);
+    rangee->addButton(oui, QDialogButtonBox::AcceptRole);
+    rangee->addButton(non, QDialogButtonBox::RejectRole);
+    QObject::connect(rangee, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    QObject::connect(rangee, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    return {rangee, oui, non};
+}

@@ -5,6 +5,7 @@
 // the window they open over, so that a dialog grows with the window's text.
 
 #include <QColor>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QString>
 
@@ -24,3 +25,11 @@ QFont police_a_l_echelle_de(const QWidget* fenetre, int pixels, bool gras = fals
 QLabel* ligne_de_texte(QWidget* parent, const QString& texte);
 QLabel* titre_de_dialogue(QWidget* parent, const QWidget* fenetre, const QString& texte);
 QPushButton* bouton_de_dialogue(QWidget* parent, const QString& texte);
+// The row that ends a dialog: its accepting button (the default) and
+// "Annuler", wired to accept and reject.
+struct boutons_de_fin {
+    QDialogButtonBox* rangee;
+    QPushButton* accepter;
+    QPushButton* annuler;
+};
+boutons_de_fin boutons_accepter_annuler(QDialog* d, const QString& accepter);

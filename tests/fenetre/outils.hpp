@@ -31,6 +31,23 @@
 // Windows-1252 bytes of a text written here in UTF-8.
 inline QByteArray cp(const char* utf8) { return QByteArray::fromStdString(utf8_vers_cp1252(utf8)); }
 
+// Where the keyboard sends a key: the focused control, or the window.
+inline QWidget* destinataire(QWidget* fenetre)
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : fenetre;
+}
+
+// Each character typed as a key of its own, capitals with Shift.
+inline void taper(QWidget* fenetre, const QString& texte)
+{
+    for (const QChar c : texte) {
+        const auto cle = static_cast<Qt::Key>(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, destinataire(fenetre), cle, QString(c),
+                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
 // Calls a check each time a widget is shown.
 class AuAffichage : public QObject {
 public:

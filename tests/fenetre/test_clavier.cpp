@@ -18,23 +18,6 @@ const QByteArray liste_chat = cp("chat;félin\r\n");
 const QString ligne_chat_gagnee = QStringLiteral("<chat>=4        \tgagné\t4 ok\t0 faux");
 const QString message_gagne = QStringLiteral("\n  Partie gagnée __________________\n\navec : <chat>\n\nfélin\n");
 
-// Where the keyboard sends a key: the focused control, or the window.
-QWidget* destinataire(QWidget* fenetre)
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w : fenetre;
-}
-
-// Each character typed as a key of its own, capitals with Shift.
-void taper(QWidget* fenetre, const QString& texte)
-{
-    for (const QChar c : texte) {
-        const auto cle = static_cast<Qt::Key>(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, destinataire(fenetre), cle, QString(c),
-                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-}
-
 QAccessibleInterface* interface_de(QObject* o)
 {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);

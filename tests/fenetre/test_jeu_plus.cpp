@@ -26,22 +26,6 @@ QAccessibleInterface* interface_de(QObject* o)
 
 QMenu* menu_ouvert() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
-QWidget* destinataire(QWidget* fenetre)
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w : fenetre;
-}
-
-// Each character as a key of its own, capitals with Shift.
-void taper(QWidget* fenetre, const QString& texte)
-{
-    for (const QChar c : texte) {
-        const auto cle = static_cast<Qt::Key>(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, destinataire(fenetre), cle, QString(c),
-                            c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-}
-
 QAction* article(TForm1& f, const QString& texte)
 {
     for (QAction* a : f.Menu_principal->menu()->actions())

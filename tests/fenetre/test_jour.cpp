@@ -28,12 +28,6 @@ constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December,
 const QByteArray animaux = cp("chat;félin\r\nchien;canidé\r\nrat;rongeur\r\nours;plantigrade\r\nlion;fauve\r\n"
                               "loup;canidé\r\nbouc;caprin\r\npoule;gallinacé\r\n");
 
-QWidget* destinataire(QWidget* fenetre)
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w : fenetre;
-}
-
 QAction* article(TForm1& f, const QString& texte)
 {
     for (QAction* a : f.Menu_principal->menu()->actions())
