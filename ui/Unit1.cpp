@@ -19,6 +19,8 @@
 #include "core/textes_partie.hpp"
 #include "core/texte.hpp"
 #include "accessibilite.hpp"
+#include "annonce_lecteur.hpp"
+#include "core/paroles.hpp"
 #include "bureau.hpp"
 #include "core/mot_ami.hpp"
 #include "dialogue_a_propos.hpp"
@@ -131,6 +133,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticip
     poserTailleDessin(QSize(1394, 802));
     poserPoliceDessin(police(ms_sans_serif, 11));
     creer_controles();
+    annonce_ = new annonce_lecteur(this);
     creer_menu();
     empiler();
     relier_evenements();
@@ -306,6 +309,9 @@ void TForm1::creer_menu()
     Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
     Champ_proposition = new ChampProposition(this, [this](const QString& m) { proposer_mot(m); });
     creer_menu_du_jour();
+    dictee_du_menu_ = Menu_principal->ajouter_coche(groupe_menu::reglages, QStringLiteral("Dic&tée"),
+                                                    [this](bool active) { basculer_dictee(active); },
+                                                    preferences_.dictee, QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 void TForm1::relier_evenements()
@@ -796,7 +802,10 @@ void TForm1::centrer_label(Etiquette* label)
 void TForm1::PanelClick(QObject* Sender)
 {
     const int i = tuiles().indexOf(qobject_cast<Panneau*>(Sender));
-    if (i >= 0) seance_.jouer_tuile(i);
+    if (i < 0) return;
+    coup_du_joueur_ = i;
+    seance_.jouer_tuile(i);
+    coup_du_joueur_ = -1;
 }
 
 void TForm1::tuile_jouee(int i, bool jouee)
@@ -812,7 +821,14 @@ void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_q
 void TForm1::partie_a_montrer(const partie& p)
 {
     af_resultat_tirage();
+    if (coup_du_joueur_ >= 0) dire_le_coup(p, lettre_de_tuile(std::exchange(coup_du_joueur_, -1), p.liste_minuscule()));
     if (suivi_du_jour_) suivi_du_jour_->apres_un_coup(p);
+}
+
+void TForm1::dire_le_coup(const partie& p, char lettre)
+{
+    annonce_->annoncer(en_qt(lecture_du_coup(p, lettre)));
+    dictee_.lettre_jouee(p, lettre);
 }
 
 void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique)
@@ -828,6 +844,7 @@ void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::st
     revision_historique_ = Memo1->revision();
     sauver_historique_en_silence();
     noter_la_fin_du_jour();
+    dictee_.partie_finie(seance_.partie(), seance_.definition());
 }
 
 void TForm1::jouer_lettre(char c) { seance_.jouer_lettre(c); }
@@ -876,6 +893,7 @@ void TForm1::partie_commencee(const partie& p)
     Label5->setCaption(QString());
     decrire_pour_lecteur(Button_indice, QString());
     suivre_le_jour(p);
+    dictee_.partie_commencee(p);
 }
 
 int TForm1::dialogue_fin_partie(const QString& message)
@@ -956,7 +974,12 @@ QAction* article(const MenuPrincipal* m, const QString& texte)
     return nullptr;
 }
 
-preferences_joueur cases_du_dialogue(const preferences& p) { return {p.indices, p.sans_repetition}; }
+preferences_joueur cases_du_dialogue(const preferences& p)
+{
+    return {p.indices, p.sans_repetition, p.voix_fin, p.nommer_lettres, p.dictee};
+}
+
+bool une_option_de_voix(const preferences& p) { return p.voix_fin || p.nommer_lettres || p.dictee; }
 
 }  // namespace
 
@@ -986,11 +1009,14 @@ void TForm1::Mot_pour_un_amiClick()
 
 void TForm1::PreferencesClick()
 {
-    const auto choisies = demander_preferences(this, couleur_qt(Color()), cases_du_dialogue(preferences_));
+    const auto choisies = demander_preferences(this, couleur_qt(Color()), cases_du_dialogue(preferences_), &voix_);
     if (!choisies) return;
     ::preferences p = preferences_;
     p.indices = choisies->indices;
     p.sans_repetition = choisies->ne_pas_repeter;
+    p.voix_fin = choisies->dire_mot_fin;
+    p.nommer_lettres = choisies->nommer_lettres;
+    p.dictee = choisies->dictee;
     appliquer_preferences(p);
 }
 
@@ -1000,6 +1026,18 @@ void TForm1::appliquer_preferences(const ::preferences& p)
     seance_.appliquer({p.indices, p.sans_repetition});
     Button_indice->setEnabled(p.indices);
     if (QAction* a = article(Menu_principal, QStringLiteral("&Indice"))) a->setEnabled(p.indices);
+    dictee_.regler({p.dictee, p.nommer_lettres, p.voix_fin});
+    if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
+    // Opened ahead, so that the first word said does not wait for it.
+    if (une_option_de_voix(p)) voix_.ouvrir();
+}
+
+void TForm1::basculer_dictee(bool active)
+{
+    if (active == preferences_.dictee) return;
+    ::preferences p = preferences_;
+    p.dictee = active;
+    appliquer_preferences(p);
 }
 
 void TForm1::indice_montre(const indice_donne& indice)
@@ -1012,6 +1050,7 @@ void TForm1::indice_montre(const indice_donne& indice)
         decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
     }
     decrire_pour_lecteur(Button_indice, en_qt(lecture_de_l_indice(indice, seance_.definition())));
+    dictee_.indice_donne(indice.sorte, seance_.definition());
 }
 
 // Said again at each refusal, even the same: a reader hears each change.
@@ -1069,6 +1108,12 @@ void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
     } else if (Key == Qt::Key_M) {
         Key = 0;
         ouvrir_proposition();
+    } else if (Key == Qt::Key_D) {
+        Key = 0;
+        basculer_dictee(!preferences_.dictee);
+    } else if (Key == Qt::Key_Space) {
+        Key = 0;
+        dictee_.repeter();
     } else if (touche_du_jour(Key)) {
         Key = 0;
     }

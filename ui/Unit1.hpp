@@ -5,6 +5,7 @@
 // seance.hpp); the handlers read the controls, ask it, and show what its
 // observer is told.
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "apparence.hpp"
 #include "champ_proposition.hpp"
 #include "controles.hpp"
+#include "core/dictee.hpp"
 #include "systeme/fichier.hpp"
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
@@ -27,8 +29,10 @@
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 #include "storage/preferences.hpp"
+#include "voix.hpp"
 
 class QAction;
+class annonce_lecteur;
 
 class TForm1 : public FenetreDessin, private observateur_seance {
     Q_OBJECT
@@ -153,6 +157,12 @@ public:
     // As read from the settings, then as the player changed them.
     const ::preferences& preferences_du_joueur() const { return preferences_; }
     void appliquer_preferences(const ::preferences& p);
+    // Ctrl+D and the menu's item "Dictée".
+    void basculer_dictee(bool active);
+    // Opened only once the player wants a voice option, or opens the preferences.
+    const voix_de_synthese& voix() const { return voix_; }
+    // What a screen reader was told after the last play.
+    const annonce_lecteur* annonce() const { return annonce_; }
 
     // The day's word, printing and the shipped lists (Unit1_jour.cpp)
     // Ctrl+J: the day's game, or its result once played today.
@@ -209,6 +219,8 @@ private:
     void creer_panneau_extraits();
     void creer_menu();
     void ouvrir_proposition();
+    // The reader's sentence and the voice's words after the player's own letter.
+    void dire_le_coup(const partie& p, char lettre);
     void montrer_aide();
     void relier_evenements();
     void empiler();
@@ -291,6 +303,14 @@ private:
     bool partie_du_jour_demandee_ = false;
     std::function<jour_calendaire()> horloge_;
     QAction* copier_du_jour_ = nullptr;
+    QAction* dictee_du_menu_ = nullptr;
+    // Before the dictation, which speaks through it.
+    voix_de_synthese voix_;
+    ::dictee dictee_{voix_, [] { return QAccessible::isActive(); }};
+    annonce_lecteur* annonce_ = nullptr;
+    // The tile the player is playing, while the session plays it: the
+    // letters an extract or a hint plays are not his.
+    int coup_du_joueur_ = -1;
 };
 
 extern TForm1* Form1;

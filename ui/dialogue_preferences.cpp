@@ -8,12 +8,17 @@
 #include <QVBoxLayout>
 
 #include "habillage_dialogue.hpp"
+#include "texte_qt.hpp"
+#include "voix.hpp"
 
 QList<option_preference> options_preferences()
 {
     return {
         {QStringLiteral("&Indices"), &preferences_joueur::indices},
         {QStringLiteral("Ne pas &répéter les mots"), &preferences_joueur::ne_pas_repeter},
+        {QStringLiteral("Dire le &mot à la fin"), &preferences_joueur::dire_mot_fin, true},
+        {QStringLiteral("&Nommer les lettres"), &preferences_joueur::nommer_lettres, true},
+        {QStringLiteral("&Dictée"), &preferences_joueur::dictee, true},
     };
 }
 
@@ -26,6 +31,8 @@ DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, c
     for (const option_preference& o : options_preferences()) {
         auto* c = new QCheckBox(o.libelle, this);
         c->setChecked(actuelles.*o.valeur);
+        // Greyed until the engine says it has a French voice.
+        c->setEnabled(!o.de_la_voix);
         colonne->addWidget(c);
         cases_ << c;
     }
@@ -48,10 +55,29 @@ preferences_joueur DialoguePreferences::preferences() const
     return p;
 }
 
+void DialoguePreferences::suivre_la_voix(voix_de_synthese& voix)
+{
+    voix.ouvrir();
+    montrer_la_voix(voix.disponible(), en_qt(voix.raison()));
+    connect(&voix, &voix_de_synthese::disponibilite_connue, this,
+            [this, &voix](bool disponible) { montrer_la_voix(disponible, en_qt(voix.raison())); });
+}
+
+void DialoguePreferences::montrer_la_voix(bool disponible, const QString& raison)
+{
+    const QList<option_preference> options = options_preferences();
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        if (!options[i].de_la_voix) continue;
+        cases_[i]->setEnabled(disponible);
+        cases_[i]->setToolTip(disponible ? QString() : raison);
+    }
+}
+
 std::optional<preferences_joueur> demander_preferences(QWidget* fenetre, const QColor& fond,
-                                                       const preferences_joueur& actuelles)
+                                                       const preferences_joueur& actuelles, voix_de_synthese* voix)
 {
     DialoguePreferences d(fenetre, fond, actuelles);
+    if (voix) d.suivre_la_voix(*voix);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.preferences();
 }

@@ -37,6 +37,10 @@ public:
     std::string raison() override;
     // Opens the engine, if not yet, without waiting.
     void ouvrir();
+    // Whether anything asked for the engine yet: start-up must not.
+    bool ouverte() const { return ouverture_ != ouverture::pas_commencee; }
+    // Until the engine has answered, availability means nothing.
+    bool disponibilite_attendue() const { return ouverture_ == ouverture::en_cours; }
 
     // Ready while no engine is open.
     QTextToSpeech::State etat() const { return etat_; }

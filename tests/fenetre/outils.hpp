@@ -224,11 +224,15 @@ public slots:
 // The window on its folder, shown and active.
 // Every window test program starts with this: windows closed by a test do
 // not end it, and Qt's dialogs keep what they remember away from the user's
-// own settings.
+// own settings, and a voice the window opens finds no server to talk to
+// (nor starts the user's own).
 inline void preparer_les_tests_de_fenetre()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QStandardPaths::setTestModeEnabled(true);
+    const QString nulle_part = QDir(QDir::tempPath()).filePath(
+        QStringLiteral("trilvane-sans-parole-%1/sock").arg(QCoreApplication::applicationPid()));
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(nulle_part));
 }
 
 inline std::unique_ptr<TForm1> ouvrir_fenetre(const Dossier& dossier)

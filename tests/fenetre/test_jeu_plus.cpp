@@ -9,8 +9,11 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "core/paroles.hpp"
+#include "ui/annonce_lecteur.hpp"
 #include "ui/champ_proposition.hpp"
 #include "ui/menu_principal.hpp"
+#include "ui/texte_qt.hpp"
 #include "outils.hpp"
 
 namespace {
@@ -80,6 +83,12 @@ private slots:
     void parametres_octet_pour_octet_data();
     void parametres_octet_pour_octet();
     void preferences_gardees();
+    void sans_option_de_voix_pas_de_moteur();
+    void annonce_du_coup_joue_data();
+    void annonce_du_coup_joue();
+    void dictee_au_menu_et_ctrl_d_data();
+    void dictee_au_menu_et_ctrl_d();
+    void options_de_voix_au_dialogue();
 };
 
 void TestJeuPlus::mot_entier_au_clavier_data()
@@ -333,6 +342,148 @@ void TestJeuPlus::preferences_gardees()
     QVERIFY(!f->Button_indice->isEnabled());
     QVERIFY(f->seance().options().sans_repetition);
     QCOMPARE(r.vus, QStringList{QStringLiteral("Préférences")});
+}
+
+// The defaults say nothing: a whole game, won, and the next one, and not
+// one call opens the engine.
+void TestJeuPlus::sans_option_de_voix_pas_de_moteur()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
+    Repondeur r;
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    auto f = ouvrir_fenetre(d);
+    QVERIFY(!f->voix().ouverte());
+    QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
+    taper(f.get(), QStringLiteral("zchat"));
+    QTRY_COMPARE(r.restantes(), 0u);
+    QTest::keyClick(destinataire(f.get()), Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(!f->voix().ouverte());
+    QVERIFY(f->close());
+    QCOMPARE(d.lignes_parametres().value(6), QString());
+}
+
+void TestJeuPlus::annonce_du_coup_joue_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<char>("derniere");
+    QTest::newRow("trouvée") << "c" << 'c';
+    QTest::newRow("ratée") << "z" << 'z';
+    QTest::newRow("la dernière ratée, partie perdue") << "zyxwv" << 'v';
+}
+
+// The reader hears the sentence of the letter typed, through a notice that
+// takes no room; a hint's letter is not the player's and leaves it as it was.
+void TestJeuPlus::annonce_du_coup_joue()
+{
+    QFETCH(QString, tape);
+    QFETCH(char, derniere);
+    const bool perdue = tape.size() == 5;
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QCOMPARE(f->annonce()->geometry(), QRect());
+    // Once lost, the next game follows the dialog: the sentence is the lost one's.
+    const auto lecture = [&] { return en_qt(lecture_du_coup(f->seance().partie(), derniere)); };
+    QString attendue;
+    if (perdue)
+        r.puis([&](QWidget* dialogue) {
+            attendue = lecture();
+            cliquer(QStringLiteral("Continuer"))(dialogue);
+        });
+    taper(f.get(), tape);
+    QTRY_COMPARE(r.restantes(), 0u);
+    if (!perdue) attendue = lecture();
+    QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f->annonce()));
+    QVERIFY(i);
+    QCOMPARE(i->role(), QAccessible::Notification);
+    QCOMPARE(i->text(QAccessible::Name), attendue);
+    if (perdue) return;
+    QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(tuiles_jouees(*f).size(), 2);
+    QCOMPARE(i->text(QAccessible::Name), attendue);
+}
+
+void TestJeuPlus::dictee_au_menu_et_ctrl_d_data()
+{
+    QTest::addColumn<QByteArray>("lue");
+    QTest::addColumn<QStringList>("gestes");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QByteArray>("ecrite");
+    const QByteArray oui = "voix_fin=0;nommer_lettres=0;dictee=1";
+    QTest::newRow("par le menu") << QByteArray() << QStringList{"menu"} << true << oui;
+    QTest::newRow("par Ctrl+D") << QByteArray() << QStringList{"ctrl+d"} << true << oui;
+    QTest::newRow("mise puis ôtée") << QByteArray() << QStringList{"ctrl+d", "menu"} << false << QByteArray();
+    QTest::newRow("lue au démarrage") << oui << QStringList{} << true << oui;
+    QTest::newRow("lue puis ôtée") << oui << QStringList{"ctrl+d"} << false << QByteArray();
+}
+
+// The item and Ctrl+D switch the one preference, the item shows it, the
+// close writes it in line 7, and the engine opens only once it is wanted.
+void TestJeuPlus::dictee_au_menu_et_ctrl_d()
+{
+    QFETCH(QByteArray, lue);
+    QFETCH(QStringList, gestes);
+    QFETCH(bool, active);
+    QFETCH(QByteArray, ecrite);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), cp("chat\r\n"));
+    const QList<QByteArray> cinq = {d.racine().toUtf8(), "liste.txt", "0", "3", "11597567"};
+    d.ecrire(QStringLiteral("trilvane.ini"), dix_lignes(cinq + QList<QByteArray>{"", lue, "", "", ""}));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QAction* item = article(*f, QStringLiteral("Dictée"));
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(f->voix().ouverte(), !lue.isEmpty());
+    for (const QString& g : gestes) {
+        if (g == QLatin1String("menu"))
+            item->trigger();
+        else
+            QTest::keyClick(destinataire(f.get()), Qt::Key_D, Qt::ControlModifier);
+    }
+    QCOMPARE(f->preferences_du_joueur().dictee, active);
+    QCOMPARE(item->isChecked(), active);
+    QCOMPARE(f->voix().ouverte(), !lue.isEmpty() || !gestes.isEmpty());
+    QVERIFY(f->close());
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), dix_lignes(cinq + QList<QByteArray>{"", ecrite, "", "", ""}));
+    QVERIFY(r.vus.isEmpty());
+}
+
+// The three voice options, greyed while the engine has given no French
+// voice, with why; the dialog opens the engine, which start-up did not.
+void TestJeuPlus::options_de_voix_au_dialogue()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat\r\n"));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QVERIFY(!f->voix().ouverte());
+    QStringList libelles;
+    QList<bool> actives;
+    QString pourquoi;
+    r.puis([&](QWidget* dialogue) {
+        const QList<QCheckBox*> cases = dialogue->findChildren<QCheckBox*>();
+        for (QCheckBox* c : cases) {
+            libelles << c->text().remove(QLatin1Char('&'));
+            actives << c->isEnabled();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(cases.last()->toolTip(),
+                                  QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"), 60000);
+        pourquoi = cases.value(2)->toolTip();
+        actives << cases.last()->isEnabled();
+        cliquer(QStringLiteral("OK"))(dialogue);
+    });
+    f->PreferencesClick();
+    QCOMPARE(r.restantes(), 0u);
+    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
+                                    "Dictée"}));
+    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, false}));
+    QCOMPARE(pourquoi, QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"));
+    QVERIFY(f->voix().ouverte());
+    QCOMPARE(f->preferences_du_joueur(), ::preferences{});
 }
 
 QTEST_MAIN(TestJeuPlus)
