@@ -30,10 +30,10 @@ void dictee::indice_donne(sorte_indice sorte, const std::string& definition) {
 }
 
 void dictee::repeter() {
-    if (!dernier_.empty()) voix_.dire(dernier_);
+    if (!dernier_.empty()) voix_->dire(dernier_);
 }
 
 void dictee::dire(std::string texte) {
     dernier_ = std::move(texte);
-    voix_.dire(dernier_);
+    voix_->dire(dernier_);
 }

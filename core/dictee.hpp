@@ -21,7 +21,10 @@ public:
     // lecteur_actif: whether a screen reader listens now; it says the plays
     // itself, and two voices at once drown each other.
     dictee(parleur& voix, std::function<bool()> lecteur_actif)
-        : voix_(voix), lecteur_actif_(std::move(lecteur_actif)) {}
+        : voix_(&voix), lecteur_actif_(std::move(lecteur_actif)) {}
+
+    // Another voice from now on, such as one that writes down what it hears.
+    void parler_par(parleur& voix) { voix_ = &voix; }
 
     void regler(const options_de_voix& options) { options_ = options; }
     const options_de_voix& options() const { return options_; }
@@ -42,7 +45,7 @@ private:
     bool nommer_les_coups() const { return options_.nommer_lettres && !lecteur_actif_(); }
     void dire(std::string texte);
 
-    parleur& voix_;
+    parleur* voix_;
     std::function<bool()> lecteur_actif_;
     options_de_voix options_;
     // The letter that ended the game, said with the end: a new utterance

@@ -93,3 +93,8 @@ std::string lecture_du_coup(const partie& p, char lettre) {
     if (p.issue() != issue_partie::en_cours) return lecture + ", " + lecture_fin_partie(p, "");
     return lecture + (trouvee ? ", " + lecture_des_lettres(p) : essais_restants(p));
 }
+
+std::string lecture_de_la_proposition(const partie& p, std::string_view proposition) {
+    if (p.issue() != issue_partie::en_cours) return lecture_fin_partie(p, "");
+    return std::string(proposition) + " : rat\xE9" + essais_restants(p);
+}

@@ -4,6 +4,7 @@
 // play. Windows-1252 texts, like everything the core writes.
 
 #include <string>
+#include <string_view>
 
 #include "partie.hpp"
 
@@ -24,3 +25,7 @@ std::string parole_fin_partie(const partie& p, const std::string& definition);
 // (none said when they are unlimited); once the game has ended, its outcome
 // and the word instead.
 std::string lecture_du_coup(const partie& p, char lettre);
+// The reader's sentence after the player's guess of the whole word on p:
+// the guess and "raté" with the tries left, or once the guess has ended the
+// game, its outcome and the word.
+std::string lecture_de_la_proposition(const partie& p, std::string_view proposition);

@@ -822,6 +822,8 @@ void TForm1::partie_a_montrer(const partie& p)
 {
     af_resultat_tirage();
     if (coup_du_joueur_ >= 0) dire_le_coup(p, lettre_de_tuile(std::exchange(coup_du_joueur_, -1), p.liste_minuscule()));
+    if (proposition_du_joueur_)
+        annonce_->annoncer(en_qt(lecture_de_la_proposition(p, *std::exchange(proposition_du_joueur_, std::nullopt))));
     if (suivi_du_jour_) suivi_du_jour_->apres_un_coup(p);
 }
 
@@ -891,7 +893,6 @@ void TForm1::partie_commencee(const partie& p)
     Label2->setCaption(en_qt(p.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
-    decrire_pour_lecteur(Button_indice, QString());
     suivre_le_jour(p);
     dictee_.partie_commencee(p);
 }
@@ -992,7 +993,12 @@ void TForm1::ouvrir_proposition()
     Champ_proposition->stackUnder(Panel1);
 }
 
-void TForm1::proposer_mot(const QString& mot) { seance_.proposer_mot(en_cp1252(mot)); }
+void TForm1::proposer_mot(const QString& mot)
+{
+    proposition_du_joueur_ = en_cp1252(mot);
+    seance_.proposer_mot(*proposition_du_joueur_);
+    proposition_du_joueur_.reset();
+}
 
 void TForm1::montrer_aide() { DialogueAide(this, couleur_qt(Color())).exec(); }
 
@@ -1049,16 +1055,12 @@ void TForm1::indice_montre(const indice_donne& indice)
         tuile->setEnabled(false);
         decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
     }
-    decrire_pour_lecteur(Button_indice, en_qt(lecture_de_l_indice(indice, seance_.definition())));
+    annonce_->annoncer(en_qt(lecture_de_l_indice(indice, seance_.definition())));
     dictee_.indice_donne(indice.sorte, seance_.definition());
 }
 
-// Said again at each refusal, even the same: a reader hears each change.
-void TForm1::pas_d_indice(const std::string& raison)
-{
-    decrire_pour_lecteur(Button_indice, QString());
-    decrire_pour_lecteur(Button_indice, en_qt(raison));
-}
+// No dialog: the reason is said where the player is, at each refusal.
+void TForm1::pas_d_indice(const std::string& raison) { annonce_->annoncer(en_qt(raison)); }
 
 // ---------------------------------------------------- commands and options
 

@@ -161,6 +161,8 @@ public:
     void basculer_dictee(bool active);
     // Opened only once the player wants a voice option, or opens the preferences.
     const voix_de_synthese& voix() const { return voix_; }
+    // What the game says goes to this voice instead, such as a test's own.
+    void parler_par(parleur& voix) { dictee_.parler_par(voix); }
     // What a screen reader was told after the last play.
     const annonce_lecteur* annonce() const { return annonce_; }
 
@@ -311,6 +313,8 @@ private:
     // The tile the player is playing, while the session plays it: the
     // letters an extract or a hint plays are not his.
     int coup_du_joueur_ = -1;
+    // The guess being played, until the reader is told how it went.
+    std::optional<std::string> proposition_du_joueur_;
 };
 
 extern TForm1* Form1;

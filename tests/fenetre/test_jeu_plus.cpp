@@ -59,6 +59,22 @@ void activer(QWidget* dialogue)
     QTRY_COMPARE(QApplication::activeWindow(), dialogue);
 }
 
+// What a screen reader hears of the notice after a play.
+QString lu(const TForm1& f)
+{
+    QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f.annonce()));
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+// A voice that writes down what it is told.
+class voix_notee : public parleur {
+public:
+    void dire(const std::string& texte) override { dits << en_qt(texte); }
+    bool disponible() override { return true; }
+    std::string raison() override { return {}; }
+    QStringList dits;
+};
+
 QByteArray dix_lignes(const QList<QByteArray>& lignes)
 {
     QByteArray octets;
@@ -89,6 +105,10 @@ private slots:
     void dictee_au_menu_et_ctrl_d_data();
     void dictee_au_menu_et_ctrl_d();
     void options_de_voix_au_dialogue();
+    void ce_que_dit_la_voix_data();
+    void ce_que_dit_la_voix();
+    void proposition_lue_data();
+    void proposition_lue();
 };
 
 void TestJeuPlus::mot_entier_au_clavier_data()
@@ -157,7 +177,7 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(f->Label_definition->isVisible());
     QCOMPARE(f->Label_definition->caption(), QStringLiteral("félin"));
     QCOMPARE(f->Label3->caption(), QStringLiteral("4"));
-    QCOMPARE(f->Button_indice->accessibleDescription(), QStringLiteral("Indice, définition : félin"));
+    QCOMPARE(lu(*f), QStringLiteral("Indice, définition : félin"));
     QVERIFY(tuiles_jouees(*f).isEmpty());
 
     QTest::mouseClick(f->Button_indice, Qt::LeftButton);
@@ -170,7 +190,7 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(QString(QStringLiteral("chat")).contains(donnee->caption()));
     QVERIFY(f->Label_masque->caption().contains(donnee->caption()));
     QCOMPARE(donnee->accessibleDescription(), QStringLiteral("donnée en indice"));
-    QCOMPARE(f->Button_indice->accessibleDescription(), QStringLiteral("Indice, la lettre ") + donnee->caption());
+    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + donnee->caption());
     QCOMPARE(f->Label3->caption(), QStringLiteral("3"));
     QCOMPARE(f->Label6->caption(), QStringLiteral("0"));
     QVERIFY(f->Label_definition->isVisible());
@@ -187,7 +207,6 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(tuiles_jouees(*f).isEmpty());
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
     QCOMPARE(donnee->color(), clBtnFace());
-    QCOMPARE(f->Button_indice->accessibleDescription(), QString());
 }
 
 // No dialog: the reason goes to readers, and nothing is paid.
@@ -198,10 +217,7 @@ void TestJeuPlus::sans_indice_rien_qu_au_lecteur()
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     for (int i = 0; i < 6; ++i) QTest::mouseClick(f->Button_indice, Qt::LeftButton);
-    QCOMPARE(interface_de(f->Button_indice)->text(QAccessible::Description),
-             QStringLiteral("Pas d'indice : il ne reste qu'un essai."));
-    const QString raison = QStringLiteral("Pas d'indice : il ne reste qu'un essai.");
-    QCOMPARE(f->Button_indice->accessibleDescription(), raison);
+    QCOMPARE(lu(*f), QStringLiteral("Pas d'indice : il ne reste qu'un essai."));
     QCOMPARE(f->Label3->caption(), QStringLiteral("1"));
     QCOMPARE(tuiles_jouees(*f).size(), 4);
     QVERIFY(r.vus.isEmpty());
@@ -330,8 +346,7 @@ void TestJeuPlus::preferences_gardees()
         QVERIFY(!article(*f, QStringLiteral("Indice"))->isEnabled());
         QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!f->Label_definition->isVisible());
-        QCOMPARE(f->Button_indice->accessibleDescription(),
-                 QStringLiteral("Pas d'indice : les indices sont désactivés dans les préférences."));
+        QCOMPARE(lu(*f), QStringLiteral("Pas d'indice : les indices sont désactivés dans les préférences."));
         QVERIFY(f->close());
     }
     QCOMPARE(d.lire(QStringLiteral("trilvane.ini")),
@@ -373,7 +388,7 @@ void TestJeuPlus::annonce_du_coup_joue_data()
 }
 
 // The reader hears the sentence of the letter typed, through a notice that
-// takes no room; a hint's letter is not the player's and leaves it as it was.
+// takes no room; a hint's letter is told as a hint, not as the player's.
 void TestJeuPlus::annonce_du_coup_joue()
 {
     QFETCH(QString, tape);
@@ -402,8 +417,11 @@ void TestJeuPlus::annonce_du_coup_joue()
     if (perdue) return;
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(tuiles_jouees(*f).size(), 2);
-    QCOMPARE(i->text(QAccessible::Name), attendue);
+    QList<Panneau*> jouees = tuiles_jouees(*f);
+    QCOMPARE(jouees.size(), 2);
+    jouees.removeIf([&](Panneau* t) { return t->caption() == QChar::fromLatin1(derniere); });
+    QCOMPARE(jouees.size(), 1);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
 }
 
 void TestJeuPlus::dictee_au_menu_et_ctrl_d_data()
@@ -484,6 +502,100 @@ void TestJeuPlus::options_de_voix_au_dialogue()
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});
+}
+
+void TestJeuPlus::ce_que_dit_la_voix_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("gestes");
+    QTest::addColumn<bool>("finie");
+    QTest::addColumn<QStringList>("dits");
+    const QString fin = QStringLiteral("voix_fin=1;nommer_lettres=0;dictee=0");
+    const QString lettres = QStringLiteral("voix_fin=0;nommer_lettres=1;dictee=0");
+    const QString les_deux = QStringLiteral("voix_fin=1;nommer_lettres=1;dictee=0");
+    const QStringList gagner{"z", "c", "h", "a", "t"};
+    const QStringList perdre{"z", "y", "x", "w", "v"};
+    QTest::newRow("rien sans option") << QString() << gagner + QStringList{"ctrl+espace"} << true << QStringList{};
+    QTest::newRow("le mot et sa définition, gagné") << fin << gagner << true << QStringList{"chat. félin"};
+    QTest::newRow("le mot et sa définition, perdu") << fin << perdre << true << QStringList{"chat. félin"};
+    QTest::newRow("chaque lettre, puis la dernière seule")
+        << lettres << gagner << true << QStringList{"zède, raté", "cé", "ache", "a", "té"};
+    QTest::newRow("la dernière lettre avec le mot")
+        << les_deux << QStringList{"c", "h", "a", "t"} << true << QStringList{"cé", "ache", "a", "té. chat. félin"};
+    QTest::newRow("la dernière ratée avec le mot")
+        << les_deux << perdre << true
+        << QStringList{"zède, raté", "i grec, raté", "iks, raté", "double vé, raté", "vé, raté. chat. félin"};
+    // The word at each new game, the dialog's next one too, and again at
+    // Ctrl+Espace; the letters are not named, and the end says nothing of
+    // its own.
+    QTest::newRow("dictée") << QStringLiteral("voix_fin=0;nommer_lettres=0;dictee=1")
+                            << QStringList{"ctrl+n", "ctrl+espace", "c", "h", "a", "t"} << true
+                            << QStringList{"chat", "chat", "chat"};
+    QTest::newRow("répéter la dernière lettre")
+        << lettres << QStringList{"c", "ctrl+espace", "z"} << false << QStringList{"cé", "cé", "zède, raté"};
+}
+
+// What the voice hears after each option, from the keyboard to the end of
+// a game and the dialog's next game.
+void TestJeuPlus::ce_que_dit_la_voix()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, gestes);
+    QFETCH(bool, finie);
+    QFETCH(QStringList, dits);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), cp("chat;félin\r\n"));
+    d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("0"),
+                  QStringLiteral("11597567"), QString(), options});
+    Repondeur r;
+    if (finie) r.puis(cliquer(QStringLiteral("Continuer")));
+    auto f = ouvrir_fenetre(d);
+    voix_notee voix;
+    f->parler_par(voix);
+    for (const QString& g : gestes) {
+        if (g == QLatin1String("ctrl+n"))
+            QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+        else if (g == QLatin1String("ctrl+espace"))
+            QTest::keyClick(destinataire(f.get()), Qt::Key_Space, Qt::ControlModifier);
+        else
+            taper(f.get(), g);
+    }
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(voix.dits, dits);
+}
+
+void TestJeuPlus::proposition_lue_data()
+{
+    QTest::addColumn<QStringList>("propositions");
+    QTest::addColumn<QString>("lue");
+    QTest::addColumn<QStringList>("vus");
+    QTest::newRow("fausse") << QStringList{"chien"} << QStringLiteral("chien : raté, 4 essais restants")
+                            << QStringList{};
+    QTest::newRow("fausse deux fois, payée une fois")
+        << QStringList{"chien", "chien"} << QStringLiteral("chien : raté, 4 essais restants") << QStringList{};
+    QTest::newRow("juste") << QStringList{"Chat"} << QStringLiteral("Partie gagnée, mot : chat")
+                           << QStringList{gagne_chat};
+}
+
+// A guess typed in the field is told to the reader as a letter is.
+void TestJeuPlus::proposition_lue()
+{
+    QFETCH(QStringList, propositions);
+    QFETCH(QString, lue);
+    QFETCH(QStringList, vus);
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
+    Repondeur r;
+    if (!vus.isEmpty()) r.puis(cliquer(QStringLiteral("Continuer")));
+    auto f = ouvrir_fenetre(d);
+    for (const QString& mot : propositions) {
+        QTest::keyClick(destinataire(f.get()), Qt::Key_M, Qt::ControlModifier);
+        taper(f.get(), mot);
+        QTest::keyClick(destinataire(f.get()), Qt::Key_Return);
+    }
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(lu(*f), lue);
+    QCOMPARE(r.vus, vus);
 }
 
 QTEST_MAIN(TestJeuPlus)

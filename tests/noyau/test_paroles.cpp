@@ -105,4 +105,26 @@ TEST(Paroles, FinDePartie) {
     EXPECT_EQ(parole_fin_partie(p, " \t"), "chat");
 }
 
+// The guess of the whole word: a miss with the tries left, or the end.
+TEST(Paroles, LectureDeLaProposition) {
+    const struct {
+        regle_essais regle;
+        std::string ratees;  // letters missed first
+        std::string proposition, lecture;
+    } cas[] = {
+        {regle_essais::cinq_vies, "", "chien", "chien : rat\xE9, 4 essais restants"},
+        {regle_essais::cinq_vies, "zyx", "chien", "chien : rat\xE9, 1 essai restant"},
+        {regle_essais::sans_limite, "", "chien", "chien : rat\xE9"},
+        {regle_essais::cinq_vies, "", "CHAT", "Partie gagn\xE9" "e, mot : chat"},
+        {regle_essais::cinq_vies, "zyxw", "chien", "Partie perdue, mot : chat"},
+    };
+    for (const auto& c : cas) {
+        partie p;
+        commencer(p, "chat", true, c.regle);
+        for (char l : c.ratees) p.jouer(l);
+        ASSERT_TRUE(p.proposer_mot(c.proposition)) << c.proposition;
+        EXPECT_EQ(lecture_de_la_proposition(p, c.proposition), c.lecture) << c.proposition << " +" << c.ratees;
+    }
+}
+
 }  // namespace
