@@ -140,11 +140,11 @@ void TestVoixEntendue::entendre_la_fin(const serveur_de_son& son, const QByteArr
     QVERIFY(e.en_marche());
     QVERIFY2(!etats.contains(QTextToSpeech::Error), qPrintable(QDebug::toString(etats)));
     tranches = tranches_sonores(son_enregistre);
-    qInfo("%s: %d ms de son", lettres, tranches * 20);
+    qInfo("%d ms de son", tranches * 20);
 }
 
-// The word alone, then a longer word with its definition: both heard, the
-// second for longer.
+// A short word, a long one, the long one with its definition: each heard,
+// each longer than the one before.
 void TestVoixEntendue::mot_et_definition_entendus()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -160,18 +160,29 @@ void TestVoixEntendue::mot_et_definition_entendus()
         QSKIP(qPrintable(pourquoi));
     qputenv("SPEECHD_ADDRESS", parole.adresse());
 
-    int court = 0;
-    entendre_la_fin(son, cp("chat\r\n"), "chat", court);
-    if (QTest::currentTestFailed()) return;
-    int long_ = 0;
-    entendre_la_fin(son,
-                    cp("anticonstitutionnellement;d'une manière contraire à la constitution, au mépris des lois "
-                       "fondamentales de l'État\r\n"),
-                    "anticosuelm", long_);
-    if (QTest::currentTestFailed()) return;
+    struct fin_a_entendre {
+        const char* liste;
+        const char* lettres;
+        int tranches = 0;
+    };
+    fin_a_entendre parties[] = {
+        {"chat\r\n", "chat"},
+        {"anticonstitutionnellement\r\n", "anticosuelm"},
+        {"anticonstitutionnellement;d'une manière contraire à la constitution, au mépris des lois fondamentales "
+         "de l'État\r\n",
+         "anticosuelm"},
+    };
+    for (fin_a_entendre& p : parties) {
+        entendre_la_fin(son, cp(p.liste), p.lettres, p.tranches);
+        if (QTest::currentTestFailed()) return;
+    }
+    const int court = parties[0].tranches, long_ = parties[1].tranches, defini = parties[2].tranches;
+    const QString mesures = QStringLiteral("%1, %2, %3 tranches").arg(court).arg(long_).arg(defini);
     // Speech, not a click: a tenth of a second at the least.
-    QVERIFY2(court >= 5, qPrintable(QString::number(court)));
-    QVERIFY2(long_ > 3 * court, qPrintable(QStringLiteral("%1 contre %2").arg(long_).arg(court)));
+    QVERIFY2(court >= 5, qPrintable(mesures));
+    QVERIFY2(long_ > 2 * court, qPrintable(mesures));
+    // The definition said after the word, not in its place.
+    QVERIFY2(defini > long_ * 3 / 2, qPrintable(mesures));
 }
 
 void TestVoixEntendue::sans_voix_la_partie_va_a_sa_fin_data()
