@@ -3,97 +3,17 @@
 // the test's own, on a private socket, speaking to libao's null output so
 // that no sound server is needed.
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "serveurs_de_son.hpp"
 #include "ui/voix.hpp"
 
 namespace {
 
-// Speech Dispatcher with the modules of one configuration, in a folder of
-// its own; its whole process group ends with it.
-class serveur_de_parole {
-public:
-    // Empty once it listens; otherwise why it could not start.
-    QString demarrer(const QByteArray& configuration)
-    {
-        const QString programme = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
-        if (programme.isEmpty()) return QStringLiteral("speech-dispatcher n'est pas installé");
-        if (!dossier_.isValid()) return QStringLiteral("pas de dossier temporaire");
-        QDir d(dossier_.path());
-        for (const char* sous : {"conf", "home", "run", "log"}) d.mkpath(QString::fromLatin1(sous));
-        QFile::setPermissions(chemin("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ecrire(chemin("conf/speechd.conf"), configuration);
-        // libao, which the modules speak through here, reads its output from HOME.
-        ecrire(chemin("home/.libao"), "default_driver=null\n");
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), chemin("home"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), chemin("run"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), chemin("home"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), chemin("home"));
-        env.remove(QStringLiteral("SPEECHD_ADDRESS"));
-        processus_.setProcessEnvironment(env);
-        processus_.setProcessChannelMode(QProcess::MergedChannels);
-        // A test killed by its timeout takes the server with it.
-        processus_.setChildProcessModifier([] {
-            ::setpgid(0, 0);
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        });
-        processus_.start(programme, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
-                                     QStringLiteral("-c"), QStringLiteral("unix_socket"), QStringLiteral("-S"),
-                                     socket(), QStringLiteral("-C"), chemin("conf"), QStringLiteral("-L"),
-                                     chemin("log"), QStringLiteral("-P"), chemin("run/pid")});
-        if (!processus_.waitForStarted()) return QStringLiteral("speech-dispatcher ne démarre pas");
-        for (int i = 0; i < 400 && !QFileInfo::exists(socket()); ++i) {
-            if (processus_.state() != QProcess::Running)
-                return QStringLiteral("speech-dispatcher s'est arrêté : ") + QString::fromLocal8Bit(processus_.readAll());
-            QTest::qWait(50);
-        }
-        if (!QFileInfo::exists(socket())) return QStringLiteral("speech-dispatcher n'ouvre pas son socket");
-        return {};
-    }
-
-    QByteArray adresse() const { return "unix_socket:" + QFile::encodeName(socket()); }
-
-    ~serveur_de_parole()
-    {
-        if (processus_.state() == QProcess::NotRunning) return;
-        const auto groupe = static_cast<pid_t>(processus_.processId());
-        ::kill(-groupe, SIGTERM);
-        if (!processus_.waitForFinished(10000)) ::kill(-groupe, SIGKILL);
-        processus_.waitForFinished();
-        // Its modules may outlive it for a moment; none may stay.
-        ::kill(-groupe, SIGKILL);
-    }
-
-private:
-    QString chemin(const char* relatif) const { return dossier_.filePath(QString::fromLatin1(relatif)); }
-    QString socket() const { return chemin("run/sock"); }
-    static void ecrire(const QString& chemin, const QByteArray& texte)
-    {
-        QFile f(chemin);
-        if (f.open(QIODevice::WriteOnly)) f.write(texte);
-    }
-
-    QTemporaryDir dossier_;
-    QProcess processus_;
-};
-
-const QByteArray espeak_ng = "AudioOutputMethod \"libao\"\n"
-                             "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                             "DefaultModule espeak-ng\n";
+const QByteArray espeak_ng = espeak_ng_par("libao");
 // A module that speaks no language.
 const QByteArray sans_langue = "AudioOutputMethod \"libao\"\n"
                                "AddModule \"dummy\" \"sd_dummy\" \"\"\n"
