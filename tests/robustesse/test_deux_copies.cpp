@@ -116,10 +116,12 @@ private slots:
         preparer(d);
         QProcess& tuee = lancer(d);
         QTRY_COMPARE_WITH_TIMEOUT(verrous_tenus(execution_->path()), 1, 60000);
+        // The copy listens just after it takes the lock.
+        QTRY_COMPARE_WITH_TIMEOUT(sockets(), 1, 60000);
         tuee.kill();
         QVERIFY(tuee.waitForFinished(30000));
         QCOMPARE(verrous_tenus(execution_->path()), 0);
-        QCOMPARE(QDir(execution_->path()).entryList({QStringLiteral("*.socket")}, QDir::System).size(), 1);
+        QCOMPARE(sockets(), 1);
 
         QProcess& suivante = lancer(d);
         QTRY_COMPARE_WITH_TIMEOUT(verrous_tenus(execution_->path()), 1, 60000);
@@ -131,6 +133,11 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> execution_;
+
+    qsizetype sockets() const
+    {
+        return QDir(execution_->path()).entryList({QStringLiteral("*.socket")}, QDir::System).size();
+    }
     std::vector<std::unique_ptr<QProcess>> lancees_;
 
     static void preparer(const Dossier& d)
