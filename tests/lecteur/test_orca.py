@@ -26,8 +26,8 @@ import tty
 
 SAUTER = 77
 # A bound for a hung run, never a measure: each wait ends as soon as what it
-# waits for is there.
-LIMITE = int(os.environ.get("LIMITE_ESSAI", 120))
+# waits for is there. TRILVANE_ORCA_LIMITE=<seconds> shortens it.
+LIMITE = int(os.environ.get("TRILVANE_ORCA_LIMITE", 120))
 
 MOT = "chat"
 DEFINITION = "petit f\xe9lin domestique"
@@ -82,7 +82,8 @@ def manquant():
 
 
 # A script killed outright leaves its folder to a watcher outside its tree,
-# which removes it once the script's end closes the pipe it waits on.
+# which removes it once the script's end closes the pipe it waits on (the
+# pipe's other end stays open as long as the script lives).
 def confier_le_menage(racine):
     lecture, ecriture = os.pipe()
     if os.fork() == 0:
@@ -100,7 +101,6 @@ def confier_le_menage(racine):
             os._exit(0)
     os.close(lecture)
     os.wait()
-    confier_le_menage.garde = ecriture
 
 
 def rattacher():
@@ -117,15 +117,15 @@ class Services:
         self.processus = []
         libc.prctl(PR_SET_CHILD_SUBREAPER, 1)
 
-    def lancer(self, commande, env, journal, pass_fds=()):
+    def lancer(self, commande, env, journal, pass_fds=(), arret=signal.SIGTERM):
         p = subprocess.Popen(commande, env=env, stdin=subprocess.DEVNULL, stdout=journal,
                              stderr=subprocess.STDOUT, pass_fds=pass_fds, preexec_fn=rattacher)
-        self.processus.append(p)
+        self.processus.append((p, arret))
         return p
 
     def arreter(self):
-        for p in reversed(self.processus):
-            terminer_groupe(p.pid, signal.SIGTERM)
+        for p, arret in reversed(self.processus):
+            terminer_groupe(p.pid, arret)
             try:
                 p.wait(10)
             except subprocess.TimeoutExpired:
@@ -225,9 +225,10 @@ class JournalOrca:
             self.copie.write(morceau)
             self.copie.flush()
 
-    def texte(self):
+    # Positions are in bytes received; only whole lines are read.
+    def texte(self, depuis=0):
         with self.verrou:
-            brut = bytes(self.recu)
+            brut = bytes(self.recu[depuis:self.recu.rfind(b"\n") + 1])
         return "\n".join(decoder(l) for l in brut.split(b"\n"))
 
     # Each sentence as Orca logs it: in quotes, then the voice it names when
@@ -237,10 +238,11 @@ class JournalOrca:
         return PAROLE.findall(self.texte())
 
     def taille(self):
-        return len(self.texte())
+        with self.verrou:
+            return len(self.recu)
 
     def contient(self, marque, depuis=0):
-        return marque in self.texte()[depuis:]
+        return marque in self.texte(depuis)
 
 
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{", re.DOTALL)
@@ -315,15 +317,27 @@ def preparer_jeu(racine, programme):
     return copie
 
 
+def xdotool(env, *arguments):
+    try:
+        return subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, timeout=LIMITE)
+    except subprocess.TimeoutExpired:
+        raise Echec(f"xdotool {' '.join(arguments)} sans fin apr\xe8s {LIMITE} s")
+
+
 def fenetre_du_jeu(env):
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trilvane"], env=env,
-                       capture_output=True, text=True)
-    ids = r.stdout.split()
+    ids = xdotool(env, "search", "--onlyvisible", "--name", "^Trilvane").stdout.split()
     return ids[0] if ids else None
 
 
 def taper(env, touche):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", touche], env=env, check=True)
+    if xdotool(env, "key", "--clearmodifiers", touche).returncode != 0:
+        raise Echec(f"xdotool ne tape pas {touche}")
+
+
+# What a window manager would do: the keys go to that window.
+def donner_le_clavier(env, fenetre):
+    if xdotool(env, "windowfocus", "--sync", fenetre).returncode != 0:
+        raise Echec("xdotool ne donne pas le clavier au jeu")
 
 
 def main():
@@ -384,7 +398,10 @@ def jouer(services, racine, programme, journal):
     env["DBUS_SESSION_BUS_ADDRESS"] = demarrer_bus(services, env, racine)
 
     ecrire_reglages_orca(env)
-    orca = services.lancer(["orca", "--debug-file", journal.chemin], env, ouvrir_journal(racine, "orca"))
+    # Orca keeps nothing here, and its own end on SIGTERM now and then waits
+    # for ever on the bus: it is killed.
+    orca = services.lancer(["orca", "--debug-file", journal.chemin], env, ouvrir_journal(racine, "orca"),
+                           arret=signal.SIGKILL)
     attendre(lambda: journal.contient("ORCA: Starting ATSPI registry."), "le d\xe9marrage d'Orca",
              [(orca, "Orca")])
 
@@ -395,7 +412,7 @@ def jouer(services, racine, programme, journal):
     jeu = services.lancer([preparer_jeu(racine, programme)], env_jeu, ouvrir_journal(racine, "trilvane"))
     vivants = [(orca, "Orca"), (jeu, "le jeu")]
     fenetre = attendre(lambda: fenetre_du_jeu(env), "la fen\xeatre du jeu", vivants)
-    subprocess.run(["xdotool", "windowfocus", "--sync", fenetre], env=env, check=True)
+    donner_le_clavier(env, fenetre)
     attendre(lambda: any("Trilvane" in p for p in journal.paroles()), "Orca sur la fen\xeatre du jeu", vivants)
 
     for coups, bandeau, fin in PARTIES:
@@ -418,7 +435,7 @@ def continuer(env, journal, fenetre, vivants):
     taper(env, "space")
     attendre(lambda: journal.contient(NOUVELLE_PARTIE, depuis) and journal.contient(DIALOGUE_FERME, depuis),
              "la partie suivante, le dialogue ferm\xe9", vivants)
-    subprocess.run(["xdotool", "windowfocus", "--sync", fenetre], env=env, check=True)
+    donner_le_clavier(env, fenetre)
 
 
 # Orca says the sentence whole, with the role of what said it before or
