@@ -25,9 +25,14 @@ import time
 import tty
 
 SAUTER = 77
-# A bound for a hung run, never a measure: each wait ends as soon as what it
-# waits for is there. TRILVANE_ORCA_LIMITE=<seconds> shortens it.
-LIMITE = int(os.environ.get("TRILVANE_ORCA_LIMITE", 120))
+# A bound for the whole of a hung run, never a measure: each wait ends as
+# soon as what it waits for is there. TRILVANE_ORCA_LIMITE=<seconds> changes it.
+LIMITE = int(os.environ.get("TRILVANE_ORCA_LIMITE", 150))
+ECHEANCE = time.monotonic() + LIMITE
+
+
+def reste():
+    return max(0.0, ECHEANCE - time.monotonic())
 
 MOT = "chat"
 DEFINITION = "petit f\xe9lin domestique"
@@ -171,8 +176,7 @@ def descendants():
 
 
 def attendre(condition, quoi, vivants=()):
-    fin = time.monotonic() + LIMITE
-    while time.monotonic() < fin:
+    while reste() > 0:
         resultat = condition()
         if resultat:
             return resultat
@@ -180,16 +184,15 @@ def attendre(condition, quoi, vivants=()):
             if p.poll() is not None:
                 raise Echec(f"{nom} s'est arr\xeat\xe9 (code {p.returncode}) en attendant {quoi}")
         time.sleep(0.05)
-    raise Echec(f"rien apr\xe8s {LIMITE} s : {quoi}")
+    raise Echec(f"toujours rien au bout de {LIMITE} s : {quoi}")
 
 
 def lire_ligne(fd, quoi):
-    fin = time.monotonic() + LIMITE
     texte = b""
     while not texte.endswith(b"\n"):
-        prets, _, _ = select.select([fd], [], [], max(0.0, fin - time.monotonic()))
+        prets, _, _ = select.select([fd], [], [], reste())
         if not prets:
-            raise Echec(f"rien apr\xe8s {LIMITE} s : {quoi}")
+            raise Echec(f"toujours rien au bout de {LIMITE} s : {quoi}")
         morceau = os.read(fd, 4096)
         if not morceau:
             raise Echec(f"{quoi} : ferm\xe9 sans r\xe9ponse")
@@ -319,9 +322,9 @@ def preparer_jeu(racine, programme):
 
 def xdotool(env, *arguments):
     try:
-        return subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, timeout=LIMITE)
+        return subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, timeout=reste())
     except subprocess.TimeoutExpired:
-        raise Echec(f"xdotool {' '.join(arguments)} sans fin apr\xe8s {LIMITE} s")
+        raise Echec(f"xdotool {' '.join(arguments)} sans fin au bout de {LIMITE} s")
 
 
 def fenetre_du_jeu(env):
