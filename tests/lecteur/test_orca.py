@@ -360,12 +360,22 @@ def main():
             jouer(services, racine, programme, journal)
         except Echec as e:
             print("\xc9CHEC :", e)
+            montrer_la_fin(os.path.join(racine, "trilvane.log"))
             return 1
         finally:
             services.arreter()
             montrer(racine, journal)
     print("R\xc9USSI")
     return 0
+
+
+# A sanitizer's report, or the reason the game stopped.
+def montrer_la_fin(chemin):
+    with open(chemin, "rb") as f:
+        lignes = f.read().decode("utf-8", "replace").splitlines()
+    if lignes:
+        print("--- la fin de la sortie du jeu :")
+        print("\n".join(lignes[-40:]))
 
 
 def montrer(racine, journal):
@@ -410,7 +420,14 @@ def jouer(services, racine, programme, journal):
 
     env_jeu = dict(env)
     env_jeu["QT_QPA_PLATFORM"] = "xcb"
+    # Qt also sees Orca on the accessibility bus; this keeps it from
+    # depending on that.
     env_jeu["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    # Under AddressSanitizer: libxkbcommon-x11 copies the X server's key
+    # names with strndup from buffers with no final NUL, which C allows
+    # and strict string checks reject.
+    if "ASAN_OPTIONS" in env_jeu:
+        env_jeu["ASAN_OPTIONS"] += ":strict_string_checks=0"
     env_jeu["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(racine, "run", "aucun-serveur")
     jeu = services.lancer([preparer_jeu(racine, programme)], env_jeu, ouvrir_journal(racine, "trilvane"))
     vivants = [(orca, "Orca"), (jeu, "le jeu")]
