@@ -371,6 +371,8 @@ def main():
 
 # A sanitizer's report, or the reason the game stopped.
 def montrer_la_fin(chemin):
+    if not os.path.exists(chemin):
+        return
     with open(chemin, "rb") as f:
         lignes = f.read().decode("utf-8", "replace").splitlines()
     if lignes:
