@@ -37,7 +37,7 @@ def reste():
 MOT = "chat"
 DEFINITION = "petit f\xe9lin domestique"
 
-# The letters typed, each with what Orca must say after it: the sentences of
+# The keys typed, each with what Orca must say after them: the sentences of
 # the game's own rules with five tries (option 0).
 GAGNEE = [
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
@@ -54,11 +54,24 @@ PERDUE = [
     ("q", "q : rat\xe9, 1 essai restant"),
     ("k", "k : rat\xe9, Partie perdue, mot : chat"),
 ]
-# Each game: its letters, the banner, and what the end-of-game dialog tells
+# A hint, one refused, and the whole word guessed in its field, wrong then
+# right: the keys of each, as xdotool names them.
+DEVINEE = [
+    ("ctrl+i", "Indice, d\xe9finition : " + DEFINITION),
+    ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
+    ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
+    ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
+    ("ctrl+i", "Pas d'indice : la derni\xe8re lettre reste \xe0 trouver."),
+    ("ctrl+m c h i e n Return", "chien : rat\xe9, 3 essais restants"),
+    ("ctrl+m c h a t Return", "Partie gagn\xe9e, mot : chat"),
+]
+# Each game: its keys, the banner, and what the end-of-game dialog tells
 # (the outcome, the word and its definition).
+GAGNEE_DIALOGUE = "Partie gagn\xe9e, mot : chat, d\xe9finition : " + DEFINITION
 PARTIES = [
-    (GAGNEE, " Partie gagn\xe9e avec <chat> ", "Partie gagn\xe9e, mot : chat, d\xe9finition : " + DEFINITION),
+    (GAGNEE, " Partie gagn\xe9e avec <chat> ", GAGNEE_DIALOGUE),
     (PERDUE, " Partie perdue avec <chat> ", "Partie perdue, mot : chat, d\xe9finition : " + DEFINITION),
+    (DEVINEE, " Partie gagn\xe9e avec <chat> ", GAGNEE_DIALOGUE),
 ]
 # What Orca is told when a game starts and when the end-of-game dialog
 # (titled "Trilvane ") goes.
@@ -332,9 +345,9 @@ def fenetre_du_jeu(env):
     return ids[0] if ids else None
 
 
-def taper(env, touche):
-    if xdotool(env, "key", "--clearmodifiers", touche).returncode != 0:
-        raise Echec(f"xdotool ne tape pas {touche}")
+def taper(env, touches):
+    if xdotool(env, "key", "--clearmodifiers", *touches.split()).returncode != 0:
+        raise Echec(f"xdotool ne tape pas {touches}")
 
 
 # What a window manager would do: the keys go to that window.
