@@ -37,5 +37,8 @@ function(trilvane_qtest programme)
   set_target_properties(${programme} PROPERTIES AUTOMOC ON)
   target_link_libraries(${programme} PRIVATE ${arg_LIBRARIES} Qt6::Test)
   add_test(NAME ${arg_NAME} COMMAND ${programme} ${arg_ARGUMENTS})
-  set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${plateforme}" TIMEOUT ${arg_TIMEOUT})
+  # Any window may open the voice (its preferences dialog does), whose
+  # client library leaks what LeakSanitizer would report.
+  set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT
+    "QT_QPA_PLATFORM=${plateforme};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/libspeechd.supp")
 endfunction()
