@@ -33,19 +33,22 @@ void partie::jouer_tuile(int tuile) {
     if (lettres_restantes_ > 0) --lettres_restantes_;
 }
 
+std::optional<raison_sans_indice> partie::refus_d_indice() const {
+    if (!en_jeu()) return raison_sans_indice::partie_finie;
+    if (refus_de_casse()) return raison_sans_indice::casse_refusee;
+    if (regle_ != regle_essais::sans_limite && essais_restants_ < 2) return raison_sans_indice::dernier_essai;
+    return std::nullopt;
+}
+
 sorte_indice partie::prochain_indice(bool definition_connue, bool definition_montree) const {
-    if (!en_jeu() || refus_de_casse()) return sorte_indice::aucun;
-    if (regle_ != regle_essais::sans_limite && essais_restants_ < 2) return sorte_indice::aucun;
+    if (refus_d_indice()) return sorte_indice::aucun;
     if (definition_connue && !definition_montree) return sorte_indice::definition;
     if (lettres_cachees().size() >= 2 && lettres_restantes_ >= 2) return sorte_indice::lettre;
     return sorte_indice::aucun;
 }
 
 raison_sans_indice partie::pourquoi_sans_indice() const {
-    if (!en_jeu()) return raison_sans_indice::partie_finie;
-    if (refus_de_casse()) return raison_sans_indice::casse_refusee;
-    if (regle_ != regle_essais::sans_limite && essais_restants_ < 2) return raison_sans_indice::dernier_essai;
-    return raison_sans_indice::derniere_lettre;
+    return refus_d_indice().value_or(raison_sans_indice::derniere_lettre);
 }
 
 indice_donne partie::indice(bool definition_connue, bool definition_montree) {

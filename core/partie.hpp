@@ -150,6 +150,8 @@ public:
     std::int32_t lettres_restantes() const { return lettres_restantes_; }
 
 private:
+    // The reasons that keep any hint back, the first that holds.
+    std::optional<raison_sans_indice> refus_d_indice() const;
     std::string construire_masque() const;
     void accorder_essais();
     void decider_issue();

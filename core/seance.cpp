@@ -149,17 +149,20 @@ void seance::proposer_mot(std::string_view texte) {
 }
 
 // Not a draw: the bag keeps its round, and no extract letter is played.
+void seance::jouer_hors_tirage(std::string mot, std::string_view definition) {
+    partie_.oublier_issue();
+    observateur_.tuiles_liberees();
+    definition_ = std::string(definition);
+    mot_recherche_ = mot;
+    observateur_.mot_tire_au_sort(definition_);
+    commencer_sur(std::move(mot));
+    observateur_.partie_a_montrer(partie_);
+}
+
 bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
     const std::string_view nettoye = mot_ami_nettoye(mot);
     if (refus_mot_ami(nettoye)) return false;
-    partie_.oublier_issue();
-    observateur_.tuiles_liberees();
-    std::string dans_la_casse = mot_ami_dans_la_casse(nettoye, partie_.liste_minuscule());
-    definition_ = std::string(sans_blancs(definition));
-    mot_recherche_ = dans_la_casse;
-    observateur_.mot_tire_au_sort(definition_);
-    commencer_sur(std::move(dans_la_casse));
-    observateur_.partie_a_montrer(partie_);
+    jouer_hors_tirage(mot_ami_dans_la_casse(nettoye, partie_.liste_minuscule()), sans_blancs(definition));
     return true;
 }
 
@@ -167,14 +170,8 @@ bool seance::jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste
     const listes_de_mots& l = liste_entiere && liste_entiere->liste_mots.count() > 0 ? *liste_entiere : listes_;
     const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots, jour);
     if (!k) return false;
-    partie_.oublier_issue();
-    observateur_.tuiles_liberees();
-    std::string mot(l.liste_mots[*k]);
-    definition_ = *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view();
-    mot_recherche_ = mot;
-    observateur_.mot_tire_au_sort(definition_);
-    commencer_sur(std::move(mot));
-    observateur_.partie_a_montrer(partie_);
+    jouer_hors_tirage(std::string(l.liste_mots[*k]),
+                      *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view());
     return true;
 }
 

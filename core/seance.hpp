@@ -164,6 +164,8 @@ private:
     std::string tirer();
     void recommencer_le_sac();
     void commencer_sur(std::string mot);
+    // A game on a word chosen rather than drawn.
+    void jouer_hors_tirage(std::string mot, std::string_view definition);
     void apres_le_coup(resultat_coup r);
 
     observateur_seance& observateur_;

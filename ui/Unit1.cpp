@@ -968,18 +968,6 @@ void TForm1::Button_statistiquesClick(QObject*)
 
 namespace {
 
-QAction* article(const MenuPrincipal* m, const QString& texte)
-{
-    for (QAction* a : m->menu()->actions())
-        if (a->text() == texte) return a;
-    return nullptr;
-}
-
-preferences_joueur cases_du_dialogue(const preferences& p)
-{
-    return {p.indices, p.sans_repetition, p.voix_fin, p.nommer_lettres, p.dictee};
-}
-
 bool une_option_de_voix(const preferences& p) { return p.voix_fin || p.nommer_lettres || p.dictee; }
 
 }  // namespace
@@ -1015,15 +1003,8 @@ void TForm1::Mot_pour_un_amiClick()
 
 void TForm1::PreferencesClick()
 {
-    const auto choisies = demander_preferences(this, couleur_qt(Color()), cases_du_dialogue(preferences_), &voix_);
-    if (!choisies) return;
-    ::preferences p = preferences_;
-    p.indices = choisies->indices;
-    p.sans_repetition = choisies->ne_pas_repeter;
-    p.voix_fin = choisies->dire_mot_fin;
-    p.nommer_lettres = choisies->nommer_lettres;
-    p.dictee = choisies->dictee;
-    appliquer_preferences(p);
+    if (const auto choisies = demander_preferences(this, couleur_qt(Color()), preferences_, &voix_))
+        appliquer_preferences(*choisies);
 }
 
 void TForm1::appliquer_preferences(const ::preferences& p)
@@ -1031,7 +1012,7 @@ void TForm1::appliquer_preferences(const ::preferences& p)
     preferences_ = p;
     seance_.appliquer({p.indices, p.sans_repetition});
     Button_indice->setEnabled(p.indices);
-    if (QAction* a = article(Menu_principal, QStringLiteral("&Indice"))) a->setEnabled(p.indices);
+    Menu_principal->indice()->setEnabled(p.indices);
     dictee_.regler({p.dictee, p.nommer_lettres, p.voix_fin});
     if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
     // Opened ahead, so that the first word said does not wait for it.

@@ -14,15 +14,15 @@
 QList<option_preference> options_preferences()
 {
     return {
-        {QStringLiteral("&Indices"), &preferences_joueur::indices},
-        {QStringLiteral("Ne pas &répéter les mots"), &preferences_joueur::ne_pas_repeter},
-        {QStringLiteral("Dire le &mot à la fin"), &preferences_joueur::dire_mot_fin, true},
-        {QStringLiteral("&Nommer les lettres"), &preferences_joueur::nommer_lettres, true},
-        {QStringLiteral("&Dictée"), &preferences_joueur::dictee, true},
+        {QStringLiteral("&Indices"), &preferences::indices},
+        {QStringLiteral("Ne pas &répéter les mots"), &preferences::sans_repetition},
+        {QStringLiteral("Dire le &mot à la fin"), &preferences::voix_fin, true},
+        {QStringLiteral("&Nommer les lettres"), &preferences::nommer_lettres, true},
+        {QStringLiteral("&Dictée"), &preferences::dictee, true},
     };
 }
 
-DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, const preferences_joueur& actuelles)
+DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, const ::preferences& actuelles)
     : QDialog(fenetre), depart_(actuelles)
 {
     habiller_dialogue(this, fenetre, fond, QStringLiteral("Préférences"));
@@ -47,9 +47,9 @@ DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, c
     cases_.first()->setFocus();
 }
 
-preferences_joueur DialoguePreferences::preferences() const
+::preferences DialoguePreferences::preferences() const
 {
-    preferences_joueur p = depart_;
+    ::preferences p = depart_;
     const QList<option_preference> options = options_preferences();
     for (qsizetype i = 0; i < options.size(); ++i) p.*options[i].valeur = cases_[i]->isChecked();
     return p;
@@ -73,8 +73,8 @@ void DialoguePreferences::montrer_la_voix(bool disponible, const QString& raison
     }
 }
 
-std::optional<preferences_joueur> demander_preferences(QWidget* fenetre, const QColor& fond,
-                                                       const preferences_joueur& actuelles, voix_de_synthese* voix)
+std::optional<::preferences> demander_preferences(QWidget* fenetre, const QColor& fond,
+                                                  const ::preferences& actuelles, voix_de_synthese* voix)
 {
     DialoguePreferences d(fenetre, fond, actuelles);
     if (voix) d.suivre_la_voix(*voix);

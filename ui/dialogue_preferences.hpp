@@ -9,23 +9,16 @@
 
 #include <optional>
 
+#include "storage/preferences.hpp"
+
 class QCheckBox;
 class voix_de_synthese;
 
-// A later option is a field here and a line in options_preferences().
-struct preferences_joueur {
-    bool indices = true;
-    bool ne_pas_repeter = true;
-    bool dire_mot_fin = false;
-    bool nommer_lettres = false;
-    bool dictee = false;
-
-    bool operator==(const preferences_joueur&) const = default;
-};
-
+// A later option is a field of the preferences and a line in
+// options_preferences().
 struct option_preference {
     QString libelle;  // with its mnemonic
-    bool preferences_joueur::*valeur;
+    bool ::preferences::*valeur;
     bool de_la_voix = false;  // greyed while there is no voice
 };
 QList<option_preference> options_preferences();
@@ -34,22 +27,21 @@ class DialoguePreferences : public QDialog {
     Q_OBJECT
 public:
     // fenetre: the window it opens over; fond: its colour.
-    DialoguePreferences(QWidget* fenetre, const QColor& fond, const preferences_joueur& actuelles);
+    DialoguePreferences(QWidget* fenetre, const QColor& fond, const ::preferences& actuelles);
 
     // What the boxes say now.
-    preferences_joueur preferences() const;
+    ::preferences preferences() const;
     // The voice's boxes follow what the engine says of itself, once it knows.
     void suivre_la_voix(voix_de_synthese& voix);
 
 private:
     void montrer_la_voix(bool disponible, const QString& raison);
 
-    preferences_joueur depart_;
+    ::preferences depart_;
     QList<QCheckBox*> cases_;
 };
 
 // The options the player confirms, or nothing when he cancels.
 // voix: the engine the voice's boxes depend on, opened now if not yet.
-std::optional<preferences_joueur> demander_preferences(QWidget* fenetre, const QColor& fond,
-                                                       const preferences_joueur& actuelles,
-                                                       voix_de_synthese* voix = nullptr);
+std::optional<::preferences> demander_preferences(QWidget* fenetre, const QColor& fond,
+                                                  const ::preferences& actuelles, voix_de_synthese* voix = nullptr);

@@ -31,7 +31,7 @@ MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c, touches_
     menu_->setTitle(QStringLiteral("menu"));
     menu_->setAccessibleName(QStringLiteral("menu"));
 
-    ajouter(groupe_menu::partie, QStringLiteral("&Indice"), c.indice, QKeySequence(Qt::CTRL | Qt::Key_I));
+    indice_ = ajouter(groupe_menu::partie, QStringLiteral("&Indice"), c.indice, QKeySequence(Qt::CTRL | Qt::Key_I));
     ajouter(groupe_menu::partie, QStringLiteral("&Proposer le mot…"), c.proposer_le_mot, QKeySequence(Qt::CTRL | Qt::Key_M));
     ajouter(groupe_menu::partie, QStringLiteral("Un mot pour un &ami…"), c.mot_pour_un_ami);
     ajouter(groupe_menu::reglages, QStringLiteral("Pré&férences…"), c.preferences);

@@ -45,6 +45,7 @@ public:
 
     QMenu* menu() const { return menu_; }
     Bouton* bouton() const { return bouton_; }
+    QAction* indice() const { return indice_; }
     QAction* ajouter(groupe_menu groupe, const QString& texte, std::function<void()> quand,
                      const QKeySequence& raccourci = {});
     // A check item; quand receives its new state.
@@ -65,6 +66,7 @@ private:
     // The window's child, as the button is: it goes with the window.
     QMenu* menu_;
     Bouton* bouton_;
+    QAction* indice_;
     std::array<QList<QAction*>, 4> groupes_;
     QList<QAction*> separateurs_;
 };

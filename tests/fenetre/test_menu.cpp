@@ -634,7 +634,7 @@ void TestMenu::preferences()
     QFETCH(QList<int>, mnemoniques);
     QFETCH(QString, bouton);
     QFETCH(int, attendu);
-    QCOMPARE(preferences_joueur{}, (preferences_joueur{true, true}));
+    QCOMPARE(::preferences{}, (::preferences{true, true}));
     Dossier d;
     d.liste_et_parametres(cp("chat\r\n"));
     Repondeur r;
@@ -660,7 +660,7 @@ void TestMenu::preferences()
     const auto p = demander_preferences(f.get(), couleur_qt(f->Color()), {indices, repeter});
     QCOMPARE(r.restantes(), 0u);
     QCOMPARE(p.has_value(), attendu >= 0);
-    if (p) QCOMPARE(*p, (preferences_joueur{(attendu & 1) != 0, (attendu & 2) != 0}));
+    if (p) QCOMPARE(*p, (::preferences{(attendu & 1) != 0, (attendu & 2) != 0}));
 }
 
 void TestMenu::dialogues_data()
