@@ -27,14 +27,8 @@ constexpr std::pair<char, std::string_view> noms_accentues[] = {
     {'\xE6', "a e coll\xE9s"},
 };
 
-// Windows-1252 capitals: À to Þ (less ×) sit 32 below their small letter,
-// Œ 16 below œ.
-char minuscule_1252(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 0x20);
-    if (u == 0x8C) return '\x9C';
-    return en_minuscule(c);
-}
+// Œ, 16 below œ, is named as œ too.
+char minuscule_1252(char c) { return c == '\x8C' ? '\x9C' : en_minuscule_1252(c); }
 
 bool meme_tuile(char a, char b) { return en_majuscule(a) == en_majuscule(b); }
 
@@ -57,8 +51,8 @@ std::string formes_montrees(const partie& p, char lettre) {
 }
 
 std::string essais_restants(const partie& p) {
+    if (!essais_comptes(p)) return {};
     const auto n = p.essais_restants();
-    if (n > 1000) return {};
     return ", " + std::to_string(n) + (n > 1 ? " essais restants" : " essai restant");
 }
 

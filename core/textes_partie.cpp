@@ -34,8 +34,10 @@ message_nommant message_aucun_mot(const std::string& chemin_liste, std::size_t n
             ">\n\n nb mots = " + std::to_string(nombre_mots)};
 }
 
+bool essais_comptes(const partie& p) { return p.essais_restants() <= 1000; }
+
 std::string texte_essais_restants(const partie& p) {
-    return p.essais_restants() <= 1000 ? std::to_string(p.essais_restants()) : "---";
+    return essais_comptes(p) ? std::to_string(p.essais_restants()) : "---";
 }
 
 namespace {

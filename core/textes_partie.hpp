@@ -29,6 +29,9 @@ message_nommant message_aucun_mot(const std::string& chemin_liste, std::size_t n
 // the wrong words guessed, only once there is one), and the letter count of
 // the word (spaces, apostrophes and hyphens left out).
 std::string texte_essais_restants(const partie& p);
+// Whether the tries left are counted: "sans limite" gives so many that they
+// are not.
+bool essais_comptes(const partie& p);
 std::string texte_lettres_incorrectes(const partie& p);
 std::string texte_nombre_lettres(const partie& p);
 

@@ -30,10 +30,7 @@ DialogueAPropos::DialogueAPropos(QWidget* fenetre, const QColor& fond, const QSt
         colonne->addWidget(l, 0, Qt::AlignHCenter);
     }
     colonne->addSpacing(fontMetrics().height());
-    QPushButton* fermer = bouton_de_dialogue(this, QStringLiteral("&Fermer"));
-    fermer->setDefault(true);
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    colonne->addWidget(fermer, 0, Qt::AlignHCenter);
+    colonne->addWidget(bouton_fermer(this), 0, Qt::AlignHCenter);
     proportionner_marges(this);
     colonne->setContentsMargins(fontMetrics().height() * 2, fontMetrics().height(), fontMetrics().height() * 2,
                                 fontMetrics().height());

@@ -69,10 +69,7 @@ DialogueAide::DialogueAide(QWidget* fenetre, const QColor& fond) : QDialog(fenet
     for (const section_aide& s : page_d_aide()) ajouter_section(grille, this, fenetre, s);
     grille->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 55);
     colonne->addLayout(grille);
-    QPushButton* fermer = bouton_de_dialogue(this, QStringLiteral("&Fermer"));
-    fermer->setDefault(true);
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    colonne->addWidget(fermer, 0, Qt::AlignHCenter);
+    colonne->addWidget(bouton_fermer(this), 0, Qt::AlignHCenter);
     proportionner_marges(this);
     grille->setHorizontalSpacing(fontMetrics().averageCharWidth() * 3);
     grille->setVerticalSpacing(fontMetrics().height() / 4);

@@ -98,13 +98,7 @@ QString description_graphique(const std::map<std::size_t, resultats_par_longueur
 {
     QStringList lignes;
     for (const auto& [longueur, r] : resultats) {
-        lignes << QStringLiteral("%1 %2 : %3 %4, %5 %6")
-                      .arg(longueur)
-                      .arg(pluriel(qint64(longueur), QStringLiteral("lettre")))
-                      .arg(r.gagnees)
-                      .arg(pluriel(r.gagnees, QStringLiteral("gagnée")))
-                      .arg(r.perdues)
-                      .arg(pluriel(r.perdues, QStringLiteral("perdue")));
+        lignes << longueur_en_mots(longueur) + QStringLiteral(" : ") + resultats_en_mots(r);
     }
     return lignes.isEmpty() ? QStringLiteral("aucune partie") : lignes.join(QStringLiteral(" ; "));
 }
@@ -285,4 +279,18 @@ bool DialogueStatistiques::eventFilter(QObject* objet, QEvent* evenement)
     if (objet == fermer_ && (evenement->type() == QEvent::Move || evenement->type() == QEvent::Resize))
         placer_a_cote_de_fermer();
     return QDialog::eventFilter(objet, evenement);
+}
+
+QString longueur_en_mots(std::size_t longueur)
+{
+    return QStringLiteral("%1 %2").arg(longueur).arg(pluriel(qint64(longueur), QStringLiteral("lettre")));
+}
+
+QString resultats_en_mots(const resultats_par_longueur& r)
+{
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(r.gagnees)
+        .arg(pluriel(r.gagnees, QStringLiteral("gagnée")))
+        .arg(r.perdues)
+        .arg(pluriel(r.perdues, QStringLiteral("perdue")));
 }

@@ -19,6 +19,9 @@ class QPushButton;
 
 // Each figure the dialog shows, caption and value, then the words lost lately.
 QList<QPair<QString, QString>> textes_des_statistiques(const statistiques& s);
+// "5 lettres", and "3 gagnées, 1 perdue": a length's results in words.
+QString longueur_en_mots(std::size_t longueur);
+QString resultats_en_mots(const resultats_par_longueur& r);
 
 // Won and lost games side by side for each word length.
 class GraphiqueLongueurs : public QWidget {

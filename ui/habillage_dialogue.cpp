@@ -88,3 +88,11 @@ boutons_de_fin boutons_accepter_annuler(QDialog* d, const QString& accepter)
     QObject::connect(rangee, &QDialogButtonBox::rejected, d, &QDialog::reject);
     return {rangee, oui, non};
 }
+
+QPushButton* bouton_fermer(QDialog* d)
+{
+    QPushButton* fermer = bouton_de_dialogue(d, QStringLiteral("&Fermer"));
+    fermer->setDefault(true);
+    QObject::connect(fermer, &QPushButton::clicked, d, &QDialog::accept);
+    return fermer;
+}

@@ -33,3 +33,5 @@ struct boutons_de_fin {
     QPushButton* annuler;
 };
 boutons_de_fin boutons_accepter_annuler(QDialog* d, const QString& accepter);
+// The one button "Fermer" of a dialog that only shows, its default.
+QPushButton* bouton_fermer(QDialog* d);

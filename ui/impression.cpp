@@ -154,8 +154,6 @@ private:
     qreal y_ = 0;
 };
 
-QString pluriel(qint64 n, const QString& mot) { return n >= 2 ? mot + QLatin1Char('s') : mot; }
-
 }  // namespace
 
 gabarit_impression gabarit_pour(const QPaintDevice& appareil)
@@ -245,13 +243,8 @@ QList<entree_a_imprimer> entrees_des_statistiques(const statistiques& s)
     QList<entree_a_imprimer> entrees;
     for (const auto& [libelle, valeur] : textes_des_statistiques(s)) entrees << entree_a_imprimer{libelle, valeur};
     for (const auto& [longueur, r] : s.par_longueur) {
-        entrees << entree_a_imprimer{
-            QStringLiteral("Mots de %1 %2 :").arg(longueur).arg(pluriel(qint64(longueur), QStringLiteral("lettre"))),
-            QStringLiteral("%1 %2, %3 %4")
-                .arg(r.gagnees)
-                .arg(pluriel(r.gagnees, QStringLiteral("gagnée")))
-                .arg(r.perdues)
-                .arg(pluriel(r.perdues, QStringLiteral("perdue")))};
+        entrees << entree_a_imprimer{QStringLiteral("Mots de ") + longueur_en_mots(longueur) + QStringLiteral(" :"),
+                                     resultats_en_mots(r)};
     }
     return entrees;
 }

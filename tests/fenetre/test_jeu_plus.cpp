@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "core/paroles.hpp"
+#include "core/parleur.hpp"
 #include "ui/annonce_lecteur.hpp"
 #include "ui/champ_proposition.hpp"
 #include "ui/menu_principal.hpp"
@@ -75,7 +75,8 @@ public:
     QStringList dits;
 };
 
-QByteArray dix_lignes(const QList<QByteArray>& lignes)
+// Each line with its CR LF, as the settings file holds them.
+QByteArray lignes_crlf(const QList<QByteArray>& lignes)
 {
     QByteArray octets;
     for (const QByteArray& l : lignes) octets += l + "\r\n";
@@ -296,10 +297,10 @@ void TestJeuPlus::parametres_octet_pour_octet_data()
     QTest::addColumn<QByteArray>("avant");
     QTest::addColumn<QByteArray>("apres");
     const QList<QByteArray> cinq = {"@", "liste.txt", "0", "3", "11597567"};
-    QTest::newRow("cinq lignes") << dix_lignes(cinq) << dix_lignes(cinq + QList<QByteArray>(5));
-    const QByteArray dix = dix_lignes(cinq + QList<QByteArray>{" six ", "indices = 1;x", "jour=2026-13-45", "neuf", "\xE9\x80"});
+    QTest::newRow("cinq lignes") << lignes_crlf(cinq) << lignes_crlf(cinq + QList<QByteArray>(5));
+    const QByteArray dix = lignes_crlf(cinq + QList<QByteArray>{" six ", "indices = 1;x", "jour=2026-13-45", "neuf", "\xE9\x80"});
     QTest::newRow("dix lignes, des inconnues") << dix << dix;
-    const QByteArray par_defaut = dix_lignes(cinq + QList<QByteArray>{"indices=1;repetitions=0", "voix_fin=0", "", "", ""});
+    const QByteArray par_defaut = lignes_crlf(cinq + QList<QByteArray>{"indices=1;repetitions=0", "voix_fin=0", "", "", ""});
     QTest::newRow("les valeurs par défaut écrites") << par_defaut << par_defaut;
 }
 
@@ -328,7 +329,7 @@ void TestJeuPlus::preferences_gardees()
     d.ecrire(QStringLiteral("liste.txt"), cp("chat;félin\r\n"));
     const QByteArray dossier = d.racine().toUtf8();
     const QList<QByteArray> cinq = {dossier, "liste.txt", "0", "0", "11597567"};
-    d.ecrire(QStringLiteral("trilvane.ini"), dix_lignes(cinq + QList<QByteArray>{" six ", "sept", "", "", "dix"}));
+    d.ecrire(QStringLiteral("trilvane.ini"), lignes_crlf(cinq + QList<QByteArray>{" six ", "sept", "", "", "dix"}));
     Repondeur r;
     {
         auto f = ouvrir_fenetre(d);
@@ -350,7 +351,7 @@ void TestJeuPlus::preferences_gardees()
         QVERIFY(f->close());
     }
     QCOMPARE(d.lire(QStringLiteral("trilvane.ini")),
-             dix_lignes(cinq + QList<QByteArray>{"indices=0;repetitions=0; six ", "voix_fin=0;nommer_lettres=0;dictee=0;sept",
+             lignes_crlf(cinq + QList<QByteArray>{"indices=0;repetitions=0; six ", "voix_fin=0;nommer_lettres=0;dictee=0;sept",
                                                  "", "", "dix"}));
     auto f = ouvrir_fenetre(d);
     QVERIFY(!f->preferences_du_joueur().indices);
@@ -381,10 +382,11 @@ void TestJeuPlus::sans_option_de_voix_pas_de_moteur()
 void TestJeuPlus::annonce_du_coup_joue_data()
 {
     QTest::addColumn<QString>("tape");
-    QTest::addColumn<char>("derniere");
-    QTest::newRow("trouvée") << "c" << 'c';
-    QTest::newRow("ratée") << "z" << 'z';
-    QTest::newRow("la dernière ratée, partie perdue") << "zyxwv" << 'v';
+    QTest::addColumn<QString>("lue");
+    QTest::newRow("trouvée") << "c" << QStringLiteral("c : trouvé, mot à deviner : c, blanc, blanc, blanc");
+    QTest::newRow("ratée") << "z" << QStringLiteral("z : raté, 4 essais restants");
+    // The next game follows the dialog and says nothing: the lost one's stays.
+    QTest::newRow("la dernière ratée, partie perdue") << "zyxwv" << QStringLiteral("v : raté, Partie perdue, mot : chat");
 }
 
 // The reader hears the sentence of the letter typed, through a notice that
@@ -392,34 +394,26 @@ void TestJeuPlus::annonce_du_coup_joue_data()
 void TestJeuPlus::annonce_du_coup_joue()
 {
     QFETCH(QString, tape);
-    QFETCH(char, derniere);
+    QFETCH(QString, lue);
     const bool perdue = tape.size() == 5;
     Dossier d;
     d.liste_et_parametres(cp("chat;félin\r\n"), 0, 0);
     Repondeur r;
+    if (perdue) r.puis(cliquer(QStringLiteral("Continuer")));
     auto f = ouvrir_fenetre(d);
     QCOMPARE(f->annonce()->geometry(), QRect());
-    // Once lost, the next game follows the dialog: the sentence is the lost one's.
-    const auto lecture = [&] { return en_qt(lecture_du_coup(f->seance().partie(), derniere)); };
-    QString attendue;
-    if (perdue)
-        r.puis([&](QWidget* dialogue) {
-            attendue = lecture();
-            cliquer(QStringLiteral("Continuer"))(dialogue);
-        });
     taper(f.get(), tape);
     QTRY_COMPARE(r.restantes(), 0u);
-    if (!perdue) attendue = lecture();
     QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f->annonce()));
     QVERIFY(i);
     QCOMPARE(i->role(), QAccessible::Notification);
-    QCOMPARE(i->text(QAccessible::Name), attendue);
+    QCOMPARE(i->text(QAccessible::Name), lue);
     if (perdue) return;
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QList<Panneau*> jouees = tuiles_jouees(*f);
     QCOMPARE(jouees.size(), 2);
-    jouees.removeIf([&](Panneau* t) { return t->caption() == QChar::fromLatin1(derniere); });
+    jouees.removeIf([&](Panneau* t) { return t->caption() == tape; });
     QCOMPARE(jouees.size(), 1);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
 }
@@ -449,7 +443,7 @@ void TestJeuPlus::dictee_au_menu_et_ctrl_d()
     Dossier d;
     d.ecrire(QStringLiteral("liste.txt"), cp("chat\r\n"));
     const QList<QByteArray> cinq = {d.racine().toUtf8(), "liste.txt", "0", "3", "11597567"};
-    d.ecrire(QStringLiteral("trilvane.ini"), dix_lignes(cinq + QList<QByteArray>{"", lue, "", "", ""}));
+    d.ecrire(QStringLiteral("trilvane.ini"), lignes_crlf(cinq + QList<QByteArray>{"", lue, "", "", ""}));
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     QAction* item = article(*f, QStringLiteral("Dictée"));
@@ -466,7 +460,7 @@ void TestJeuPlus::dictee_au_menu_et_ctrl_d()
     QCOMPARE(item->isChecked(), active);
     QCOMPARE(f->voix().ouverte(), !lue.isEmpty() || !gestes.isEmpty());
     QVERIFY(f->close());
-    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), dix_lignes(cinq + QList<QByteArray>{"", ecrite, "", "", ""}));
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), lignes_crlf(cinq + QList<QByteArray>{"", ecrite, "", "", ""}));
     QVERIFY(r.vus.isEmpty());
 }
 

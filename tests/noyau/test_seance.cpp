@@ -44,7 +44,8 @@ protected:
 TEST_F(Seance, LeCheminDeLaListeEstBatiUneFois) {
     EXPECT_EQ(s.dossier_liste(), "/listes/");
     EXPECT_EQ(s.nom_liste(), "liste.txt");
-    EXPECT_EQ(s.chemin_liste(), chemin_de_liste("/listes/", "liste.txt"));
+    // The folder as given, one separator, the name.
+    EXPECT_EQ(s.chemin_liste(), "/listes/" + std::string(1, separateur_chemin) + "liste.txt");
 }
 
 TEST_F(Seance, PartieGagnee) {
