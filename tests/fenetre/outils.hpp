@@ -5,6 +5,8 @@
 // browser and the editor.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -12,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,10 +29,19 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/Unit1.hpp"
 #include "core/codage.hpp"
 #include "ui/dialogues.hpp"
+#include "ui/menu_principal.hpp"
+
+// The whole file, or nothing when it cannot be read.
+inline QByteArray lire_fichier(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // Windows-1252 bytes of a text written here in UTF-8.
 inline QByteArray cp(const char* utf8) { return QByteArray::fromStdString(utf8_vers_cp1252(utf8)); }
@@ -77,11 +92,7 @@ public:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(octets);
     }
-    QByteArray lire(const QString& relatif) const
-    {
-        QFile f(chemin(relatif));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray lire(const QString& relatif) const { return lire_fichier(chemin(relatif)); }
     bool existe(const QString& relatif) const { return QFileInfo::exists(chemin(relatif)); }
 
     // The list of a first run, beside the program.
@@ -268,3 +279,82 @@ inline void cliquer_radio(GroupeRadio* groupe, int index)
 }
 
 inline QStringList lignes(const Memo* m) { return m->lignes(); }
+
+// The value that leaves a variable_posee unset.
+inline const QByteArray non_definie = "<non définie>";
+
+// A variable of the environment for the length of a test, given back after,
+// even when a check fails on the way.
+class variable_posee {
+public:
+    variable_posee(const char* nom, const QByteArray& valeur) : nom_(nom)
+    {
+        if (qEnvironmentVariableIsSet(nom)) avant_ = qgetenv(nom);
+        if (valeur == non_definie) {
+            qunsetenv(nom);
+        } else {
+            qputenv(nom, valeur);
+        }
+    }
+    ~variable_posee()
+    {
+        if (avant_) {
+            qputenv(nom_, *avant_);
+        } else {
+            qunsetenv(nom_);
+        }
+    }
+    variable_posee(const variable_posee&) = delete;
+    variable_posee& operator=(const variable_posee&) = delete;
+
+private:
+    const char* nom_;
+    std::optional<QByteArray> avant_;
+};
+
+inline QAccessibleInterface* interface_de(QObject* o)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    if (!i) qWarning("pas d'interface accessible");
+    return i;
+}
+
+// As a window manager does when a dialog opens.
+inline void activer(QWidget* dialogue)
+{
+    dialogue->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialogue);
+}
+
+inline QMenu* menu_ouvert() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// The item of the window's menu with this caption, accelerator aside.
+inline QAction* article(TForm1& f, const QString& texte)
+{
+    for (QAction* a : f.Menu_principal->menu()->actions())
+        if (a->text().remove(QLatin1Char('&')) == texte) return a;
+    return nullptr;
+}
+
+// The window with its open menu drawn where it shows.
+inline QImage avec_le_menu(TForm1& f, QMenu* menu)
+{
+    QImage image = f.grab().toImage();
+    QPainter p(&image);
+    p.drawPixmap(f.mapFromGlobal(menu->pos()), menu->grab());
+    return image;
+}
+
+inline QStringList textes_des_etiquettes(const QWidget* w)
+{
+    QStringList t;
+    for (const QLabel* l : w->findChildren<QLabel*>()) t << l->text();
+    return t;
+}
+
+// The pages of a PDF, by its page objects however the writer spaced them.
+inline int pages_du_pdf(const QByteArray& pdf)
+{
+    return int(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page ")) +
+               pdf.count(QByteArray("/Type /Page/")) + pdf.count(QByteArray("/Type /Page>")));
+}

@@ -18,13 +18,6 @@ const QByteArray liste_chat = cp("chat;félin\r\n");
 const QString ligne_chat_gagnee = QStringLiteral("<chat>=4        \tgagné\t4 ok\t0 faux");
 const QString message_gagne = QStringLiteral("\n  Partie gagnée __________________\n\navec : <chat>\n\nfélin\n");
 
-QAccessibleInterface* interface_de(QObject* o)
-{
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
-    if (!i) qWarning("pas d'interface accessible");
-    return i;
-}
-
 QString nom_lu(QObject* o) { return interface_de(o)->text(QAccessible::Name); }
 
 // A reader's press: the click comes once the request has returned.

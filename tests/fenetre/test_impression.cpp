@@ -133,18 +133,6 @@ int encre_dans(const QImage& image, const QRectF& zone)
     return n;
 }
 
-int pages_du_pdf(const QByteArray& pdf)
-{
-    return int(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page ")) +
-               pdf.count(QByteArray("/Type /Page/")) + pdf.count(QByteArray("/Type /Page>")));
-}
-
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 statistiques quelques_statistiques()
 {
     statistiques s;
@@ -292,7 +280,7 @@ void TestImpression::pdf()
     const QString chemin = dossier.filePath(QStringLiteral("liste.pdf"));
     const QList<entree_a_imprimer> e = entrees(nombre, 80);
     QVERIFY(enregistrer_pdf(chemin, QStringLiteral("liste essai.txt"), e));
-    const QByteArray octets = lire(chemin);
+    const QByteArray octets = lire_fichier(chemin);
     QVERIFY(octets.startsWith("%PDF"));
     // As many pages as the layout made on the same paper.
     QBuffer tampon;
@@ -321,8 +309,7 @@ void TestImpression::pdf_dans_un_dossier_absent()
 void TestImpression::pdf_par_le_dialogue()
 {
     QTemporaryDir maison;
-    const QByteArray ancienne = qgetenv("HOME");
-    qputenv("HOME", maison.path().toLocal8Bit());
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
     Repondeur r;
     QString propose;
     r.puis([&](QWidget* d) {
@@ -335,10 +322,9 @@ void TestImpression::pdf_par_le_dialogue()
     QWidget parent;
     enregistrer_pdf_avec_dialogue(&parent, QStringLiteral("liste animaux.txt"), QStringLiteral("liste animaux.txt — 3 mots"),
                                   entrees(3, 10));
-    qputenv("HOME", ancienne);
     QCOMPARE(r.restantes(), 0u);
     QCOMPARE(propose, QDir(maison.path()).filePath(QStringLiteral("liste animaux.txt.pdf")));
-    QVERIFY(lire(propose).startsWith("%PDF"));
+    QVERIFY(lire_fichier(propose).startsWith("%PDF"));
 }
 
 void TestImpression::liste_et_extrait()
@@ -380,8 +366,7 @@ void TestImpression::statistiques_comme_le_dialogue()
 {
     const statistiques s = quelques_statistiques();
     DialogueStatistiques d(nullptr, s, Qt::white);
-    QStringList etiquettes;
-    for (QLabel* l : d.findChildren<QLabel*>()) etiquettes << l->text();
+    QStringList etiquettes = textes_des_etiquettes(&d);
     etiquettes.removeFirst();  // its title
     QStringList imprimees;
     const QList<entree_a_imprimer> e = entrees_des_statistiques(s);

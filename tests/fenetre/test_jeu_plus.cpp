@@ -20,43 +20,12 @@ namespace {
 
 const QString gagne_chat = QStringLiteral("\n  Partie gagnée __________________\n\navec : <chat>\n\nfélin\n");
 
-QAccessibleInterface* interface_de(QObject* o)
-{
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
-    if (!i) qWarning("pas d'interface accessible");
-    return i;
-}
-
-QMenu* menu_ouvert() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-QAction* article(TForm1& f, const QString& texte)
-{
-    for (QAction* a : f.Menu_principal->menu()->actions())
-        if (a->text().remove(QLatin1Char('&')) == texte) return a;
-    return nullptr;
-}
-
 QList<Panneau*> tuiles_jouees(TForm1& f)
 {
     QList<Panneau*> jouees;
     for (Panneau* t : f.tuiles())
         if (!t->isEnabled()) jouees << t;
     return jouees;
-}
-
-QImage avec_le_menu(TForm1& f, QMenu* menu)
-{
-    QImage image = f.grab().toImage();
-    QPainter p(&image);
-    p.drawPixmap(f.mapFromGlobal(menu->pos()), menu->grab());
-    return image;
-}
-
-// As a window manager does when a dialog opens.
-void activer(QWidget* dialogue)
-{
-    dialogue->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), dialogue);
 }
 
 // What a screen reader hears of the notice after a play.

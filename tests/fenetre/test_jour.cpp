@@ -28,13 +28,6 @@ constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December,
 const QByteArray animaux = cp("chat;félin\r\nchien;canidé\r\nrat;rongeur\r\nours;plantigrade\r\nlion;fauve\r\n"
                               "loup;canidé\r\nbouc;caprin\r\npoule;gallinacé\r\n");
 
-QAction* article(TForm1& f, const QString& texte)
-{
-    for (QAction* a : f.Menu_principal->menu()->actions())
-        if (a->text().remove(QLatin1Char('&')) == texte) return a;
-    return nullptr;
-}
-
 // The day's word, worked out from the words alone.
 std::string mot_du_jour_de(const std::vector<std::string>& mots, jour_calendaire jour)
 {
@@ -60,19 +53,6 @@ QByteArray coups_gagnants(const std::string& mot)
         if (!lettres.contains(c)) lettres += c;
     return lettres;
 }
-
-int pages_du_pdf(const QByteArray& pdf)
-{
-    return int(pdf.count(QByteArray("/Type /Page\n")) + pdf.count(QByteArray("/Type /Page ")) +
-               pdf.count(QByteArray("/Type /Page/")) + pdf.count(QByteArray("/Type /Page>")));
-}
-
-QByteArray lire_fichier(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 
 // The PDF as a reader of it sees it (poppler-utils): its first page holds
 // the title and the first word with its definition; that page is also saved
@@ -300,8 +280,7 @@ void TestJour::pdf_depuis_le_menu()
 {
     QFETCH(bool, extrait);
     QTemporaryDir maison;
-    const QByteArray ancienne = qgetenv("HOME");
-    qputenv("HOME", maison.path().toLocal8Bit());
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
     Dossier d;
     QByteArray longue;
     for (int i = 0; i < 300; ++i) longue += "mot" + QByteArray::number(i) + ";une d\xE9" "finition assez longue pour prendre deux lignes du papier imprim\xE9\r\n";
@@ -318,7 +297,6 @@ void TestJour::pdf_depuis_le_menu()
         dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     });
     article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
-    qputenv("HOME", ancienne);
     QCOMPARE(r.vus, QStringList{QStringLiteral("Enregistrer en PDF")});
     const QString nom = extrait ? QStringLiteral("extrait de liste.txt") : QStringLiteral("liste.txt");
     const QByteArray pdf = lire_fichier(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")));

@@ -76,20 +76,6 @@ using mise_en_etat = std::function<void(TForm1&, Repondeur&, const std::function
 // A dialog over the window.
 using fabrique_dialogue = std::function<QDialog*(TForm1&)>;
 
-QAccessibleInterface* interface_de(QObject* o)
-{
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
-    if (!i) qWarning("pas d'interface accessible");
-    return i;
-}
-
-QStringList textes_des_etiquettes(const QWidget* w)
-{
-    QStringList t;
-    for (const QLabel* l : w->findChildren<QLabel*>()) t << l->text();
-    return t;
-}
-
 // The menu's items as a reader lists them, a line for each separator.
 QStringList articles_lus(QMenu* menu)
 {
@@ -102,15 +88,6 @@ QStringList articles_lus(QMenu* menu)
     return lus;
 }
 
-// As a window manager does when a dialog opens.
-void activer(QWidget* dialogue)
-{
-    dialogue->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), dialogue);
-}
-
-QMenu* menu_ouvert() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
 // What a control says of itself when the focus reaches it.
 QString nom_du_focus()
 {
@@ -118,14 +95,6 @@ QString nom_du_focus()
     if (!w) return QStringLiteral("(personne)");
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().remove(QLatin1Char('&'));
     return w->accessibleName();
-}
-
-QImage avec_le_menu(TForm1& f, QMenu* menu)
-{
-    QImage image = f.grab().toImage();
-    QPainter p(&image);
-    p.drawPixmap(f.mapFromGlobal(menu->pos()), menu->grab());
-    return image;
 }
 
 }  // namespace

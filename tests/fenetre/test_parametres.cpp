@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <optional>
 
 #include "lists/lecture_anticipee.hpp"
 #include "ui/emplacements.hpp"
@@ -16,36 +15,6 @@
 #include "storage/parametres.hpp"
 
 namespace {
-
-const QByteArray non_definie = "<non définie>";
-
-// A variable of the environment for the length of a test, given back after.
-class variable_posee {
-public:
-    variable_posee(const char* nom, const QByteArray& valeur) : nom_(nom)
-    {
-        if (qEnvironmentVariableIsSet(nom)) avant_ = qgetenv(nom);
-        if (valeur == non_definie) {
-            qunsetenv(nom);
-        } else {
-            qputenv(nom, valeur);
-        }
-    }
-    ~variable_posee()
-    {
-        if (avant_) {
-            qputenv(nom_, *avant_);
-        } else {
-            qunsetenv(nom_);
-        }
-    }
-    variable_posee(const variable_posee&) = delete;
-    variable_posee& operator=(const variable_posee&) = delete;
-
-private:
-    const char* nom_;
-    std::optional<QByteArray> avant_;
-};
 
 // QStandardPaths answers only outside its test mode, which the window's
 // tests otherwise keep on.

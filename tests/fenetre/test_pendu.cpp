@@ -73,13 +73,6 @@ QImage rendu(const dessin_pendu& d, QSize taille = {136, 130})
 
 bool encre(QColor c) { return c != QColor(Qt::white); }
 
-QStringList textes_des_etiquettes(QWidget* w)
-{
-    QStringList t;
-    for (QLabel* l : w->findChildren<QLabel*>()) t << l->text();
-    return t;
-}
-
 // The value shown after a caption of the statistics.
 QString valeur_de(const QStringList& textes, const QString& libelle)
 {

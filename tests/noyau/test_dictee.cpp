@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dictee.hpp"
+#include "support/parties.hpp"
 
 namespace {
 
@@ -29,8 +30,7 @@ struct Dictee : testing::Test {
     // A game as the window tells it: the start, then each of the player's
     // plays and the end when one ends it.
     void jouer_partie(const std::string& mot, const std::string& lettres) {
-        p.changer_de_liste(mot, true);
-        p.commencer(mot, regle_essais::cinq_vies);
+        p = une_partie(mot, true);
         d.partie_commencee(p);
         for (char l : lettres) {
             p.jouer(l);

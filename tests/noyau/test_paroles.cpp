@@ -5,13 +5,9 @@
 #include <string>
 
 #include "core/paroles.hpp"
+#include "support/parties.hpp"
 
 namespace {
-
-void commencer(partie& p, const std::string& mot, bool minuscule, regle_essais regle) {
-    p.changer_de_liste(mot, minuscule);
-    p.commencer(mot, regle);
-}
 
 TEST(Paroles, NomsDesLettres) {
     const struct {
@@ -58,8 +54,7 @@ class ParolesDuCoup : public testing::TestWithParam<cas_coup> {};
 
 TEST_P(ParolesDuCoup, VoixEtLecteur) {
     const cas_coup& c = GetParam();
-    partie p;
-    commencer(p, c.mot, c.minuscule, c.regle);
+    partie p = une_partie(c.mot, c.minuscule, c.regle);
     for (char l : c.avant) p.jouer(l);
     p.jouer(c.lettre);
     EXPECT_EQ(parole_du_coup(p, c.lettre), c.parole);
@@ -97,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "v : rat\xE9, Partie perdue, mot : chat"}));
 
 TEST(Paroles, FinDePartie) {
-    partie p;
-    commencer(p, "chat", true, regle_essais::cinq_vies);
+    partie p = une_partie("chat", true);
     for (char c : std::string("chat")) p.jouer(c);
     EXPECT_EQ(parole_fin_partie(p, "f\xE9lin domestique"), "chat. f\xE9lin domestique");
     EXPECT_EQ(parole_fin_partie(p, ""), "chat");
@@ -119,8 +113,7 @@ TEST(Paroles, LectureDeLaProposition) {
         {regle_essais::cinq_vies, "zyxw", "chien", "Partie perdue, mot : chat"},
     };
     for (const auto& c : cas) {
-        partie p;
-        commencer(p, "chat", true, c.regle);
+        partie p = une_partie("chat", true, c.regle);
         for (char l : c.ratees) p.jouer(l);
         ASSERT_TRUE(p.proposer_mot(c.proposition)) << c.proposition;
         EXPECT_EQ(lecture_de_la_proposition(p, c.proposition), c.lecture) << c.proposition << " +" << c.ratees;

@@ -6,23 +6,19 @@
 #include <vector>
 
 #include "core/textes_partie.hpp"
+#include "support/parties.hpp"
 
 namespace {
 
-void commencer(partie& p, const std::string& mot, bool minuscule, regle_essais regle) {
-    p.changer_de_liste(mot, minuscule);
-    p.commencer(mot, regle);
-}
-
 TEST(Textes, FinDePartie) {
-    partie p;
+    partie p = une_partie("chat", true);
     const std::string definition = "f\xE9lin";
-    commencer(p, "chat", true, regle_essais::cinq_vies);
     for (char c : std::string("chat")) p.jouer(c);
     EXPECT_EQ(bandeau_fin_partie(p), " Partie gagn\xE9" "e avec <chat> ");
     EXPECT_EQ(message_fin_partie(p, definition), "\n  Partie gagn\xE9" "e __________________\n\navec : <chat>\n\nf\xE9lin\n");
 
-    commencer(p, "chat", true, regle_essais::cinq_vies);
+    // The next game on the same list.
+    p.commencer("chat", regle_essais::cinq_vies);
     for (char c : std::string("zyxwv")) p.jouer(c);
     EXPECT_EQ(bandeau_fin_partie(p), " Partie perdue avec <chat> ");
     EXPECT_EQ(message_fin_partie(p, definition), "\n  Partie perdue __________________\n\navec : <chat>\n\nf\xE9lin\n");
@@ -61,8 +57,7 @@ TEST(Textes, EtiquettesDeJeu) {
              cas{"a", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "1 lettre"},
              cas{"", regle_essais::cinq_vies, "", "5", " lettre incorrecte : ", "0 lettre"},
          }) {
-        partie p;
-        commencer(p, c.mot, true, c.regle);
+        partie p = une_partie(c.mot, true, c.regle);
         for (char l : c.lettres) p.jouer(l);
         EXPECT_EQ(texte_essais_restants(p), c.essais) << c.mot;
         EXPECT_EQ(texte_lettres_incorrectes(p), c.incorrectes) << c.mot;
@@ -83,8 +78,7 @@ TEST(Textes, MotsFauxApresLesLettres) {
              cas{"", {"chien"}, " lettre incorrecte : ; mot incorrect : chien"},
              cas{"z", {"chien", "CHIEN"}, " lettre incorrecte : z ; mot incorrect : chien"},
          }) {
-        partie p;
-        commencer(p, "chat", true, regle_essais::sans_limite);
+        partie p = une_partie("chat", true, regle_essais::sans_limite);
         for (char l : c.lettres) p.jouer(l);
         for (const auto& m : c.mots) p.proposer_mot(m);
         EXPECT_EQ(texte_lettres_incorrectes(p), c.incorrectes) << c.incorrectes;
@@ -113,19 +107,18 @@ TEST(Textes, LectureDuMasque) {
              cas{"a", true, "a", "mot \xE0 deviner : a ; 1 lettre"},
              cas{"", true, "", "mot \xE0 deviner : aucune lettre"},
          }) {
-        partie p;
-        commencer(p, c.mot, c.minuscule, regle_essais::sans_limite);
+        partie p = une_partie(c.mot, c.minuscule, regle_essais::sans_limite);
         for (char l : c.lettres) p.jouer(l);
         EXPECT_EQ(lecture_du_masque(p), c.lecture) << c.mot;
     }
 }
 
 TEST(Textes, LectureDeLaFinDePartie) {
-    partie p;
-    commencer(p, "chat", true, regle_essais::cinq_vies);
+    partie p = une_partie("chat", true);
     for (char c : std::string("chat")) p.jouer(c);
     EXPECT_EQ(lecture_fin_partie(p, "f\xE9lin"), "Partie gagn\xE9" "e, mot : chat, d\xE9" "finition : f\xE9lin");
-    commencer(p, "chat", true, regle_essais::cinq_vies);
+    // The next game on the same list.
+    p.commencer("chat", regle_essais::cinq_vies);
     for (char c : std::string("zyxwv")) p.jouer(c);
     EXPECT_EQ(lecture_fin_partie(p, ""), "Partie perdue, mot : chat");
 }
