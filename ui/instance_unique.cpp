@@ -276,7 +276,7 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
     }
     if (depart == d::injoignable && instance.pourquoi() == instance_unique::obstacle::sans_socket) {
         return QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
-                              "l'appeler : sa socket\n<%2>\nn'a pas pu être créée (%3).")
+                              "le joindre : sa socket\n<%2>\nn'a pas pu être créée (%3).")
             .arg(chemin, QDir::toNativeSeparators(instance.chemin_socket()),
                  ce_qui_tient_la_place(instance.chemin_socket()));
     }
@@ -289,12 +289,12 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
                 : QStringLiteral("le verrou\n<%1>\nn'a pas pu être créé ni pris")
                       .arg(QDir::toNativeSeparators(instance.chemin_verrou()));
         return QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
-                              "l'appeler : %2.")
+                              "le joindre : %2.")
             .arg(chemin, raison);
     }
     if (depart == d::injoignable) {
         return QStringLiteral("L'historique des parties\n<%1>\nest déjà utilisé par un autre Trilvane ouvert, "
-                              "peut-être par un autre utilisateur, que ce jeu ne peut pas appeler.")
+                              "peut-être par un autre utilisateur, que celui-ci ne peut pas joindre.")
             .arg(chemin);
     }
     const std::string refus = ecriture_impossible(nom_systeme(fichier));
