@@ -38,12 +38,6 @@ QString historique_de_ce_programme()
     return nom_qt(emplacements_pour(nom_systeme(QCoreApplication::applicationFilePath())).fichier_historique);
 }
 
-void dire_que_la_premiere_ne_repond_pas()
-{
-    avertir(nullptr, QStringLiteral("Trilvane est déjà ouvert sur cet historique des parties, mais il ne répond "
-                                    "pas.\n\nAttendez qu'il réponde ou fermez-le, puis relancez le jeu."));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -59,18 +53,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     identifier_application();
     // Before the fonts: a second start on the same history only hands over.
-    instance_unique instance(historique_de_ce_programme());
+    const QString historique = historique_de_ce_programme();
+    instance_unique instance(historique);
     const instance_unique::depart depart = instance.demarrer();
     // Nothing was written; the list read ahead is no one's now, and a long
     // one would hold the exit.
     if (depart == instance_unique::depart::relayee) std::_Exit(EXIT_SUCCESS);
     polices.wait();
     installer_traductions();
-    if (depart == instance_unique::depart::sans_reponse) {
-        dire_que_la_premiere_ne_repond_pas();
-        return 1;
-    }
+    const suite_du_depart suite = decider_du_depart(instance, depart, historique);
+    if (suite == suite_du_depart::quitter) return depart == instance_unique::depart::sans_reponse ? 1 : 0;
     TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows
+    if (suite == suite_du_depart::jouer_sans_enregistrer) fenetre.jouer_sans_enregistrer();
     const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
     fenetre.show();
     QObject::connect(&instance, &instance_unique::montrer, &fenetre, [&fenetre] { ramener_au_premier_plan(&fenetre); });

@@ -58,6 +58,12 @@ public:
     void vider();
     // The player agreed to replace a history that could not be kept whole.
     void accepter_remplacement() { accord_requis_ = false; }
+    // The player chose to play without saving: kept as a history that is no
+    // regular file is, shown and never written.
+    void ne_rien_garder() {
+        sorte_ = sorte_historique::aucun;
+        accord_requis_ = false;
+    }
 
     bool garde() const { return sorte_ != sorte_historique::aucun; }
     bool accord_requis() const { return accord_requis_; }

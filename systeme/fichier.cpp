@@ -328,6 +328,17 @@ void retirer_temporaires_abandonnes_pres_de(const std::string& chemin) {
     if (code_lien == 0) retirer_temporaires_abandonnes(dossier_de(cible));
 }
 
+std::string ecriture_impossible(const std::string& chemin) {
+    if (!chemin_valide(chemin)) return raison_erreur(ENOENT);
+    int code_lien = 0;
+    const std::string cible = au_bout_des_liens(chemin, code_lien);
+    if (code_lien != 0) return raison_erreur(code_lien);
+    if (struct stat st {}; ::lstat(cible.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {};
+    if (const int refus = ecriture_refusee(cible); refus != 0) return raison_erreur(refus);
+    if (::faccessat(AT_FDCWD, dossier_de(cible).c_str(), W_OK | X_OK, AT_EACCESS) != 0) return raison_erreur(errno);
+    return {};
+}
+
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets) {
     if (!chemin_valide(chemin)) return echec(ENOENT);
     int code_lien = 0;

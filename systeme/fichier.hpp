@@ -56,6 +56,10 @@ contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {})
 // Nothing but a regular file is ever replaced: a device, a FIFO or a folder
 // in the target's place fails the write.
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);
+// Why such a write would fail before its first byte: a file the user may not
+// write, a folder where no file can be made. Empty when nothing stops it, and
+// for what is not a regular file, which no write replaces anyway.
+std::string ecriture_impossible(const std::string& chemin);
 // Removes, beside the file (beside the end of its links), the temporary files
 // that saves killed before their rename left behind. A save still running in
 // any process holds its own locked, and it stays.

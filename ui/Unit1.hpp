@@ -49,6 +49,9 @@ public:
     ::seance& seance() { return seance_; }
     // The settings file's path, in the system's bytes.
     const std::string& fichier_parametres() const { return fichier_parametres_; }
+    // Chosen at start when another copy may save the history, or nothing can:
+    // the history shows, and is never written.
+    void jouer_sans_enregistrer() { historique_.ne_rien_garder(); }
 
     // Controls on the window, in creation order.
     Etiquette* Label1;

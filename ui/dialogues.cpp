@@ -195,6 +195,17 @@ reponse question_oui_non(QWidget* parent, const QString& texte, icone ic)
     }
 }
 
+bool choisir_entre(QWidget* parent, const QString& texte, const QString& premier, const QString& second, icone ic)
+{
+    DialogueMessage d(parent, titre_pour(ic), texte, ic);
+    d.ajouterBouton(premier, mrYes)->setDefault(true);
+    d.ajouterBouton(second, mrNo);
+    d.disposerBoutons();
+    d.setResultatEchap(mrNo);
+    d.setResultatFermeture(mrNo);
+    return d.executer() == mrYes;
+}
+
 namespace {
 
 void message_un_bouton(QWidget* parent, const QString& titre, const QString& texte, icone ic,

@@ -65,6 +65,10 @@ enum class reponse { oui, non, fermee };
 
 // Yes and No; Escape answers No, the title bar gives fermee.
 reponse question_oui_non(QWidget* parent, const QString& texte, icone ic = icone::confirmation);
+// Two buttons of the caller's words, the first the default; Escape and the
+// title bar answer the second. True for the first.
+bool choisir_entre(QWidget* parent, const QString& texte, const QString& premier, const QString& second,
+                   icone ic = icone::confirmation);
 // The error box with a single Yes button.
 void erreur_oui(QWidget* parent, const QString& texte);
 // The plain message box: the text and OK.

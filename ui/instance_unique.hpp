@@ -5,6 +5,15 @@
 // would drop the games of the first. The first copy holds a lock and
 // listens on a local socket; a later start on the same history asks it to
 // show itself and leaves.
+//
+// Two locks: one in the user's runtime folder, which also guards the socket
+// and tells a later start whether the first could listen; and an flock on
+// the history's own folder, which every user who reaches the history sees,
+// and which holds when the runtime folder cannot be had. The folder, and
+// not the history file: each save replaces the file by a rename, and a lock
+// on the replaced file would guard nothing. The folder needs no new file
+// (it works in a read-only folder, or in someone else's), and it holds one
+// history, since the history's name is fixed.
 
 #include <QLocalServer>
 #include <QObject>
@@ -12,6 +21,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 class QDeadlineTimer;
 class QLocalSocket;
@@ -23,7 +33,9 @@ class QWidget;
 std::optional<QString> dossier_d_execution();
 
 // Names the history file whatever the path that reaches it (links, "..",
-// a file not written yet), for this user.
+// a file not written yet), for every user alike: the device and inode of
+// its folder, and its name. Not the file's own inode, which each save
+// replaces.
 QString cle_historique(const QString& fichier_historique);
 
 class instance_unique : public QObject {
@@ -33,7 +45,14 @@ public:
         premiere,      // this copy plays, and answers the later ones
         relayee,       // the first copy showed itself: leave
         sans_reponse,  // the first copy holds the history but does not answer
-        sans_verrou,   // no folder or lock to be had: plays unchecked
+        sans_verrou,   // no lock to be had at all: nothing tells whether another copy plays
+        injoignable,   // another copy holds the history and cannot be asked (see pourquoi())
+    };
+    enum class obstacle {
+        aucun,
+        sans_socket,  // this user's first copy could not make its socket
+        sans_dossier, // this copy cannot lock its runtime folder: nothing there reaches the first
+        ailleurs,     // held by a copy that shares no runtime folder with this one (another user)
     };
 
     explicit instance_unique(const QString& fichier_historique,
@@ -49,6 +68,9 @@ public:
 
     QString chemin_socket() const { return chemin_socket_; }
     QString chemin_verrou() const { return chemin_verrou_; }
+    obstacle pourquoi() const { return obstacle_; }
+    // Why no lock could be taken (sans_verrou), Windows-1252.
+    const std::string& raison_sans_verrou() const { return raison_; }
 
 signals:
     // A later start asked for the window.
@@ -56,9 +78,12 @@ signals:
 
 private:
     enum class echange { montree, absente, muette };
+    enum class prise { tenu, occupe, impossible };
 
-    bool prendre_verrou();
+    prise prendre(int fd);
+    void relacher();
     void ecouter();
+    bool premiere_sans_socket() const;
     echange demander_a_la_premiere(const QDeadlineTimer& fin) const;
     void accueillir();
     void repondre(QLocalSocket* client);
@@ -66,8 +91,19 @@ private:
     QString chemin_socket_;
     QString chemin_verrou_;
     int verrou_ = -1;
+    int dossier_historique_ = -1;
+    int erreur_dossier_ = 0;
+    obstacle obstacle_ = obstacle::aucun;
+    std::string raison_;
     QLocalServer serveur_;
 };
+
+// What the start goes on with, once told: the player is asked when this
+// copy cannot be sure to be the only one to save the history, or cannot
+// save it at all.
+enum class suite_du_depart { jouer, jouer_sans_enregistrer, quitter };
+suite_du_depart decider_du_depart(const instance_unique& instance, instance_unique::depart depart,
+                                  const QString& fichier_historique);
 
 // Brings the window back from the task bar and in front, with the dialog it
 // may be showing.

@@ -30,21 +30,27 @@ namespace {
 using depart = instance_unique::depart;
 using namespace std::chrono_literals;
 
-// The child's exit code says how its start went.
-int code_de(depart d) { return 10 + static_cast<int>(d); }
+using obstacle = instance_unique::obstacle;
 
-// enfant <history> <folder> <patience ms> <stay>: starts, prints how, and
-// when first and asked to stay, answers until killed.
+// The child's exit code says how its start went.
+int code_de(depart d, obstacle o = obstacle::aucun) { return 10 + static_cast<int>(d) + 10 * static_cast<int>(o); }
+
+const QString sans_dossier = QStringLiteral("-");
+
+// enfant <history> <folder or "-"> <patience ms> <stay>: starts, prints how,
+// and when first and asked to stay, answers until killed.
 int enfant(int argc, char** argv)
 {
     if (argc != 6) return 2;
     QCoreApplication application(argc, argv);
-    instance_unique instance(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    const QString dossier = QString::fromLocal8Bit(argv[3]);
+    instance_unique instance(QString::fromLocal8Bit(argv[2]),
+                             dossier == sans_dossier ? std::nullopt : std::optional<QString>(dossier));
     const depart d = instance.demarrer(std::chrono::milliseconds(std::atoi(argv[4])));
-    std::printf("%d\n", code_de(d));
+    std::printf("%d\n", code_de(d, instance.pourquoi()));
     std::fflush(stdout);
     if (d == depart::premiere && std::strcmp(argv[5], "reste") == 0) return QCoreApplication::exec();
-    return code_de(d);
+    return code_de(d, instance.pourquoi());
 }
 
 std::unique_ptr<QProcess> lancer(const QString& historique, const QString& dossier, int patience_ms,
@@ -126,6 +132,9 @@ private slots:
         for (const QString& f : QDir(execution_.path()).entryList(QDir::Files | QDir::System)) {
             QFile::remove(execution_.filePath(f));
         }
+        for (const QString& d : QDir(execution_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QDir(execution_.filePath(d)).removeRecursively();
+        }
     }
 
     void deuxiemeDepart_data()
@@ -139,7 +148,6 @@ private slots:
         QTest::newRow("points et doubles points") << h << QStringLiteral("autre/.././jeu//mem_1.txt") << true;
         QTest::newRow("lien vers un historique pas encore ecrit") << h << QStringLiteral("autre/lien.txt") << true;
         QTest::newRow("autre dossier") << h << QStringLiteral("autre/mem_1.txt") << false;
-        QTest::newRow("autre nom") << h << QStringLiteral("jeu/mem_2.txt") << false;
     }
     void deuxiemeDepart()
     {
@@ -154,6 +162,18 @@ private slots:
         QVERIFY(finit(*p));
         QCOMPARE(p->exitCode(), code_de(relaye ? depart::relayee : depart::premiere));
         QCOMPARE(montree.count(), relaye ? 1 : 0);
+    }
+
+    // The lock is the history's folder's: the program's one history name
+    // keeps a history alone in its folder, and two names there (through
+    // links only) are kept apart by asking the later one.
+    void autreNomDansLeMemeDossier()
+    {
+        instance_unique premiere(chemin(QStringLiteral("jeu/mem_1.txt")), execution_.path());
+        QCOMPARE(premiere.demarrer(), depart::premiere);
+        const auto p = lancer(chemin(QStringLiteral("jeu/mem_2.txt")), execution_.path(), 30000);
+        QVERIFY(finit(*p));
+        QCOMPARE(p->exitCode(), code_de(depart::injoignable, obstacle::ailleurs));
     }
 
     void lHistoriqueEcritNeChangePasLaCle()
@@ -314,10 +334,55 @@ private slots:
         QVERIFY(QFile::exists(instance.chemin_socket()));
     }
 
-    void sansDossierLeJeuJoueQuandMeme()
+    // Whatever keeps the runtime folder's lock or socket from working, the
+    // lock on the history's folder still finds the first copy, and the
+    // later start says why it cannot reach it instead of waiting.
+    void verrouEnPanne_data()
     {
-        instance_unique a(chemin(QStringLiteral("jeu/mem_1.txt")), std::nullopt);
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("verrou en dossier") << "verrou" << code_de(depart::relayee);
+        QTest::newRow("socket en dossier") << "socket" << code_de(depart::injoignable, obstacle::sans_socket);
+        QTest::newRow("sans dossier d'execution") << "aucun" << code_de(depart::injoignable, obstacle::sans_dossier);
+        // Another user's copy has a runtime folder of its own.
+        QTest::newRow("autre dossier d'execution") << "autre" << code_de(depart::injoignable, obstacle::ailleurs);
+        // Each save renames a new file over the history.
+        QTest::newRow("historique remplace") << "remplace" << code_de(depart::injoignable, obstacle::ailleurs);
+    }
+    void verrouEnPanne()
+    {
+        QFETCH(QString, panne);
+        QFETCH(int, attendu);
+        const QString h = chemin(QStringLiteral("jeu/mem_1.txt"));
+        QFile f(h);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString base = execution_.filePath(QStringLiteral("trilvane-") + cle_historique(h));
+        if (panne == QLatin1String("verrou")) QVERIFY(QDir().mkpath(base + QStringLiteral(".verrou")));
+        if (panne == QLatin1String("socket")) QVERIFY(QDir().mkpath(base + QStringLiteral(".socket/dedans")));
+        const bool sans = panne == QLatin1String("aucun");
+        instance_unique premiere(h, sans ? std::nullopt : std::optional<QString>(execution_.path()));
+        QCOMPARE(premiere.demarrer(), depart::premiere);
+        QSignalSpy montree(&premiere, &instance_unique::montrer);
+        if (panne == QLatin1String("remplace")) {
+            QVERIFY(QFile::copy(h, h + QStringLiteral(".neuf")));
+            QVERIFY(::rename(QFile::encodeName(h + QStringLiteral(".neuf")).constData(), QFile::encodeName(h).constData()) == 0);
+        }
+        const QString autre = racine_.filePath(QStringLiteral("autre"));
+        const QString dossier = sans ? sans_dossier
+                                : panne == QLatin1String("autre") || panne == QLatin1String("remplace") ? autre
+                                                                                                       : execution_.path();
+        const auto p = lancer(h, dossier, 30000);
+        QVERIFY(finit(*p));
+        QCOMPARE(p->exitCode(), attendu);
+        QCOMPARE(montree.count(), attendu == code_de(depart::relayee) ? 1 : 0);
+    }
+
+    void sansAucunVerrou()
+    {
+        instance_unique a(chemin(QStringLiteral("absent/mem_1.txt")), std::nullopt);
         QCOMPARE(a.demarrer(), depart::sans_verrou);
+        QVERIFY(!a.raison_sans_verrou().empty());
     }
 
     void rameneeDuTableauDeBord()
