@@ -3,7 +3,9 @@
 // 20 MB of one-letter lines and a list of a single 10 MB line, beside the
 // French word list of wfrench for scale. The time should grow with the size
 // alone. Before the timings, each list is read once in a child process of
-// its own, whose peak resident memory is printed against the file size.
+// its own, whose peak resident memory is printed against the file size;
+// the generated list again with draws from the no-repeat bag after it, whose
+// peak should not rise above the reading's.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +21,8 @@
 #include <string>
 
 #include "core/listes.hpp"
+#include "core/regles_listes.hpp"
+#include "core/sac_de_tirage.hpp"
 #include "systeme/fichier.hpp"
 #include "lists/liste_mots.hpp"
 
@@ -102,15 +106,26 @@ std::string lignes_d_une_lettre(std::size_t taille) {
     return chemin;
 }
 
-// The peak resident memory of a child that reads the list and ends, in MB;
-// the child starts from this process, a few MB.
-double pic_lecture_mo(const std::string& chemin) {
+// Words drawn as a long session would, every one of them read.
+bool tirer_du_sac(const listes_de_mots& etat) {
+    sac_de_tirage sac(etat.liste_mots.count());
+    std::string definition;
+    std::size_t octets = 0;
+    for (int i = 0; i < 1000; ++i) octets += tirer_mot_du_sac(etat, false, sac, definition).size();
+    return octets > 0;
+}
+
+// The peak resident memory of a child that reads the list (and draws from
+// the bag, if asked) and ends, in MB; the child starts from this process, a
+// few MB.
+double pic_lecture_mo(const std::string& chemin, bool avec_le_sac) {
     const pid_t enfant = ::fork();
     if (enfant < 0) return -1;
     if (enfant == 0) {
         listes_de_mots etat;
         lire_liste(etat, chemin, 1);
-        ::_exit(etat.liste_mots.count() > 0 ? 0 : 1);
+        const bool lu = etat.liste_mots.count() > 0 && (!avec_le_sac || tirer_du_sac(etat));
+        ::_exit(lu ? 0 : 1);
     }
     int statut = 0;
     rusage r{};
@@ -118,10 +133,10 @@ double pic_lecture_mo(const std::string& chemin) {
     return static_cast<double>(r.ru_maxrss) * 1024 / static_cast<double>(mega);
 }
 
-void afficher_pic(const char* nom, const std::string& chemin) {
+void afficher_pic(const char* nom, const std::string& chemin, bool avec_le_sac = false) {
     if (!fichier_existe(chemin)) return;
     const double taille = static_cast<double>(fs::file_size(chemin)) / mega;
-    const double pic = pic_lecture_mo(chemin);
+    const double pic = pic_lecture_mo(chemin, avec_le_sac);
     std::printf("%-28s %8.1f Mo lus, pic %8.1f Mo : %.2f fois la taille\n", nom, taille, pic, pic / taille);
 }
 
@@ -148,10 +163,18 @@ void BM_liste_generee_100_Mo(benchmark::State& s) { lire(s, liste_generee(100 * 
 void BM_lignes_d_une_lettre_20_Mo(benchmark::State& s) { lire(s, lignes_d_une_lettre(20 * mega)); }
 void BM_une_ligne_de_10_Mo(benchmark::State& s) { lire(s, ligne_unique(10 * mega)); }
 
+// One draw, whatever the bag's size: a few words, a list as big as the one
+// above, and more words than any memory could index.
+void BM_tirage_du_sac(benchmark::State& s) {
+    sac_de_tirage sac(static_cast<std::size_t>(s.range(0)), tirage_seme(1));
+    for (auto _ : s) benchmark::DoNotOptimize(sac.tirer());
+}
+
 BENCHMARK(BM_liste_francaise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_liste_generee_100_Mo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_lignes_d_une_lettre_20_Mo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_une_ligne_de_10_Mo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_tirage_du_sac)->Arg(5)->Arg(4'000'000)->Arg((std::int64_t{1} << 40) + 1);
 
 }  // namespace
 
@@ -159,6 +182,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     afficher_pic("liste francaise", liste_francaise);
     afficher_pic("liste generee 100 Mo", liste_generee(100 * mega));
+    afficher_pic("la meme, puis le sac", liste_generee(100 * mega), true);
     afficher_pic("lignes d'une lettre 20 Mo", lignes_d_une_lettre(20 * mega));
     afficher_pic("une ligne de 10 Mo", ligne_unique(10 * mega));
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/sac_de_tirage.hpp"
@@ -22,8 +24,11 @@ bool chaque_indice_une_fois(std::vector<std::size_t> sortis, std::size_t n) {
     return sortis == attendus;
 }
 
+// Powers of two and their neighbours: where the halves of the permutation
+// change width and where the walk has most to skip.
 TEST(SacDeTirage, ChaqueIndiceUneFoisParTour) {
-    for (const std::size_t n : {1u, 2u, 7u, 100u}) {
+    for (const std::size_t n : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 17u, 31u, 32u, 33u, 100u, 255u, 256u, 257u, 1000u,
+                                1024u, 1025u, 4095u, 4096u, 4097u}) {
         sac_de_tirage sac(n, tirage_seme(n));
         for (int tour = 0; tour < 5; ++tour) {
             EXPECT_EQ(sac.restants(), n);
@@ -54,15 +59,49 @@ TEST(SacDeTirage, RecommencerOuvreUnSacNeuf) {
     }
 }
 
-// Each draw asks the generator for a choice among exactly those left.
-TEST(SacDeTirage, ChaqueTirageParmiCeuxQuiRestent) {
-    std::vector<std::size_t> bornes;
+// The generator is asked once a round, at its first draw, over its whole
+// range: a key drawn below n would leave a small bag only n orders.
+TEST(SacDeTirage, LeGenerateurChoisitLOrdreDeChaqueTour) {
+    std::vector<std::pair<int, std::size_t>> appels;
+    int tirage_en_cours = 0;
     sac_de_tirage sac(4, [&](std::size_t n) {
-        bornes.push_back(n);
+        appels.emplace_back(tirage_en_cours, n);
         return n - 1;
     });
-    for (int i = 0; i < 8; ++i) sac.tirer();
-    EXPECT_EQ(bornes, (std::vector<std::size_t>{4, 3, 2, 1, 4, 3, 2, 1}));
+    for (; tirage_en_cours < 8; ++tirage_en_cours) sac.tirer();
+    const std::size_t tout = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(appels, (std::vector<std::pair<int, std::size_t>>{{0, tout}, {4, tout}}));
+}
+
+// A generator that counts: each round has its own key, so its own order,
+// and each order is still a full round.
+TEST(SacDeTirage, ChaqueTourSonOrdre) {
+    for (const std::size_t n : {10u, 1000u}) {
+        std::size_t appels = 0;
+        sac_de_tirage sac(n, [&](std::size_t) { return appels++; });
+        const auto premier = un_tour(sac), second = un_tour(sac);
+        EXPECT_NE(premier, second) << n;
+        EXPECT_TRUE(chaque_indice_une_fois(second, n)) << n;
+        EXPECT_EQ(appels, 2u) << n;
+    }
+}
+
+// Bags no memory could hold as a table: a sample of a round is below n,
+// without a repeat, spread over the range, and counted down.
+TEST(SacDeTirage, UnTresGrandSacSansTableau) {
+    const std::size_t maximum = std::numeric_limits<std::size_t>::max();
+    for (const std::size_t n : {std::size_t{1} << 40, (std::size_t{1} << 40) + 1, (std::size_t{1} << 63) + 1, maximum}) {
+        sac_de_tirage sac(n, tirage_seme(n));
+        std::vector<std::size_t> sortis;
+        for (std::size_t i = 0; i < 20000; ++i) {
+            sortis.push_back(sac.tirer().value());
+            ASSERT_LT(sortis.back(), n);
+            ASSERT_EQ(sac.restants(), n - i - 1);
+        }
+        EXPECT_GT(*std::max_element(sortis.begin(), sortis.end()), n / 2) << n;
+        std::sort(sortis.begin(), sortis.end());
+        EXPECT_EQ(std::adjacent_find(sortis.begin(), sortis.end()), sortis.end()) << n;
+    }
 }
 
 TEST(SacDeTirage, LaMemeGraineLesMemesTirages) {
@@ -92,6 +131,33 @@ TEST(SacDeTirage, PremierTirageDUnTourUniforme) {
     std::vector<int> premiers(taille_sac);
     for (int t = 0; t < tours; ++t) ++premiers[un_tour(sac).front()];
     EXPECT_LT(khi_deux(premiers), seuil_9_degres);
+}
+
+// Small bags, where a weak permutation shows most: the first draw of a
+// round, and its first two as an ordered pair, spread evenly. The
+// thresholds are the chi-squared table's at p = 0.001 for n - 1 and for
+// n (n - 1) - 1 degrees of freedom.
+TEST(SacDeTirage, PremiersTiragesEtales) {
+    struct cas {
+        std::size_t taille;
+        double seuil_premier, seuil_paire;
+    };
+    for (const auto& c : {cas{2, 10.828, 10.828}, cas{3, 13.816, 20.515}, cas{4, 16.266, 31.264},
+                          cas{5, 18.467, 43.820}, cas{8, 24.322, 93.168}, cas{17, 39.252, 348.675}}) {
+        sac_de_tirage sac(c.taille, tirage_seme(c.taille));
+        std::vector<int> premiers(c.taille), paires(c.taille * c.taille);
+        for (int t = 0; t < tours; ++t) {
+            const auto tour = un_tour(sac);
+            ++premiers[tour[0]];
+            ++paires[tour[0] * c.taille + tour[1]];
+        }
+        // A pair never repeats an index: its diagonal stays out of the count.
+        std::vector<int> paires_possibles;
+        for (std::size_t i = 0; i < paires.size(); ++i)
+            if (i / c.taille != i % c.taille) paires_possibles.push_back(paires[i]);
+        EXPECT_LT(khi_deux(premiers), c.seuil_premier) << c.taille;
+        EXPECT_LT(khi_deux(paires_possibles), c.seuil_paire) << c.taille;
+    }
 }
 
 TEST(SacDeTirage, PlaceDUnIndiceDansLeTourUniforme) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sac_de_tirage.hpp"
 #include "core/seance.hpp"
 #include "lists/liste_mots.hpp"
 #include "support/observateur_enregistreur.hpp"
@@ -361,7 +362,7 @@ TEST_F(Seance, Extraction) {
 // ------------------------------------------------------------------ hints
 
 // Always the first of those left: the hidden letters come in alphabet
-// order, and a bag gives its indices 0, n - 1, n - 2... after a refill.
+// order, and every round of a bag of n has the same order.
 tirage toujours_le_premier() {
     return [](std::size_t) { return std::size_t{0}; };
 }
@@ -571,31 +572,41 @@ TEST_F(Seance, ChaqueMotUneFoisParTour) {
     for (int n = 0; n < 3; ++n) EXPECT_EQ(tries(mots_tires(s, 5)), tous) << n;
 }
 
+// The words of a full bag's first draws under that generator.
+std::vector<std::string> debut_d_un_sac_neuf(const std::vector<std::string>& mots, std::size_t tirages) {
+    sac_de_tirage sac(mots.size(), toujours_le_premier());
+    std::vector<std::string> tires;
+    for (std::size_t i = 0; i < tirages; ++i) tires.push_back(mots[sac.tirer().value()]);
+    return tires;
+}
+
 // A new list, a new extract or leaving it, and the preference turned on
-// again, each start a full bag: with the first index drawn every time, the
+// again, each start a full bag: with one order for every round, the round's
 // first word comes first, where a round under way would give another.
 TEST_F(Seance, UnSacNeufAChaqueSource) {
     const std::string liste = "un\ndeux\ntrois\nquatre\ncinq\n";
     jouer_sur(liste);
     s.choisir_tirage(toujours_le_premier());
-    EXPECT_EQ(mots_tires(s, 3), (std::vector<std::string>{"un", "cinq", "quatre"}));
+    EXPECT_EQ(mots_tires(s, 3), debut_d_un_sac_neuf({"un", "deux", "trois", "quatre", "cinq"}, 3));
 
+    const std::vector<std::string> seconde = {"six", "sept", "huit", "neuf", "dix"};
     s.charger_liste(lire("six\nsept\nhuit\nneuf\ndix\n"));
-    EXPECT_EQ(mots_tires(s, 2), (std::vector<std::string>{"six", "dix"}));
+    EXPECT_EQ(mots_tires(s, 2), debut_d_un_sac_neuf(seconde, 2));
 
     s.extraire("", "e");
     ASSERT_EQ(textes(s.listes().liste_travail), (std::vector<std::string>{"sept", "neuf"}));
-    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"neuf"});  // not yet played: the round goes on
+    // Not yet played: the round goes on.
+    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{debut_d_un_sac_neuf(seconde, 3)[2]});
     s.commencer_extrait("");
-    EXPECT_EQ(mots_tires(s, 3), (std::vector<std::string>{"sept", "neuf", "sept"}));
+    EXPECT_EQ(mots_tires(s, 3), debut_d_un_sac_neuf({"sept", "neuf"}, 3));
     s.extraire("n", "");
-    s.extraire("", "i");  // six, huit, dix
-    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"six"});
+    s.extraire("", "i");
+    EXPECT_EQ(mots_tires(s, 1), debut_d_un_sac_neuf({"six", "huit", "dix"}, 1));
     s.quitter_extrait();
-    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"six"});
+    EXPECT_EQ(mots_tires(s, 1), debut_d_un_sac_neuf(seconde, 1));
     s.appliquer({true, false});
     s.appliquer({true, true});
-    EXPECT_EQ(mots_tires(s, 1), std::vector<std::string>{"six"});
+    EXPECT_EQ(mots_tires(s, 1), debut_d_un_sac_neuf(seconde, 1));
 }
 
 // Off, the draw is the independent one, which the seeded generator does
@@ -604,9 +615,7 @@ TEST_F(Seance, SansLaPreferenceLeTirageDuDessin) {
     jouer_sur("un;premier\ndeux;second\n");
     s.choisir_tirage(toujours_le_premier());
     s.appliquer({true, false});
-    std::vector<std::string> ordre_du_sac;
-    for (int i = 0; i < 30; ++i) ordre_du_sac.push_back(i % 2 == 0 ? "un" : "deux");
-    EXPECT_NE(mots_tires(s, 30), ordre_du_sac);
+    EXPECT_NE(mots_tires(s, 30), debut_d_un_sac_neuf({"un", "deux"}, 30));
     EXPECT_EQ(s.definition(), s.partie().mot_tire() == "un" ? "premier" : "second");
 }
 
