@@ -38,6 +38,7 @@ public:
     QAction* indice() const { return indice_; }
     // The item of the command of that name (commande::nom).
     QAction* article(const char* nom) const;
+    // c has a group.
     QAction* ajouter(const commande& c);
     QAction* ajouter(groupe_menu groupe, const QString& texte, std::function<void()> quand,
                      const QKeySequence& raccourci = {});
