@@ -81,9 +81,9 @@ void seance::commencer_sur(std::string mot) {
 // Whatever the answer, the next game follows.
 void seance::dire_la_fin_de_partie() {
     switch (observateur_.fin_de_partie_a_dire(message_fin_partie(partie_, definition_))) {
-        case 2: observateur_.recherche_web_demandee(); break;
-        case 3: observateur_.sortie_demandee(); break;
-        default: break;
+        case choix_fin_de_partie::recherche_web: observateur_.recherche_web_demandee(); break;
+        case choix_fin_de_partie::quitter: observateur_.sortie_demandee(); break;
+        case choix_fin_de_partie::continuer: break;
     }
 }
 

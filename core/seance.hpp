@@ -35,6 +35,10 @@ struct options_seance {
     bool operator==(const options_seance&) const = default;
 };
 
+// The player's answer to the end-of-game dialog: the next game follows
+// each, after the web look-up or the quit question.
+enum class choix_fin_de_partie { continuer, recherche_web, quitter };
+
 // What the session tells the window, in the order it happens.
 class observateur_seance {
 public:
@@ -47,9 +51,8 @@ public:
     virtual void panneau_presse() = 0;
     // A new game is on its way: every tile can be played again.
     virtual void tuiles_liberees() = 0;
-    // The game that just ended, to report: 1 goes on, 2 also looks the word
-    // up on the web, 3 also asks whether to quit.
-    virtual int fin_de_partie_a_dire(const std::string& message) = 0;
+    // The game that just ended, to report.
+    virtual choix_fin_de_partie fin_de_partie_a_dire(const std::string& message) = 0;
     virtual void recherche_web_demandee() = 0;
     virtual void sortie_demandee() = 0;
     // The new word is drawn (maybe empty); its definition goes under the banner.

@@ -294,10 +294,10 @@ void TForm1::empiler()
         w->stackUnder(Panel1);
 }
 
-// The keys are the window's (FormKeyDown), as Ctrl+N and Ctrl+Q are.
+// The keys are the window's (FormKeyDown), the menu only shows them.
 void TForm1::creer_menu()
 {
-    commandes_menu c;
+    commandes_fenetre c;
     c.indice = [this] { donner_indice(); };
     c.proposer_le_mot = [this] { ouvrir_proposition(); };
     c.mot_pour_un_ami = [this] { Mot_pour_un_amiClick(); };
@@ -305,13 +305,28 @@ void TForm1::creer_menu()
     c.statistiques = [this] { Button_statistiquesClick(Button_statistiques); };
     c.aide = [this] { montrer_aide(); };
     c.a_propos = [this] { DialogueAPropos(this, couleur_qt(Color())).exec(); };
-    Menu_principal = new MenuPrincipal(this, c, touches_menu::par_la_fenetre);
+    c.nouveau_mot = [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); };
+    c.montrer_le_mot = [this] {
+        Label2->show();
+        Label_mot_a_deviner->show();
+    };
+    c.mot_du_jour = [this] { Mot_du_jourClick(); };
+    c.copier_resultat_du_jour = [this] { Copier_resultat_du_jourClick(); };
+    c.listes_fournies = [this] { Listes_fourniesClick(); };
+    c.imprimer_la_liste = [this] { Imprimer_la_listeClick(); };
+    c.enregistrer_en_pdf = [this] { Enregistrer_en_pdfClick(); };
+    c.dictee = [this] { basculer_dictee(!preferences_.dictee); };
+    c.redire = [this] { dictee_.repeter(); };
+    c.ouvrir_le_menu = [this] { Menu_principal->ouvrir(); };
+    c.quitter = [this] { Button_quitterClick(Button_quitter); };
+    commandes_ = commandes_du_jeu(c);
+    Menu_principal = new MenuPrincipal(this, commandes_, touches_menu::par_la_fenetre);
     Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
     Champ_proposition = new ChampProposition(this, [this](const QString& m) { proposer_mot(m); });
-    creer_menu_du_jour();
-    dictee_du_menu_ = Menu_principal->ajouter_coche(groupe_menu::reglages, QStringLiteral("Dic&tée"),
-                                                    [this](bool active) { basculer_dictee(active); },
-                                                    preferences_.dictee, QKeySequence(Qt::CTRL | Qt::Key_D));
+    copier_du_jour_ = Menu_principal->article("Copier_resultat_du_jour");
+    copier_du_jour_->setEnabled(false);
+    dictee_du_menu_ = Menu_principal->article("Dictee");
+    dictee_du_menu_->setChecked(preferences_.dictee);
 }
 
 void TForm1::relier_evenements()
@@ -871,7 +886,7 @@ void TForm1::panneau_presse()
 
 void TForm1::tuiles_liberees() { ReinitialiserPanels(); }
 
-int TForm1::fin_de_partie_a_dire(const std::string& message) { return dialogue_fin_partie(en_qt(message)); }
+choix_fin_de_partie TForm1::fin_de_partie_a_dire(const std::string& message) { return dialogue_fin_partie(en_qt(message)); }
 
 // The new game's caller is never the history memo: no question.
 void TForm1::recherche_web_demandee() { Button_web_motClick(Panel_tirage_new_mot); }
@@ -897,7 +912,8 @@ void TForm1::partie_commencee(const partie& p)
     dictee_.partie_commencee(p);
 }
 
-int TForm1::dialogue_fin_partie(const QString& message)
+// Closed from its title bar, it answers as its second button.
+choix_fin_de_partie TForm1::dialogue_fin_partie(const QString& message)
 {
     // The message wraps within the dialog's width rather than being cut.
     DialogueMessage d(this, QStringLiteral("Trilvane "), message, icone::information, 400);
@@ -918,7 +934,11 @@ int TForm1::dialogue_fin_partie(const QString& message)
     d.setHauteurExterieure(d.height() + 20);
     d.setResultatEchap(std::nullopt);
     d.setResultatFermeture(mrCancel);
-    return d.executer();
+    switch (d.executer()) {
+        case 2: return choix_fin_de_partie::recherche_web;
+        case 3: return choix_fin_de_partie::quitter;
+        default: return choix_fin_de_partie::continuer;
+    }
 }
 
 void TForm1::Button_quitterClick(QObject*)
@@ -988,7 +1008,7 @@ void TForm1::proposer_mot(const QString& mot)
     proposition_du_joueur_.reset();
 }
 
-void TForm1::montrer_aide() { DialogueAide(this, couleur_qt(Color())).exec(); }
+void TForm1::montrer_aide() { DialogueAide(this, couleur_qt(Color()), commandes_).exec(); }
 
 void TForm1::Mot_pour_un_amiClick()
 {
@@ -1066,40 +1086,10 @@ void TForm1::Label18DblClick(QObject* Sender) { FormDblClick(Sender); }
 
 void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
 {
-    if ((Shift & Qt::ControlModifier) && Key == Qt::Key_F12) {
-        Label2->show();
-        Label_mot_a_deviner->show();
-    }
-    const Qt::KeyboardModifiers tenues = Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!tenues && Key == Qt::Key_F10) {
-        Key = 0;
-        Menu_principal->ouvrir();
-    } else if (!tenues && Key == Qt::Key_F1) {
-        Key = 0;
-        montrer_aide();
-    }
-    if (tenues != Qt::ControlModifier) return;
-    if (Key == Qt::Key_N) {
-        Key = 0;
-        Panel_tirage_new_motClick(Panel_tirage_new_mot);
-    } else if (Key == Qt::Key_Q) {
-        Key = 0;
-        Button_quitterClick(Button_quitter);
-    } else if (Key == Qt::Key_I) {
-        Key = 0;
-        donner_indice();
-    } else if (Key == Qt::Key_M) {
-        Key = 0;
-        ouvrir_proposition();
-    } else if (Key == Qt::Key_D) {
-        Key = 0;
-        basculer_dictee(!preferences_.dictee);
-    } else if (Key == Qt::Key_Space) {
-        Key = 0;
-        dictee_.repeter();
-    } else if (touche_du_jour(Key)) {
-        Key = 0;
-    }
+    const commande* c = commande_de_la_touche(commandes_, Key, Shift);
+    if (!c) return;
+    if (!c->tenue) Key = 0;
+    if (c->quand) c->quand();
 }
 
 // A letter plays its tile as a click would: a played tile takes no click,

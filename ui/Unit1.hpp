@@ -112,6 +112,8 @@ public:
     // In the free places, under the wait panel: the menu's button, the
     // button "indice", and the field where the whole word is typed.
     MenuPrincipal* Menu_principal;
+    // Every command of the window: its menu item, its key, its help line.
+    const table_commandes& commandes() const { return commandes_; }
     Bouton* Button_indice;
     ChampProposition* Champ_proposition;
     DialogueCouleur ColorDialog1;
@@ -148,7 +150,7 @@ public:
     void PanelClick(QObject* Sender);
     void jouer_lettre(char c);
     void Panel_tirage_new_motClick(QObject* Sender);
-    int dialogue_fin_partie(const QString& message);
+    choix_fin_de_partie dialogue_fin_partie(const QString& message);
     void Button_quitterClick(QObject* Sender);
 
     // The menu's commands
@@ -246,7 +248,7 @@ private:
     int option_essais_choisie() override;
     void panneau_presse() override;
     void tuiles_liberees() override;
-    int fin_de_partie_a_dire(const std::string& message) override;
+    choix_fin_de_partie fin_de_partie_a_dire(const std::string& message) override;
     void recherche_web_demandee() override;
     void sortie_demandee() override;
     void mot_tire_au_sort(const std::string& definition) override;
@@ -264,12 +266,9 @@ private:
     void choisir_une_liste(const QString& dossier_de_depart);
 
     // The day's word (Unit1_jour.cpp).
-    void creer_menu_du_jour();
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
     void ecrire_ligne_du_jour(lignes_reservees& lignes) const;
-    // Ctrl+J and Ctrl+P; true when the key was one of them.
-    bool touche_du_jour(int touche);
     void suivre_le_jour(const partie& p);
     void noter_la_fin_du_jour();
     void montrer_resultat_du_jour();
@@ -307,6 +306,7 @@ private:
     jour_calendaire jour_du_jeu_{};
     bool partie_du_jour_demandee_ = false;
     std::function<jour_calendaire()> horloge_;
+    table_commandes commandes_;
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
     // Before the dictation, which speaks through it.

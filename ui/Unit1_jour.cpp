@@ -3,7 +3,6 @@
 // list and opening the shipped lists. Kept apart from Unit1.cpp, whose
 // handlers only call into here.
 #include <QAction>
-#include <QKeySequence>
 #include <QPushButton>
 
 #include "Unit1.hpp"
@@ -20,19 +19,6 @@ constexpr std::size_t ligne_du_jour = 2;
 
 }  // namespace
 
-void TForm1::creer_menu_du_jour()
-{
-    Menu_principal->ajouter(groupe_menu::partie, QStringLiteral("Mot du &jour"), [this] { Mot_du_jourClick(); },
-                            QKeySequence(Qt::CTRL | Qt::Key_J));
-    copier_du_jour_ = Menu_principal->ajouter(groupe_menu::partie, QStringLiteral("&Copier le résultat du jour"),
-                                              [this] { Copier_resultat_du_jourClick(); });
-    copier_du_jour_->setEnabled(false);
-    Menu_principal->ajouter(groupe_menu::listes, QStringLiteral("&Listes fournies"), [this] { Listes_fourniesClick(); });
-    Menu_principal->ajouter(groupe_menu::listes, QStringLiteral("Imp&rimer la liste…"), [this] { Imprimer_la_listeClick(); },
-                            QKeySequence::Print);
-    Menu_principal->ajouter(groupe_menu::listes, QStringLiteral("&Enregistrer en PDF"), [this] { Enregistrer_en_pdfClick(); });
-}
-
 jour_calendaire TForm1::jour_du_joueur() const { return horloge_ ? horloge_() : aujourd_hui(); }
 
 void TForm1::lire_etat_du_jour()
@@ -47,18 +33,6 @@ void TForm1::ecrire_ligne_du_jour(lignes_reservees& lignes) const
 {
     const std::string& lue = lignes_reservees_[ligne_du_jour];
     lignes[ligne_du_jour] = lire_mot_du_jour(lue) == etat_du_jour_ ? lue : ligne_mot_du_jour(etat_du_jour_);
-}
-
-bool TForm1::touche_du_jour(int touche)
-{
-    if (touche == Qt::Key_J) {
-        Mot_du_jourClick();
-    } else if (touche == Qt::Key_P) {
-        Imprimer_la_listeClick();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 // Asked again while the day's game is in play, it goes on as it is.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A short page of what the keys and the mouse do in the window.
+// A short page of what the keys, the menu and the mouse do in the window,
+// what a hint costs and what each tries option grants.
 
 #include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QString>
+
+#include "commandes.hpp"
 
 // One line of the page: the key or the gesture, and what it does.
 struct ligne_aide {
@@ -17,11 +20,12 @@ struct section_aide {
     QList<ligne_aide> lignes;
 };
 
-QList<section_aide> page_d_aide();
+// The commands' lines come from their rows: every key has its line.
+QList<section_aide> page_d_aide(const table_commandes& commandes = commandes_du_jeu({}));
 
 class DialogueAide : public QDialog {
     Q_OBJECT
 public:
     // fenetre: the window it opens over; fond: its colour.
-    DialogueAide(QWidget* fenetre, const QColor& fond);
+    DialogueAide(QWidget* fenetre, const QColor& fond, const table_commandes& commandes = commandes_du_jeu({}));
 };

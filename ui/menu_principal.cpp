@@ -24,20 +24,16 @@ Bouton* bouton_ajoute(QWidget* fenetre, const char* nom, const QString& caption,
 
 }  // namespace
 
-MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c, touches_menu touches)
+MenuPrincipal::MenuPrincipal(QWidget* fenetre, const table_commandes& commandes, touches_menu touches)
     : QObject(fenetre), fenetre_(fenetre), touches_(touches), menu_(new QMenu(fenetre))
 {
     menu_->setObjectName(QStringLiteral("Menu_principal"));
     menu_->setTitle(QStringLiteral("menu"));
     menu_->setAccessibleName(QStringLiteral("menu"));
-
-    indice_ = ajouter(groupe_menu::partie, QStringLiteral("&Indice"), c.indice, QKeySequence(Qt::CTRL | Qt::Key_I));
-    ajouter(groupe_menu::partie, QStringLiteral("&Proposer le mot…"), c.proposer_le_mot, QKeySequence(Qt::CTRL | Qt::Key_M));
-    ajouter(groupe_menu::partie, QStringLiteral("Un mot pour un &ami…"), c.mot_pour_un_ami);
-    ajouter(groupe_menu::reglages, QStringLiteral("Pré&férences…"), c.preferences);
-    ajouter(groupe_menu::reglages, QStringLiteral("&Statistiques"), c.statistiques);
-    ajouter(groupe_menu::aide, QStringLiteral("Ai&de"), c.aide, QKeySequence(Qt::Key_F1));
-    ajouter(groupe_menu::aide, QStringLiteral("À pr&opos"), c.a_propos);
+    for (const commande& c : commandes) {
+        if (c.groupe) ajouter(c);
+    }
+    indice_ = article("Indice");
 
     bouton_ = bouton_ajoute(fenetre, "Button_menu", QStringLiteral("☰ menu"), place_bouton_menu);
     bouton_->setAccessibleName(QStringLiteral("menu"));
@@ -46,6 +42,16 @@ MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& c, touches_
     if (touches_ == touches_menu::par_la_fenetre) return;
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), fenetre);
     connect(f10, &QShortcut::activated, this, &MenuPrincipal::ouvrir);
+}
+
+MenuPrincipal::MenuPrincipal(QWidget* fenetre, const commandes_menu& commandes, touches_menu touches)
+    : MenuPrincipal(fenetre, commandes_du_menu(commandes), touches)
+{
+}
+
+QAction* MenuPrincipal::article(const char* nom) const
+{
+    return menu_->findChild<QAction*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
 }
 
 QAction* MenuPrincipal::inserer(groupe_menu groupe, const QString& texte, const QKeySequence& raccourci)
@@ -57,6 +63,16 @@ QAction* MenuPrincipal::inserer(groupe_menu groupe, const QString& texte, const 
     recomposer();
     // On the window too: a menu's shortcuts work only while it is open.
     if (!raccourci.isEmpty() && touches_ == touches_menu::raccourcis) fenetre_->addAction(a);
+    return a;
+}
+
+// A check item answers its choice, not each change of its state: the
+// window sets that state itself.
+QAction* MenuPrincipal::ajouter(const commande& c)
+{
+    QAction* a = ajouter(*c.groupe, c.texte, c.quand, c.touche);
+    a->setCheckable(c.a_cocher);
+    if (c.nom) a->setObjectName(QString::fromLatin1(c.nom));
     return a;
 }
 

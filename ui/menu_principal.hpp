@@ -12,20 +12,11 @@
 #include <array>
 #include <functional>
 
+#include "commandes.hpp"
+
 class Bouton;
 class QAction;
 class QWidget;
-
-// What each item of the menu does.
-struct commandes_menu {
-    std::function<void()> indice;
-    std::function<void()> proposer_le_mot;
-    std::function<void()> mot_pour_un_ami;
-    std::function<void()> preferences;
-    std::function<void()> statistiques;
-    std::function<void()> aide;
-    std::function<void()> a_propos;
-};
 
 // Who answers F10 and the items' shortcuts: the menu, with shortcuts of its
 // own on the window, or the window's key handler, which then decides when
@@ -33,19 +24,22 @@ struct commandes_menu {
 // shows the keys beside its items).
 enum class touches_menu { raccourcis, par_la_fenetre };
 
-// The menu's groups, in their order, a line between two of them. Items added
-// later go at the end of their group.
-enum class groupe_menu { partie, listes, reglages, aide };
-
 class MenuPrincipal : public QObject {
     Q_OBJECT
 public:
     // fenetre: the game's window, which gets the button and the shortcuts.
+    // Its items: those of the commands that have a group, in their order.
+    MenuPrincipal(QWidget* fenetre, const table_commandes& commandes, touches_menu touches);
+    // The menu's own items alone.
     MenuPrincipal(QWidget* fenetre, const commandes_menu& commandes, touches_menu touches = touches_menu::raccourcis);
 
     QMenu* menu() const { return menu_; }
     Bouton* bouton() const { return bouton_; }
     QAction* indice() const { return indice_; }
+    // The item of the command of that name (commande::nom).
+    QAction* article(const char* nom) const;
+    // c has a group.
+    QAction* ajouter(const commande& c);
     QAction* ajouter(groupe_menu groupe, const QString& texte, std::function<void()> quand,
                      const QKeySequence& raccourci = {});
     // A check item; quand receives its new state.
@@ -66,7 +60,7 @@ private:
     // The window's child, as the button is: it goes with the window.
     QMenu* menu_;
     Bouton* bouton_;
-    QAction* indice_;
+    QAction* indice_ = nullptr;
     std::array<QList<QAction*>, 4> groupes_;
     QList<QAction*> separateurs_;
 };

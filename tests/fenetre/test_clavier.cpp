@@ -48,6 +48,8 @@ private slots:
     void lettres_sous_le_panneau_d_extraits_data();
     void lettres_sous_le_panneau_d_extraits();
     void ctrl_n_et_ctrl_q();
+    void touches_de_la_fenetre_data();
+    void touches_de_la_fenetre();
     void dialogue_de_fin_au_clavier_data();
     void dialogue_de_fin_au_clavier();
 
@@ -234,6 +236,63 @@ void TestClavier::ctrl_n_et_ctrl_q()
     QCOMPARE(r.vus, (QStringList{"  Quitter ?\n", "  Quitter ?\n"}));
     QVERIFY(!f->isVisible());
     QVERIFY(d.existe("mem_1.txt"));
+}
+
+void TestClavier::touches_de_la_fenetre_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<QString>("commande");  // its key; empty: none
+    QTest::addColumn<bool>("prise");        // the key goes no further
+    const int ctrl = Qt::ControlModifier, maj = Qt::ShiftModifier, alt = Qt::AltModifier, meta = Qt::MetaModifier;
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "Ctrl+N" << true;
+    QTest::newRow("Ctrl+Maj+N") << int(Qt::Key_N) << (ctrl | maj) << "Ctrl+N" << true;
+    QTest::newRow("Ctrl+Alt+N") << int(Qt::Key_N) << (ctrl | alt) << "" << false;
+    QTest::newRow("Ctrl+Méta+N") << int(Qt::Key_N) << (ctrl | meta) << "" << false;
+    QTest::newRow("N") << int(Qt::Key_N) << 0 << "" << false;
+    QTest::newRow("Alt+J") << int(Qt::Key_J) << alt << "" << false;
+    QTest::newRow("Ctrl+J") << int(Qt::Key_J) << ctrl << "Ctrl+J" << true;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << "Ctrl+P" << true;
+    QTest::newRow("Ctrl+Espace") << int(Qt::Key_Space) << ctrl << "Ctrl+Space" << true;
+    QTest::newRow("Espace") << int(Qt::Key_Space) << 0 << "" << false;
+    QTest::newRow("Ctrl+X, sans commande") << int(Qt::Key_X) << ctrl << "" << false;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "F1" << true;
+    QTest::newRow("Maj+F1") << int(Qt::Key_F1) << maj << "F1" << true;
+    QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << "" << false;
+    QTest::newRow("F10") << int(Qt::Key_F10) << 0 << "F10" << true;
+    QTest::newRow("Alt+F10") << int(Qt::Key_F10) << alt << "" << false;
+    // Held, it lets the key through, whatever is held with Ctrl.
+    QTest::newRow("Ctrl+F12") << int(Qt::Key_F12) << ctrl << "Ctrl+F12" << false;
+    QTest::newRow("Ctrl+Alt+F12") << int(Qt::Key_F12) << (ctrl | alt) << "Ctrl+F12" << false;
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "" << false;
+}
+
+// Which key is which command, and which the window keeps for itself.
+void TestClavier::touches_de_la_fenetre()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(QString, commande);
+    QFETCH(bool, prise);
+    Dossier d;
+    d.liste_et_parametres(liste_chat);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    const auto* c = commande_de_la_touche(f->commandes(), touche, Qt::KeyboardModifiers(modificateurs));
+    QCOMPARE(c ? c->touche.toString(QKeySequence::PortableText) : QString(), commande);
+    if (c) {
+        QVERIFY(c->quand);
+        QCOMPARE(!c->tenue, prise);
+    }
+    // The window's handler, on a key whose command opens nothing.
+    if (commande.isEmpty() || commande == QLatin1String("Ctrl+F12")) {
+        int cle = touche;
+        f->FormKeyDown(f.get(), cle, Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(cle == 0, prise);
+        QCOMPARE(f->Label_mot_a_deviner->isVisible(), !commande.isEmpty());
+        f->FormKeyUp(f.get(), touche, {});
+    }
+    QVERIFY(r.vus.isEmpty());
 }
 
 void TestClavier::dialogue_de_fin_au_clavier_data()

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <functional>
@@ -121,6 +122,8 @@ private slots:
     void champ_proposition();
 
     void aide_de_chaque_raccourci();
+    void une_ligne_d_aide_par_commande();
+    void aide_de_la_fenetre();
     void a_propos();
     void mot_pour_un_ami_data();
     void mot_pour_un_ami();
@@ -477,6 +480,71 @@ void TestMenu::aide_de_chaque_raccourci()
     for (const QLabel* l : aide.findChildren<QLabel*>())
         f10_lue |= interface_de(const_cast<QLabel*>(l))->text(QAccessible::Name) == QStringLiteral("F10 : ouvre le menu");
     QVERIFY(f10_lue);
+}
+
+// Every command is reachable, by one key of its own or by the menu, and the
+// page gives it its line under that key or caption.
+void TestMenu::une_ligne_d_aide_par_commande()
+{
+    const table_commandes commandes = commandes_du_jeu({});
+    QMap<QString, QString> lignes;
+    qsizetype lues = 0;
+    for (const section_aide& s : page_d_aide(commandes)) {
+        for (const ligne_aide& l : s.lignes) lignes.insert(l.geste, l.effet);
+        lues += s.lignes.size();
+    }
+    QCOMPARE(lignes.size(), lues);  // no key or caption said twice
+    QSet<QString> touches;
+    for (const commande& c : commandes) {
+        const QString nom = c.touche.isEmpty() ? texte_sans_mnemonique(c.texte) : nom_de_touche(c.touche);
+        QVERIFY2(!nom.isEmpty(), qPrintable(c.aide));
+        QVERIFY2(!c.touche.isEmpty() || c.groupe, qPrintable(nom));
+        QVERIFY2(!c.aide.trimmed().isEmpty(), qPrintable(nom));
+        QCOMPARE(lignes.value(nom), c.aide);
+        if (c.touche.isEmpty()) continue;
+        QVERIFY2(!touches.contains(nom), qPrintable(nom));
+        touches << nom;
+    }
+    // The keys the page once left out, in French.
+    for (const char* t : {"Ctrl+J", "Ctrl+P", "Ctrl+D", "Ctrl+Espace", "Ctrl+F12", "F10", "Ctrl+N", "Ctrl+Q"})
+        QVERIFY2(touches.contains(QString::fromUtf8(t)), t);
+}
+
+// The page that F1 opens over the window names each key of its menu and
+// each item without one, what a hint costs, and each tries option as the
+// window captions it.
+void TestMenu::aide_de_la_fenetre()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat\r\n"));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QStringList textes;
+    QStringList lus;
+    r.puis([&](QWidget* dialogue) {
+        textes = textes_des_etiquettes(dialogue);
+        for (QLabel* l : dialogue->findChildren<QLabel*>()) lus << interface_de(l)->text(QAccessible::Name);
+        bouton_nomme(dialogue, QStringLiteral("Fermer"))->click();
+    });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_F1);
+    QCOMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, QStringList{"Trilvane : aide"});
+
+    QStringList attendues;
+    for (const QAction* a : f->Menu_principal->menu()->actions()) {
+        if (a->isSeparator()) continue;
+        attendues << (a->shortcut().isEmpty() ? a->text().remove(QLatin1Char('&'))
+                                              : a->shortcut().toString(QKeySequence::PortableText));
+    }
+    QCOMPARE(attendues.size(), 13);
+    for (const QString& t : attendues) QVERIFY2(textes.contains(t), qPrintable(t));
+    QVERIFY(lus.contains(QStringLiteral("Ctrl+Espace : fait répéter à la voix ce qu'elle vient de dire")));
+    QVERIFY(lus.contains(QStringLiteral("ce qu'ils coûtent : un essai chacun ; rien avec « sans limite »")));
+    QCOMPARE(f->RadioGroup_nb_essais->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QString option = QStringLiteral("« %1 »").arg(f->RadioGroup_nb_essais->bouton(i)->text());
+        QVERIFY2(textes.contains(option), qPrintable(option));
+    }
 }
 
 // The version is the project's, as the window's title says it.

@@ -138,13 +138,13 @@ TEST_F(Seance, QuiDemandeDecideDuDialogue) {
 
 TEST_F(Seance, LesReponsesDuDialogue) {
     struct cas {
-        int reponse;
+        choix_fin_de_partie reponse;
         std::vector<std::string> apres;
     };
     for (const auto& c : {
-             cas{1, {}},
-             cas{2, {"web chat"}},
-             cas{3, {"quitter ?"}},
+             cas{choix_fin_de_partie::continuer, {}},
+             cas{choix_fin_de_partie::recherche_web, {"web chat"}},
+             cas{choix_fin_de_partie::quitter, {"quitter ?"}},
          }) {
         jouer_sur("chat\n");
         o.lue = &s;
@@ -155,7 +155,7 @@ TEST_F(Seance, LesReponsesDuDialogue) {
                             "dialogue Partie gagn\xE9" "e"};
         attendus.insert(attendus.end(), c.apres.begin(), c.apres.end());
         for (const char* e : {"tire []", "option", "commencee chat"}) attendus.push_back(e);
-        EXPECT_EQ(o.evenements, attendus) << c.reponse;
+        EXPECT_EQ(o.evenements, attendus) << static_cast<int>(c.reponse);
         o.detail = true;
     }
 }
@@ -164,7 +164,7 @@ TEST_F(Seance, LaRechercheWebPrendLeMotChoisiPendantLaPartie) {
     jouer_sur("chat\n");
     o.lue = &s;
     o.detail = false;
-    o.reponses = {2};
+    o.reponses = {choix_fin_de_partie::recherche_web};
     s.changer_mot_recherche("chaton");
     jouer("chat");
     ASSERT_GE(o.evenements.size(), 3u);

@@ -13,8 +13,8 @@ class observateur_enregistreur : public observateur_seance {
 public:
     std::vector<std::string> evenements;
     int option_essais = 4;  // "sans limite": no game is lost on misses
-    // The dialog's answers in turn; 1 once they run out.
-    std::deque<int> reponses;
+    // The dialog's answers in turn; "continuer" once they run out.
+    std::deque<choix_fin_de_partie> reponses;
     // Whether tuile_jouee, partie_a_montrer and the like are written down.
     bool detail = true;
     // The tries option's index at each start in turn, then option_essais.
@@ -31,10 +31,10 @@ public:
     }
     void panneau_presse() override { noter("panneau"); }
     void tuiles_liberees() override { noter_detail("tuiles"); }
-    int fin_de_partie_a_dire(const std::string& message) override {
+    choix_fin_de_partie fin_de_partie_a_dire(const std::string& message) override {
         noter("dialogue " + premiere_ligne_utile(message));
-        if (reponses.empty()) return 1;
-        const int r = reponses.front();
+        if (reponses.empty()) return choix_fin_de_partie::continuer;
+        const choix_fin_de_partie r = reponses.front();
         reponses.pop_front();
         return r;
     }
