@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool le_mot = majuscules(sans_accents(mot)) == "CHIEN";
     if (!mot.empty() && !le_mot) VERIFIER(p.mots_faux() == std::vector<std::string>{mot});
-    if (le_mot) VERIFIER(jeu.o.ligne.starts_with("<chien>=5 ") && jeu.o.ligne.find("\tgagn\xE9\t") != std::string::npos);
+    if (le_mot)
+        VERIFIER(jeu.o.ligne.starts_with("<chien>=5 ") && jeu.o.ligne.find("\tgagn\xE9\t") != std::string::npos);
 
     if (refus_mot_ami(saisi)) return 0;
     seance_sur_un_mot ami("chien\n");

@@ -40,4 +40,6 @@ inline bool sans_controle(std::string_view mot) {
 }
 
 // One line of the history, and nothing that would end it or stop its reading.
-inline bool ligne_entiere(std::string_view ligne) { return ligne.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+inline bool ligne_entiere(std::string_view ligne) {
+    return ligne.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}

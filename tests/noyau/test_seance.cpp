@@ -600,7 +600,8 @@ TEST_F(Seance, UnMotProposeTapeOuColle) {
         jouer_sur("chien\n");
         EXPECT_EQ(en_utf8(s.proposer_mot(saisie_de_utf8(c.utf8))), c.refus) << c.nom;
         if (c.refus.empty()) {
-            EXPECT_EQ(s.partie().mots_faux(), std::vector<std::string>{std::string(sans_blancs(utf8_vers_cp1252(c.utf8)))}) << c.nom;
+            const std::string mot(sans_blancs(utf8_vers_cp1252(c.utf8)));
+            EXPECT_EQ(s.partie().mots_faux(), std::vector<std::string>{mot}) << c.nom;
         } else {
             EXPECT_TRUE(o.evenements.empty()) << c.nom;
             EXPECT_TRUE(s.partie().mots_faux().empty()) << c.nom;
