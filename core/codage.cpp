@@ -107,6 +107,21 @@ std::string utf8_vers_cp1252(std::string_view s) {
     return sortie;
 }
 
+texte_saisi saisie_de_utf8(std::string_view utf8) {
+    texte_saisi t{utf8_vers_cp1252(utf8), {}};
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        std::size_t ignorer = 0;
+        const std::size_t longueur = decoder(utf8, i, cp, ignorer);
+        if (longueur == 0 || octet_cp1252_strict(cp) < 0) {
+            ajouter_utf8(t.hors_cp1252, longueur == 0 ? char32_t{0xFFFD} : cp);
+            break;
+        }
+        i += longueur;
+    }
+    return t;
+}
+
 // The undefined bytes are the table entries that hold their own value.
 int octet_cp1252_strict(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);

@@ -12,6 +12,13 @@ std::string cp1252_vers_utf8(std::string_view s);
 // The UTF-8 bytes of a code point, appended.
 void ajouter_utf8(std::string& sortie, char32_t cp);
 std::string utf8_vers_cp1252(std::string_view s);
+// A text typed by the player, in Windows-1252, that keeps what the silent
+// '?' would lose: the first character Windows-1252 lacks.
+struct texte_saisi {
+    std::string octets;       // as utf8_vers_cp1252 gives them
+    std::string hors_cp1252;  // that character in UTF-8 (U+FFFD for a malformed one); empty when none
+};
+texte_saisi saisie_de_utf8(std::string_view utf8);
 // The byte of a character of Windows-1252, or -1 for any other, the code
 // points of the five undefined bytes included.
 int octet_cp1252_strict(char32_t cp);

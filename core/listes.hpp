@@ -7,6 +7,13 @@
 
 #include "liste_textes.hpp"
 
+// The longest line that gives a word, and so the longest word a player may
+// type. Real lines are far shorter (27 bytes at most in Debian's French
+// word list, 91 in the shipped one, a word with a long definition a few
+// hundred); a whole text on one line is megabytes, and as a word it would
+// freeze the window at each letter.
+inline constexpr std::size_t longueur_maximale_ligne = 4096;
+
 // What the last reading of a list left out, for the window to say.
 struct bilan_de_lecture {
     std::size_t lignes_trop_longues = 0;

@@ -18,12 +18,13 @@ std::string transforme(std::string_view mot, char (*f)(char)) {
 
 std::string_view mot_ami_nettoye(std::string_view saisi) { return sans_blancs(saisi); }
 
-std::optional<std::string> refus_mot_ami(std::string_view mot) {
-    const std::string replie = sans_accents(mot);
+std::optional<message_citant> refus_mot_ami(const texte_saisi& saisi) {
+    if (auto refus = refus_mot_saisi(saisi)) return refus;
+    const std::string replie = sans_accents(mot_ami_nettoye(saisi.octets));
     const bool une_lettre =
         std::any_of(replie.begin(), replie.end(), [](char c) { return tuile_de_lettre(c) >= 0; });
     if (une_lettre) return std::nullopt;
-    return "Le mot doit contenir au moins une lettre.";
+    return message_citant{"Le mot doit contenir au moins une lettre.", {}, {}};
 }
 
 std::string mot_ami_dans_la_casse(std::string_view mot, bool liste_minuscule) {

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "mot_saisi.hpp"
+
 // The typed text as a list line gives its word: bytes up to 32 around it
 // dropped.
 std::string_view mot_ami_nettoye(std::string_view saisi);
-// Why the word cannot be played, in French; nothing when it can: it needs
-// one ASCII letter at least once its accents are folded.
-std::optional<std::string> refus_mot_ami(std::string_view mot);
+// Why the typed word cannot be played, in French; nothing when it can: a
+// typed word's rule (mot_saisi.hpp), then one ASCII letter at least once
+// its accents are folded.
+std::optional<message_citant> refus_mot_ami(const texte_saisi& saisi);
 // The word in the case of the loaded list, so that the list's case accepts
 // its plays: capitals for an upper-case list, accented ones included, and
 // for a lower-case list a word typed all in capitals lowered, any other kept

@@ -138,14 +138,20 @@ void seance::donner_indice() {
     observateur_.partie_a_montrer(partie_);
 }
 
-void seance::proposer_mot(std::string_view texte) {
-    const std::optional<resultat_coup> r = partie_.proposer_mot(texte);
-    if (!r) return;
+std::optional<message_citant> seance::proposer_mot(const texte_saisi& saisi) {
+    if (auto refus = refus_mot_saisi(saisi)) return refus;
+    const std::optional<resultat_coup> r = partie_.proposer_mot(saisi.octets);
+    if (!r) return std::nullopt;
     if (coup_refuse(*r)) {
         observateur_.coup_refuse(message_coup_refuse(nom_liste_, *r));
-        return;
+        return std::nullopt;
     }
     apres_le_coup(*r);
+    return std::nullopt;
+}
+
+std::optional<message_citant> seance::proposer_mot(std::string_view texte) {
+    return proposer_mot(texte_saisi{std::string(texte), {}});
 }
 
 // Not a draw: the bag keeps its round, and no extract letter is played.
@@ -161,7 +167,7 @@ void seance::jouer_hors_tirage(std::string mot, std::string_view definition) {
 
 bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
     const std::string_view nettoye = mot_ami_nettoye(mot);
-    if (refus_mot_ami(nettoye)) return false;
+    if (refus_mot_ami(texte_saisi{std::string(mot), {}})) return false;
     jouer_hors_tirage(mot_ami_dans_la_casse(nettoye, partie_.liste_minuscule()), sans_blancs(definition));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "hasard.hpp"
 #include "listes.hpp"
 #include "mot_du_jour.hpp"
+#include "mot_saisi.hpp"
 #include "partie.hpp"
 #include "sac_de_tirage.hpp"
 #include "textes_partie.hpp"
@@ -111,8 +112,11 @@ public:
     // shown), or why there is none.
     void donner_indice();
     // The whole word: right, the game is won as by its last letter; wrong,
-    // a miss; a wrong word given again, or nothing typed, does nothing.
-    void proposer_mot(std::string_view texte);
+    // a miss; a wrong word given again, or nothing typed, does nothing. A
+    // text that is no word (mot_saisi.hpp) is refused, for the window to
+    // say why, and nothing happens.
+    std::optional<message_citant> proposer_mot(const texte_saisi& saisi);
+    std::optional<message_citant> proposer_mot(std::string_view texte);
     // A word typed by a player for another: the game in play is dropped,
     // unreported, and a game starts on it in the list's case, with its
     // definition; the next game draws again. False, and nothing happens,

@@ -9,12 +9,8 @@
 #include "core/listes.hpp"
 #include "core/regles_listes.hpp"
 
-// A line longer than this is no word: it is left out, before any repair,
-// and counted in bilan_lecture. Real lines are far shorter (27 bytes at
-// most in Debian's French word list, 91 in the shipped one, a word with a
-// long definition a few hundred); a whole text on one line is megabytes,
-// and as a word it would freeze the window at each letter.
-inline constexpr std::size_t longueur_maximale_ligne = 4096;
+// A line longer than longueur_maximale_ligne (core/listes.hpp) is no word:
+// it is left out, before any repair, and counted in bilan_lecture.
 
 // absent: nothing changes. illisible: nothing changes, raison says why
 // (also when memory runs out). lu: the lists are refilled.

@@ -137,15 +137,27 @@ std::string& historique::a_modifier() {
     return *octets_;
 }
 
-void historique::ajouter(std::string_view ligne) {
-    std::string& o = a_modifier();
+namespace {
+
+// A line end or a NUL inside a line would split it or stop the next reading.
+void ajouter_ligne_entiere(std::string& o, std::string_view ligne) {
+    const std::size_t debut = o.size();
     o += ligne;
+    std::replace_if(o.begin() + static_cast<std::ptrdiff_t>(debut), o.end(),
+                    [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     o += "\r\n";
 }
 
+}  // namespace
+
+void historique::ajouter(std::string_view ligne) { ajouter_ligne_entiere(a_modifier(), ligne); }
+
 void historique::remplacer(const liste_textes& lignes) {
     if (sorte_ == sorte_historique::tel_quel) accord_requis_ = true;
-    octets_ = std::make_shared<std::string>(lignes.texte());
+    auto octets = std::make_shared<std::string>();
+    octets->reserve(lignes.taille() + lignes.count());
+    for (std::string_view l : lignes) ajouter_ligne_entiere(*octets, l);
+    octets_ = std::move(octets);
 }
 
 void historique::vider() { octets_ = std::make_shared<std::string>(); }

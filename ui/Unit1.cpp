@@ -1003,9 +1003,11 @@ void TForm1::ouvrir_proposition()
 
 void TForm1::proposer_mot(const QString& mot)
 {
-    proposition_du_joueur_ = en_cp1252(mot);
-    seance_.proposer_mot(*proposition_du_joueur_);
+    const texte_saisi saisi = saisie_cp1252(mot);
+    proposition_du_joueur_ = saisi.octets;
+    const std::optional<message_citant> refus = seance_.proposer_mot(saisi);
     proposition_du_joueur_.reset();
+    if (refus) avertir(this, en_qt(*refus));
 }
 
 void TForm1::montrer_aide() { DialogueAide(this, couleur_qt(Color()), commandes_).exec(); }
@@ -1013,12 +1015,13 @@ void TForm1::montrer_aide() { DialogueAide(this, couleur_qt(Color()), commandes_
 void TForm1::Mot_pour_un_amiClick()
 {
     const auto valider = [](const QString& mot) -> std::optional<QString> {
-        const auto refus = refus_mot_ami(mot_ami_nettoye(en_cp1252(mot)));
+        const auto refus = refus_mot_ami(saisie_cp1252(mot));
         if (refus) return en_qt(*refus);
         return std::nullopt;
     };
     DialogueMotAmi d(this, couleur_qt(Color()), valider);
-    if (d.exec() == QDialog::Accepted) seance_.jouer_mot_ami(en_cp1252(d.mot()), en_cp1252(d.definition()));
+    if (d.exec() == QDialog::Accepted)
+        seance_.jouer_mot_ami(saisie_cp1252(d.mot()).octets, en_cp1252(d.definition()));
 }
 
 void TForm1::PreferencesClick()

@@ -59,6 +59,12 @@ std::string en_cp1252(const QString& texte)
     return utf8_vers_cp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+texte_saisi saisie_cp1252(const QString& texte)
+{
+    const QByteArray utf8 = texte.normalized(QString::NormalizationForm_C).toUtf8();
+    return saisie_de_utf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 QString nom_qt(std::string_view nom_systeme)
 {
     return QFile::decodeName(QByteArray(nom_systeme.data(), static_cast<qsizetype>(nom_systeme.size())));
@@ -69,4 +75,10 @@ std::string nom_systeme(const QString& nom) { return QFile::encodeName(nom).toSt
 QString en_qt(const message_nommant& message)
 {
     return en_qt(message.avant) + nom_qt(message.nom) + en_qt(message.apres);
+}
+
+QString en_qt(const message_citant& message)
+{
+    return en_qt(message.avant) + QString::fromUtf8(message.cite.data(), static_cast<qsizetype>(message.cite.size())) +
+           en_qt(message.apres);
 }

@@ -8,14 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/mot_saisi.hpp"
+
 struct message_nommant;
 
 QString en_qt(std::string_view cp1252);
 // Lines each ended by CR LF, as the memo takes them: each ended by '\n'.
 QString lignes_en_qt(std::string_view cp1252_crlf);
 std::string en_cp1252(const QString& texte);
+// A word the player typed, with the first character Windows-1252 lacks
+// named instead of silently a '?'. Composed first, so that a letter and its
+// accent typed apart make the one letter.
+texte_saisi saisie_cp1252(const QString& texte);
 // File names and paths stay the system's bytes, never Windows-1252.
 QString nom_qt(std::string_view nom_systeme);
 std::string nom_systeme(const QString& nom);
 // Each part in its own encoding.
 QString en_qt(const message_nommant& message);
+QString en_qt(const message_citant& message);

@@ -6,12 +6,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
 #include <QPainter>
 
 #include "core/parleur.hpp"
 #include "ui/annonce_lecteur.hpp"
 #include "ui/champ_proposition.hpp"
+#include "ui/dialogue_mot_ami.hpp"
 #include "ui/menu_principal.hpp"
 #include "ui/texte_qt.hpp"
 #include "outils.hpp"
@@ -65,6 +67,8 @@ private slots:
     void indices_en_jeu();
     void sans_indice_rien_qu_au_lecteur();
     void mot_pour_un_ami();
+    void mots_du_dehors_data();
+    void mots_du_dehors();
     void menu_par_f10_et_par_lecteur();
     void parametres_octet_pour_octet_data();
     void parametres_octet_pour_octet();
@@ -222,6 +226,80 @@ void TestJeuPlus::mot_pour_un_ami()
     QCOMPARE(r.vus.last(), QStringLiteral("\n  Partie gagnée __________________\n\navec : <Pomme>\n\nun fruit\n"));
     QCOMPARE(lignes(f->Memo1), QStringList{QStringLiteral("<Pomme>=5       \tgagné\t4 ok\t0 faux")});
     QCOMPARE(f->seance().partie().mot_tire(), std::string("chat"));
+}
+
+void TestJeuPlus::mots_du_dehors_data()
+{
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("refus");
+    QTest::addColumn<QString>("joue");
+    const QString controle =
+        QStringLiteral("Le mot ne doit contenir ni retour à la ligne, ni tabulation, ni autre caractère de contrôle.");
+    const auto absente = [](const QString& lettre) {
+        return QStringLiteral("« ") + lettre + QStringLiteral(" » n'existe pas dans l'alphabet du jeu.");
+    };
+    QTest::newRow("LF") << "ch\nat" << controle << "";
+    QTest::newRow("CR") << "ch\rat" << controle << "";
+    QTest::newRow("NUL") << QStringLiteral("ch") + QChar(0) + QStringLiteral("at") << controle << "";
+    QTest::newRow("tabulation") << "ch\tat" << controle << "";
+    QTest::newRow("DEL") << "ch\x7F" "at" << controle << "";
+    QTest::newRow("cyrillique") << "кот" << absente(QStringLiteral("к")) << "";
+    QTest::newRow("chinois") << "猫" << absente(QStringLiteral("猫")) << "";
+    QTest::newRow("emoji") << "chat😀" << absente(QStringLiteral("😀")) << "";
+    QTest::newRow("4097 octets") << QString(4097, QLatin1Char('a'))
+                                 << QStringLiteral("Le mot ne doit pas dépasser 4096 caractères.") << "";
+    QTest::newRow("accents") << "l'île à cœur" << "" << "l'île à cœur";
+    QTest::newRow("accent tapé à part") << QStringLiteral("e\u0301t\u00E9") << "" << "été";
+}
+
+// Pasted into "Un mot pour un ami" and into the whole word's field: a word
+// that is none says why, and the game and the history stay as they were.
+void TestJeuPlus::mots_du_dehors()
+{
+    QFETCH(QString, colle);
+    QFETCH(QString, refus);
+    QFETCH(QString, joue);
+    Dossier d;
+    d.liste_et_parametres(cp("chat;félin\r\n"), 0, 4);
+    d.ecrire(QStringLiteral("mem_1.txt"), cp("<rat>=3         \tgagné\t3 ok\t0 faux\r\n"));
+    const QByteArray historique = d.lire(QStringLiteral("mem_1.txt"));
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    const QStringList memo = lignes(f->Memo1);
+    const auto coller = [&](QLineEdit* champ) {
+        QGuiApplication::clipboard()->setText(colle);
+        champ->setFocus();
+        QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(champ->text(), colle);
+        QTest::keyClick(champ, Qt::Key_Return);
+    };
+
+    QString dit;
+    r.puis([&](QWidget* dialogue) {
+        activer(dialogue);
+        coller(dialogue->findChild<QLineEdit*>(QStringLiteral("mot")));
+        dit = static_cast<DialogueMotAmi*>(dialogue)->erreur();
+        if (dialogue->isVisible()) cliquer(QStringLiteral("Annuler"))(dialogue);
+    });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_F10);
+    QTRY_COMPARE(menu_ouvert(), f->Menu_principal->menu());
+    QTest::keyClick(menu_ouvert(), Qt::Key_A);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(dit, refus);
+    QCOMPARE(en_qt(f->seance().partie().mot_tire()), refus.isEmpty() ? joue : QStringLiteral("chat"));
+    QCOMPARE(lignes(f->Memo1), memo);
+
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    if (!refus.isEmpty()) r.puis(cliquer(QStringLiteral("OK")));
+    QTest::keyClick(destinataire(f.get()), Qt::Key_M, Qt::ControlModifier);
+    coller(f->Champ_proposition);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus.mid(1), refus.isEmpty() ? QStringList{} : QStringList{refus});
+    QCOMPARE(f->Label4->caption(), refus.isEmpty() ? QStringLiteral(" lettre incorrecte : ; mot incorrect : ") + joue
+                                                   : QStringLiteral(" lettre incorrecte : "));
+    QCOMPARE(lignes(f->Memo1), memo);
+    QVERIFY(f->close());
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), historique);
 }
 
 // F10 and a reader's press on the button open it; a reader's press on an

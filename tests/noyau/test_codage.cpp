@@ -59,4 +59,25 @@ TEST(Codage, LeMalFormeEtLHorsPageDeviennentPointDInterrogation) {
     }
 }
 
+// What the '?' hid, named: the first character only, whole.
+TEST(Codage, LaSaisieNommeLePremierCaractereQuiManque) {
+    struct cas {
+        std::string utf8, octets, hors;
+    };
+    for (const auto& c : {
+             cas{"", "", ""},
+             cas{"l'\xC3\xAEle \xC5\x93uvre \xE2\x82\xAC", "l'\xEEle \x9Cuvre \x80", ""},
+             cas{"\xD0\xBA\xD0\xBE\xD1\x82", "???", "\xD0\xBA"},                 // кот
+             cas{"\xE7\x8C\xAB", "?", "\xE7\x8C\xAB"},                           // 猫
+             cas{"chat\xF0\x9F\x98\x80!\xD0\xBA", "chat?!?", "\xF0\x9F\x98\x80"},  // chat😀!к
+             cas{"a\xC2\x81", "a\x81", "\xC2\x81"},                               // an undefined byte's control
+             cas{"e\xCC\x81", "e?", "\xCC\x81"},                                  // an accent apart
+             cas{"\xFF" "a", "?a", "\xEF\xBF\xBD"},                               // malformed
+         }) {
+        const texte_saisi t = saisie_de_utf8(c.utf8);
+        EXPECT_EQ(t.octets, c.octets) << testing::PrintToString(c.utf8);
+        EXPECT_EQ(t.hors_cp1252, c.hors) << testing::PrintToString(c.utf8);
+    }
+}
+
 }  // namespace

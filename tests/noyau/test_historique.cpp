@@ -106,6 +106,38 @@ TEST(ModeleHistorique, UneSauvegardeGardeSesOctets) {
     EXPECT_EQ(*h.octets(), "a\r\nb\r\n");
 }
 
+// Whatever a line holds, it stays one line: a line end or a NUL inside,
+// from a game's line or from the memo, becomes a space; a game's line
+// stays byte for byte.
+TEST(ModeleHistorique, UneLigneResteUneLigne) {
+    struct cas {
+        const char* nom;
+        std::string ligne, ecrit;
+    };
+    const std::string partie = "<chat>=4        \tgagn\xE9\t4 ok\t0 faux";
+    const cas table[] = {
+        {"une partie", partie, partie + "\r\n"},
+        {"LF", "<ch\nat>=5", "<ch at>=5\r\n"},
+        {"CR", "<ch\rat>=5", "<ch at>=5\r\n"},
+        {"CR LF", "<ch\r\nat>=6", "<ch  at>=6\r\n"},
+        {"NUL", ligne_nul, "un deux\r\n"},
+        {"vide", "", "\r\n"},
+    };
+    for (const cas& c : table) {
+        historique ajoutee;
+        ajoutee.ajouter("avant");
+        ajoutee.ajouter(c.ligne);
+        EXPECT_EQ(*ajoutee.octets(), "avant\r\n" + c.ecrit) << c.nom;
+
+        liste_textes memo;
+        memo.ajouter("avant");
+        memo.ajouter(c.ligne);
+        historique remplacee;
+        remplacee.remplacer(memo);
+        EXPECT_EQ(*remplacee.octets(), "avant\r\n" + c.ecrit) << c.nom;
+    }
+}
+
 TEST(ModeleHistorique, LeMemoModifie) {
     dossier_temporaire d;
     liste_textes memo;

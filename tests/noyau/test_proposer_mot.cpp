@@ -178,11 +178,10 @@ TEST(MotAmi, UneLettreAuMoins) {
     for (const auto& c : {cas{"chat", true}, cas{"  chat  ", true}, cas{"\xE9", true}, cas{"\xC7", true},
                           cas{"2 x", true}, cas{"l'\xEEle", true}, cas{"", false}, cas{"   ", false},
                           cas{"123", false}, cas{"-'", false}, cas{"\x9C\xE6", false}, cas{"\xE1\xF1", true}}) {
-        const auto mot = mot_ami_nettoye(c.saisi);
-        const auto refus = refus_mot_ami(mot);
+        const auto refus = refus_mot_ami(texte_saisi{c.saisi, {}});
         EXPECT_EQ(!refus, c.jouable) << c.saisi;
         if (refus) {
-            EXPECT_EQ(*refus, "Le mot doit contenir au moins une lettre.");
+            EXPECT_EQ(refus->avant, "Le mot doit contenir au moins une lettre.");
         }
     }
     EXPECT_EQ(mot_ami_nettoye(" \t porte-monnaie \r\n"), "porte-monnaie");
@@ -202,7 +201,7 @@ TEST(MotAmi, DansLaCasseDeLaListe) {
         EXPECT_EQ(mot, c.attendu) << c.mot;
         // What matters: the game on it accepts the plays.
         auto p = une_partie(mot, c.minuscule, cinq_vies);
-        if (!refus_mot_ami(mot)) {
+        if (!refus_mot_ami(texte_saisi{mot, {}})) {
             EXPECT_FALSE(coup_refuse(p.jouer(lettre_de_tuile(0, c.minuscule)))) << c.mot;
         }
     }

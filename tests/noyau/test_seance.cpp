@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/codage.hpp"
+#include "core/mot_ami.hpp"
 #include "core/sac_de_tirage.hpp"
 #include "core/seance.hpp"
+#include "core/texte.hpp"
 #include "lists/liste_mots.hpp"
 #include "support/observateur_enregistreur.hpp"
 #include "support/textes.hpp"
@@ -526,6 +529,86 @@ TEST_F(Seance, UnMotSansLettreNeSeJouePas) {
     EXPECT_TRUE(o.evenements.empty());
     EXPECT_EQ(s.partie().mot_tire(), "chat");
     EXPECT_TRUE(s.partie().lettre_jouee('c'));
+}
+
+// ------------------------------------------------- a typed word, from outside
+
+std::string en_utf8(const std::optional<message_citant>& m) {
+    return m ? cp1252_vers_utf8(m->avant) + m->cite + cp1252_vers_utf8(m->apres) : std::string();
+}
+
+// A word typed or pasted, in UTF-8 as the window hands it over, and what
+// both a friend's word and a guessed one say of it.
+struct mot_tape {
+    const char* nom;
+    std::string utf8;
+    std::string refus;  // UTF-8; empty: played
+};
+
+const std::string controle =
+    "Le mot ne doit contenir ni retour \xC3\xA0 la ligne, ni tabulation, ni autre caract\xC3\xA8re de contr\xC3\xB4le.";
+
+std::vector<mot_tape> mots_tapes() {
+    return {
+        {"LF", "ch\nat", controle},
+        {"CR", "ch\rat", controle},
+        {"NUL", std::string("ch\0at", 5), controle},
+        {"tabulation", "ch\tat", controle},
+        {"DEL", "ch\x7F" "at", controle},
+        {"NEL, un contr\xC3\xB4le C1", "ch\xC2\x85" "at", controle},
+        {"un contr\xC3\xB4le apr\xC3\xA8s une lettre absente", "\xD0\xBA\na", controle},
+        {"cyrillique", "\xD0\xBA\xD0\xBE\xD1\x82", "\xC2\xAB \xD0\xBA \xC2\xBB n'existe pas dans l'alphabet du jeu."},
+        {"chinois", "\xE7\x8C\xAB", "\xC2\xAB \xE7\x8C\xAB \xC2\xBB n'existe pas dans l'alphabet du jeu."},
+        {"emoji", "chat\xF0\x9F\x98\x80", "\xC2\xAB \xF0\x9F\x98\x80 \xC2\xBB n'existe pas dans l'alphabet du jeu."},
+        {"4097 octets", std::string(4097, 'a'), "Le mot ne doit pas d\xC3\xA9passer 4096 caract\xC3\xA8res."},
+        {"4096 octets", std::string(4096, 'a'), ""},
+        {"4096 octets entre des blancs", "  " + std::string(4096, 'a') + "\r\n", ""},
+        {"accents", "l'\xC3\xAEle \xC3\xA0 c\xC5\x93ur", ""},
+        {"majuscules accentu\xC3\xA9" "es", "\xC3\x89T\xC3\x89 \xC3\x87\xC3\x80 \xC5\x92UVRE", ""},
+        {"euro, tirets et apostrophe", "\xE2\x82\xAC-pi\xC3\xA8" "ce d'\xC3\xA9t\xC3\xA9", ""},
+        {"une fin de ligne coll\xC3\xA9" "e, laiss\xC3\xA9" "e comme par une liste", "\tchat\r\n", ""},
+    };
+}
+
+TEST_F(Seance, UnMotDUnAmiTapeOuColle) {
+    for (const mot_tape& c : mots_tapes()) {
+        const texte_saisi saisi = saisie_de_utf8(c.utf8);
+        EXPECT_EQ(en_utf8(refus_mot_ami(saisi)), c.refus) << c.nom;
+        jouer_sur("chien\n");
+        const bool octets_seuls = saisi.hors_cp1252.empty();
+        if (!octets_seuls) continue;
+        // The session judges the bytes again, as the dialog did.
+        EXPECT_EQ(s.jouer_mot_ami(saisi.octets, ""), c.refus.empty()) << c.nom;
+        if (!c.refus.empty()) {
+            EXPECT_TRUE(o.evenements.empty()) << c.nom;
+            EXPECT_EQ(s.partie().mot_tire(), "chien") << c.nom;
+            continue;
+        }
+        const std::string joue = s.partie().mot_tire();
+        o.evenements.clear();
+        o.detail = false;
+        for (char l = 'a'; l <= 'z' && o.evenements.empty(); ++l) s.jouer_lettre(l);
+        o.detail = true;
+        ASSERT_FALSE(o.evenements.empty()) << c.nom;
+        const std::string& fin = o.evenements.front();
+        EXPECT_EQ(fin.find_first_of(std::string("\r\n\0", 3)), std::string::npos) << c.nom;
+        EXPECT_NE(fin.find("| <" + joue + ">="), std::string::npos) << c.nom;
+    }
+}
+
+TEST_F(Seance, UnMotProposeTapeOuColle) {
+    for (const mot_tape& c : mots_tapes()) {
+        jouer_sur("chien\n");
+        EXPECT_EQ(en_utf8(s.proposer_mot(saisie_de_utf8(c.utf8))), c.refus) << c.nom;
+        if (c.refus.empty()) {
+            const std::string mot(sans_blancs(utf8_vers_cp1252(c.utf8)));
+            EXPECT_EQ(s.partie().mots_faux(), std::vector<std::string>{mot}) << c.nom;
+        } else {
+            EXPECT_TRUE(o.evenements.empty()) << c.nom;
+            EXPECT_TRUE(s.partie().mots_faux().empty()) << c.nom;
+            EXPECT_EQ(s.partie().nb_rates(), 0) << c.nom;
+        }
+    }
 }
 
 // The extract's letters are not played on a friend's word, and are again on
