@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program started with little address space, on an X server of the
-// test's own and with no D-Bus session: it either opens its window, which a
-// SIGTERM then closes once the settings are saved, or says on its standard
-// error that memory is short and leaves with a failure. It never hangs.
+// The real program started with little address space, or with no thread to
+// be had, on an X server of the test's own and with no D-Bus session: it
+// either opens its window, which a SIGTERM then closes once the settings are
+// saved, or says on its standard error that memory is short and leaves with
+// a failure. It never hangs.
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,6 +22,24 @@ namespace {
 
 // Far past a start, even on a loaded machine: only a hang reaches it.
 constexpr int borne_ms = 60000;
+
+// Root is not held to a count of processes: the child becomes nobody, who
+// runs nothing else.
+void limiter_a_un_fil()
+{
+    constexpr uid_t personne = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(personne) != 0 || ::setuid(personne) != 0)) {
+        ::_exit(125);
+    }
+    const rlimit un{1, 1};
+    ::setrlimit(RLIMIT_NPROC, &un);
+}
+
+// The program, its list and its settings, and the home, open to nobody.
+void ouvrir_a_personne(const Dossier& d, const QString& maison)
+{
+    for (const QString& chemin : {d.racine(), maison}) ::chmod(QFile::encodeName(chemin).constData(), 0777);
+}
 
 bool lire_jusqu_a_la_ligne(QProcess& p, QByteArray& lu)
 {
@@ -57,13 +79,17 @@ private slots:
     void demarrageSansBlocage_data()
     {
         QTest::addColumn<rlim_t>("limite");
-        QTest::newRow("150 Mo") << rlim_t{150'000'000};
-        QTest::newRow("200 Mo") << rlim_t{200'000'000};
-        QTest::newRow("250 Mo") << rlim_t{250'000'000};
+        QTest::addColumn<bool>("un_seul_fil");
+        QTest::newRow("150 Mo") << rlim_t{150'000'000} << false;
+        QTest::newRow("200 Mo") << rlim_t{200'000'000} << false;
+        QTest::newRow("250 Mo") << rlim_t{250'000'000} << false;
+        // No thread for Qt's D-Bus, with all the memory wanted.
+        QTest::newRow("un seul fil") << RLIM_INFINITY << true;
     }
     void demarrageSansBlocage()
     {
         QFETCH(rlim_t, limite);
+        QFETCH(bool, un_seul_fil);
         Dossier d;
         QVERIFY(QFile::copy(QStringLiteral(PROGRAMME_TRILVANE), d.programme()));
         d.liste_et_parametres(cp("chat;félin\r\nchien\r\n"));
@@ -74,15 +100,17 @@ private slots:
         jeu.setProcessEnvironment(environnement(maison.path()));
         jeu.setProgram(d.programme());
         jeu.setWorkingDirectory(d.racine());
-        jeu.setChildProcessModifier([limite] {
+        if (un_seul_fil) ouvrir_a_personne(d, maison.path());
+        jeu.setChildProcessModifier([limite, un_seul_fil] {
             const rlimit l{limite, limite};
             ::setrlimit(RLIMIT_AS, &l);
+            if (un_seul_fil) limiter_a_un_fil();
         });
         jeu.start();
         QVERIFY(jeu.waitForStarted());
 
         const bool fenetre = attendre_la_fenetre_ou_la_fin(jeu);
-        qInfo("%s", fenetre ? "fenêtre ouverte" : "fin sans fenêtre");
+        qInfo("%s", fenetre ? "fenêtre ouverte" : "pas de fenêtre");
         if (fenetre) {
             jeu.terminate();
             QVERIFY2(jeu.waitForFinished(borne_ms), "la fenêtre ne se ferme pas");
