@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ui/apparence.hpp"
 #include "ui/dialogues.hpp"
 #include "ui/emplacements.hpp"
+#include "ui/memoire_au_demarrage.hpp"
 #include "ui/fin_de_session.hpp"
 #include "ui/instance_unique.hpp"
 #include "ui/texte_qt.hpp"
@@ -38,10 +40,18 @@ QString historique_de_ce_programme()
     return nom_qt(emplacements_pour(nom_systeme(QCoreApplication::applicationFilePath())).fichier_historique);
 }
 
+// On the standard error: a window would wait for the thread that failed.
+int dire_que_la_memoire_manque()
+{
+    std::fputs("Trilvane ne peut pas démarrer : mémoire insuffisante.\n", stderr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!preparer_le_demarrage()) return dire_que_la_memoire_manque();
     // Work that needs no window goes to the other core while Qt starts: the
     // fonts' configuration (its files and caches), which the first caption
     // needs, then the list.
