@@ -91,11 +91,16 @@ std::optional<etat_mot_du_jour> etat_des_paires(const std::map<std::string_view,
     e.resultat = {*fin == "gagne", *n_rates, *n_essais, std::move(*suite)};
     e.serie = *n_serie;
     e.meilleure_serie = *n_meilleure;
-    return e;
+    return dans_les_bornes(std::move(e));
 }
 
 // Days from a to b; negative when the clock went back.
 long jours_entre(jour_calendaire a, jour_calendaire b) { return (sys_days(b) - sys_days(a)).count(); }
+
+constexpr jour_calendaire premier_jour{year(1), January, day(1)};
+constexpr jour_calendaire dernier_jour_lisible{year(9999), December, day(31)};
+
+bool jour_lisible(jour_calendaire jour) { return jour.ok() && jour >= premier_jour && jour <= dernier_jour_lisible; }
 
 }  // namespace
 
@@ -157,25 +162,46 @@ void suivi_du_jour::apres_un_coup(const partie& p) {
     resultat_ = resultat_du_jour{p.issue() == issue_partie::gagnee, p.nb_rates(), essais, coups_};
 }
 
-bool deja_joue(const etat_mot_du_jour& e, jour_calendaire aujourd_hui) { return e.dernier_jour == aujourd_hui; }
+std::int32_t serie_maximale(jour_calendaire jour) {
+    const long tous_les_jours = jours_entre(premier_jour, dernier_jour_lisible) + 1;
+    return static_cast<std::int32_t>(std::clamp(jours_entre(premier_jour, jour) + 1, 1L, tous_les_jours));
+}
+
+etat_mot_du_jour dans_les_bornes(etat_mot_du_jour e) {
+    if (!e.dernier_jour || !jour_lisible(*e.dernier_jour)) return {};
+    resultat_du_jour& r = e.resultat;
+    r.rates = std::clamp(r.rates, 0, rates_maximum_du_jour);
+    r.essais = std::clamp(r.essais, 0, essais_maximum_du_jour);
+    if (r.coups.size() > coups_maximum_du_jour) r.coups.resize(coups_maximum_du_jour);
+    const std::int32_t plafond = serie_maximale(*e.dernier_jour);
+    e.serie = std::clamp(e.serie, 1, plafond);
+    e.meilleure_serie = std::clamp(e.meilleure_serie, e.serie, plafond);
+    return e;
+}
+
+bool deja_joue(const etat_mot_du_jour& e, jour_calendaire aujourd_hui) {
+    return e.dernier_jour && jours_entre(*e.dernier_jour, aujourd_hui) <= 0;
+}
 
 std::int32_t serie_du_jour(const etat_mot_du_jour& e, jour_calendaire aujourd_hui) {
     if (!e.dernier_jour) return 0;
-    const long ecart = jours_entre(*e.dernier_jour, aujourd_hui);
-    return ecart == 0 || ecart == 1 ? e.serie : 0;
+    return jours_entre(*e.dernier_jour, aujourd_hui) <= 1 ? e.serie : 0;
 }
 
 bool noter_le_jour(etat_mot_du_jour& e, jour_calendaire jour, const resultat_du_jour& r) {
     if (deja_joue(e, jour)) return false;
     const bool suite = e.dernier_jour && jours_entre(*e.dernier_jour, jour) == 1;
-    e.serie = suite ? e.serie + 1 : 1;
+    // 64 bits: a state set by hand may hold any series.
+    const std::int64_t serie = suite ? std::int64_t{e.serie} + 1 : 1;
+    e.serie = static_cast<std::int32_t>(std::min<std::int64_t>(serie, serie_maximale(jour)));
     e.meilleure_serie = std::max(e.meilleure_serie, e.serie);
     e.dernier_jour = jour;
     e.resultat = r;
     return true;
 }
 
-std::string ligne_mot_du_jour(const etat_mot_du_jour& e) {
+std::string ligne_mot_du_jour(const etat_mot_du_jour& etat) {
+    const etat_mot_du_jour e = dans_les_bornes(etat);
     if (!e.dernier_jour) return {};
     std::string coups;
     for (coup_du_jour c : e.resultat.coups) coups += static_cast<char>(c);

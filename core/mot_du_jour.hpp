@@ -64,9 +64,18 @@ private:
     std::optional<resultat_du_jour> resultat_;
 };
 
-// A series counts days played one after the other, won or lost. Missing a
-// day breaks it: it shows as 0 until the next day played, which starts a
-// new one at 1.
+// What the settings line keeps of a game: a rule grants at most 25 tries,
+// so its misses are as many; a game without limit has only its 26 tiles and
+// the wrong words typed, which nobody types by the thousand: the line keeps
+// 9999 misses at most, and as many plays as those, the tiles and a word.
+inline constexpr std::int32_t essais_maximum_du_jour = 25;
+inline constexpr std::int32_t rates_maximum_du_jour = 9999;
+inline constexpr std::size_t coups_maximum_du_jour = rates_maximum_du_jour + 26 + 1;
+
+// A series counts days played one after the other, won or lost, by the
+// calendar. Missing a day breaks it: it shows as 0 until the next day
+// played, which starts a new one at 1. A clock set back is no new day: the
+// last day played stays the day played, and its series stays whole.
 struct etat_mot_du_jour {
     std::optional<jour_calendaire> dernier_jour;  // none: never played
     resultat_du_jour resultat;                    // of dernier_jour
@@ -76,18 +85,28 @@ struct etat_mot_du_jour {
     bool operator==(const etat_mot_du_jour&) const = default;
 };
 
+// The longest series that can end on this day: every day since 1 January
+// of year 1.
+std::int32_t serie_maximale(jour_calendaire jour);
+// The state with each number brought within what a game and the calendar
+// allow, as the settings line keeps it; a day that is no date of years 1 to
+// 9999 is never played.
+etat_mot_du_jour dans_les_bornes(etat_mot_du_jour e);
+
+// Played today, or on a later day than today (the clock was set back).
 bool deja_joue(const etat_mot_du_jour& e, jour_calendaire aujourd_hui);
-// The series as it stands today: 0 when the last day played is neither
-// today nor yesterday, a date set back on the clock included.
+// The series as it stands today: 0 once a day has been missed since the
+// last day played; a clock set back keeps it.
 std::int32_t serie_du_jour(const etat_mot_du_jour& e, jour_calendaire aujourd_hui);
-// The day's game is over. A day already played keeps its first result
-// (false). A day before the last one played (the clock was set back) starts
-// a new series, as a day missed does.
+// The day's game is over. A day already played, or one before the last
+// played, keeps the first result (false).
 bool noter_le_jour(etat_mot_du_jour& e, jour_calendaire jour, const resultat_du_jour& r);
 
 // "jour=2026-12-17;fin=gagne;rates=2;essais=7;coups=ooofof;serie=3;meilleure=5",
-// empty when never played.
+// empty when never played; written within the bounds, so that it always
+// reads back.
 std::string ligne_mot_du_jour(const etat_mot_du_jour& e);
 // Any line that is not one that ligne_mot_du_jour could write reads as never
-// played; keys it does not know are passed over, for later versions.
+// played, but for numbers of up to nine digits past their bounds, which read
+// as their bound; keys it does not know are passed over, for later versions.
 etat_mot_du_jour lire_mot_du_jour(std::string_view ligne);

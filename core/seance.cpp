@@ -21,7 +21,10 @@ listes_de_mots seance::listes_a_remplir() {
 }
 
 void seance::charger_liste(std::optional<listes_de_mots> lues) {
-    if (lues) prendre_les_listes(std::move(*lues));
+    if (lues) {
+        prendre_les_listes(std::move(*lues));
+        chemin_des_mots_ = chemin_liste_;
+    }
     juger_casse();
 }
 
@@ -173,7 +176,7 @@ bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
 }
 
 bool seance::jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste_entiere) {
-    const listes_de_mots& l = liste_entiere && liste_entiere->liste_mots.count() > 0 ? *liste_entiere : listes_;
+    const listes_de_mots& l = liste_entiere ? *liste_entiere : listes_;
     const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots, jour);
     if (!k) return false;
     jouer_hors_tirage(std::string(l.liste_mots[*k]),

@@ -125,9 +125,10 @@ public:
     // The day's word of the whole list, even in extract mode (every player
     // of the list gets the same), with its own definition: the game in play
     // is dropped, unreported, as for a friend's word. liste_entiere: the
-    // list read without the minimum length, so that the length option does
-    // not change the day's word; without it, the lists in play. False, and
-    // nothing happens, when the list has no words.
+    // file of the lists in play (chemin_des_mots) read without the minimum
+    // length, so that the length option does not change the day's word;
+    // without it, the lists in play. False, and nothing happens, when that
+    // list has no words.
     bool jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste_entiere = nullptr);
 
     // From the next draw, or the next hint.
@@ -162,6 +163,9 @@ public:
     const std::string& dossier_liste() const { return dossier_liste_; }
     const std::string& nom_liste() const { return nom_liste_; }
     const std::string& chemin_liste() const { return chemin_liste_; }
+    // The file that the lists in play were read from, which a list chosen
+    // but not read leaves; empty before any reading.
+    const std::string& chemin_des_mots() const { return chemin_des_mots_; }
 
 private:
     void prendre_les_listes(listes_de_mots&& lues);
@@ -185,6 +189,7 @@ private:
     std::string dossier_liste_;
     std::string nom_liste_;
     std::string chemin_liste_;
+    std::string chemin_des_mots_;
     bool definition_montree_ = false;
     options_seance options_;
     sac_de_tirage sac_;

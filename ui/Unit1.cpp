@@ -66,9 +66,6 @@ std::string joindre_lignes(const liste_textes& l)
     return texte;
 }
 
-// A path as a message shows it, without the doubled separators.
-QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(nom_qt(chemin))); }
-
 // The settings file keeps a list's folder and name on lines of their own.
 QString message_nom_sur_deux_lignes(QString chemin)
 {

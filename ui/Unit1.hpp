@@ -182,6 +182,10 @@ public:
     const etat_mot_du_jour& etat_du_jour() const { return etat_du_jour_; }
     // The player's day, by the local clock unless a test sets another.
     void choisir_horloge(std::function<jour_calendaire()> horloge) { horloge_ = std::move(horloge); }
+    // How the day's word reads its list, off the window's thread: lire_liste
+    // unless a test sets another.
+    using lecture_du_jour = std::function<resultat_lecture(listes_de_mots&, const std::string&)>;
+    void choisir_lecture_du_jour(lecture_du_jour lecture) { lecture_du_jour_ = std::move(lecture); }
 
     // History and web
     void Button1Click(QObject* Sender);
@@ -272,6 +276,7 @@ private:
     void suivre_le_jour(const partie& p);
     void noter_la_fin_du_jour();
     void montrer_resultat_du_jour();
+    bool lire_la_liste_du_jour(std::optional<listes_de_mots>& entiere);
     QString nom_a_imprimer() const;
     void avertir_de_la_liste(const QString& message);
 
@@ -307,6 +312,7 @@ private:
     bool partie_du_jour_demandee_ = false;
     std::function<jour_calendaire()> horloge_;
     table_commandes commandes_;
+    lecture_du_jour lecture_du_jour_;
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
     // Before the dictation, which speaks through it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texte_qt.hpp"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ QString nom_qt(std::string_view nom_systeme)
 }
 
 std::string nom_systeme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+QString chemin_affiche(std::string_view chemin) { return QDir::toNativeSeparators(QDir::cleanPath(nom_qt(chemin))); }
 
 QString en_qt(const message_nommant& message)
 {

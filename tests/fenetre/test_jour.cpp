@@ -13,9 +13,18 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <signal.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "core/mot_du_jour.hpp"
+#include "lists/liste_mots.hpp"
 #include "ui/dialogue_statistiques.hpp"
 #include "ui/impression.hpp"
 #include "ui/partage_mot_du_jour.hpp"
@@ -89,6 +98,11 @@ private slots:
     void partie_du_jour_abandonnee();
     void meme_mot_dans_deux_fenetres_data();
     void meme_mot_dans_deux_fenetres();
+    void jour_sans_la_liste_data();
+    void jour_sans_la_liste();
+    void jour_de_la_liste_en_jeu();
+    void lecture_hors_du_fil_de_la_fenetre();
+    void horloge_reculee_sur_le_vrai_programme();
     void serie_dans_les_statistiques_data();
     void serie_dans_les_statistiques();
     void pdf_depuis_le_menu_data();
@@ -211,6 +225,238 @@ void TestJour::meme_mot_dans_deux_fenetres()
     QCOMPARE(fa->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
     QCOMPARE(fb->seance().partie().mot_tire(), fa->seance().partie().mot_tire());
     QCOMPARE(r.vus, QStringList());
+}
+
+void TestJour::jour_sans_la_liste_data()
+{
+    QTest::addColumn<bool>("dossier");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("liste effacée") << false << QStringLiteral("n'existe plus : pas de mot du jour.");
+    QTest::newRow("liste remplacée par un dossier") << true << QStringLiteral("n'a pas pu être relue : ");
+}
+
+// The list in play, read again for its words of any length, is gone: the
+// player is told which file, and no word of the list in play is given in
+// its place.
+void TestJour::jour_sans_la_liste()
+{
+    QFETCH(bool, dossier);
+    QFETCH(QString, attendu);
+    Dossier d;
+    d.liste_et_parametres(animaux, 1, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    const std::string avant = f->seance().partie().mot_tire();
+    QVERIFY(QFile::remove(d.chemin(QStringLiteral("liste.txt"))));
+    if (dossier) QVERIFY(QDir().mkpath(d.chemin(QStringLiteral("liste.txt"))));
+    r.puis(cliquer(QStringLiteral("OK")));
+    f->Mot_du_jourClick();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus.size(), 1);
+    QVERIFY2(r.vus[0].contains(QDir::toNativeSeparators(d.chemin(QStringLiteral("liste.txt")))), qPrintable(r.vus[0]));
+    QVERIFY2(r.vus[0].contains(attendu), qPrintable(r.vus[0]));
+    QCOMPARE(f->seance().partie().mot_tire(), avant);
+    QVERIFY(!f->Panel1->isVisible());
+
+    // The game in play, won, is no day's game.
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    jouer(*f, coups_gagnants(avant).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+}
+
+// A list chosen but missing leaves the words in play: the day's word is
+// that list's, read whole again.
+void TestJour::jour_de_la_liste_en_jeu()
+{
+    // A day whose word the length option (5 letters at least) leaves out.
+    jour_calendaire jour = jour_j;
+    for (int j = 0; mot_du_jour_de(mots_animaux, jour).size() >= 5; ++j) {
+        QVERIFY(j < 100);
+        jour = jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(j)};
+    }
+    Dossier d;
+    d.liste_et_parametres(animaux, 1, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour);
+    r.puis(choisir_le_fichier(d.chemin(QStringLiteral("absente.txt"))));
+    f->SpeedButton1Click(f->SpeedButton1);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->seance().nom_liste(), std::string("absente.txt"));
+    f->Mot_du_jourClick();
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
+    QCOMPARE(r.vus, QStringList{QStringLiteral("fichier source des mots")});
+}
+
+// The window's thread goes on with its events while the list is read: the
+// reading here ends only once the window's thread has run a timer.
+void TestJour::lecture_hors_du_fil_de_la_fenetre()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 1, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool minuterie_passee = false;
+    bool attente_visible = false;
+    std::thread::id fil_de_lecture;
+    f->choisir_lecture_du_jour([&](listes_de_mots& l, const std::string& chemin) {
+        std::unique_lock<std::mutex> garde(verrou);
+        fil_de_lecture = std::this_thread::get_id();
+        // Bounded, so that a reading on the window's thread fails rather than hangs.
+        signal.wait_for(garde, std::chrono::seconds(30), [&] { return minuterie_passee; });
+        return lire_liste(l, chemin, longueur_minimale(0));
+    });
+    QTimer::singleShot(0, f.get(), [&] {
+        attente_visible = f->Panel1->isVisible();
+        const std::lock_guard<std::mutex> garde(verrou);
+        minuterie_passee = true;
+        signal.notify_all();
+    });
+    f->Mot_du_jourClick();
+    QVERIFY(fil_de_lecture != std::thread::id());
+    QVERIFY(fil_de_lecture != std::this_thread::get_id());
+    QVERIFY(minuterie_passee);
+    QVERIFY(attente_visible);
+    QVERIFY(!f->Panel1->isVisible());
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
+    QCOMPARE(r.vus, QStringList());
+}
+
+namespace {
+
+// The real program, on an X server of the test's own and under a clock of
+// faketime's, driven by xdotool as a player would.
+class programme_date {
+public:
+    programme_date(const Dossier& d, const QString& ecran, const QString& execution, const QString& date)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), ecran);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
+        // Qt's timers keep the real monotonic clock.
+        env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        env_ = env;
+        p_.setProcessEnvironment(env);
+        p_.setWorkingDirectory(d.racine());
+        p_.setProcessChannelMode(QProcess::ForwardedChannels);
+        p_.start(QStringLiteral("faketime"), {QStringLiteral("-m"), date, d.programme()});
+    }
+    ~programme_date()
+    {
+        if (jeu_ > 0) ::kill(jeu_, SIGKILL);
+        if (p_.state() == QProcess::NotRunning) return;
+        p_.kill();
+        p_.waitForFinished(30000);
+    }
+    // The game's window, once shown; faketime runs the game as its child,
+    // whose process the window names.
+    QString fenetre()
+    {
+        const QStringList vues = fenetres(QStringLiteral("^Trilvane +v"));
+        if (vues.isEmpty()) return {};
+        jeu_ = xdotool({QStringLiteral("getwindowpid"), vues.constFirst()}).trimmed().toInt();
+        return vues.constFirst();
+    }
+    // The visible windows whose name holds the text.
+    QStringList fenetres(const QString& nom) const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), nom})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void taper(const QString& fenetre, const QStringList& touches) const
+    {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
+        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + touches);
+    }
+    // Saved as at a logout, then ended.
+    bool terminer()
+    {
+        if (jeu_ <= 0 || ::kill(jeu_, SIGTERM) != 0) return false;
+        jeu_ = 0;
+        return p_.waitForFinished(60000);
+    }
+
+private:
+    QString xdotool(const QStringList& arguments) const
+    {
+        QProcess x;
+        x.setProcessEnvironment(env_);
+        x.start(QStringLiteral("xdotool"), arguments);
+        x.waitForFinished(30000);
+        return QString::fromUtf8(x.readAllStandardOutput());
+    }
+    QProcessEnvironment env_;
+    QProcess p_;
+    pid_t jeu_ = 0;
+};
+
+int parties_dans(const Dossier& d) { return int(d.lire(QStringLiteral("mem_1.txt")).count("<chat>")); }
+
+}  // namespace
+
+// Played on the 17th, asked again with the clock set back to the 16th: the
+// result, no second game, and the series kept; the 18th carries it on.
+void TestJour::horloge_reculee_sur_le_vrai_programme()
+{
+    for (const char* outil : {"faketime", "Xvfb", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 absent").arg(QString::fromLatin1(outil))));
+    QProcess serveur;
+    serveur.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("1600x1000x24")});
+    QVERIFY(serveur.waitForStarted());
+    QByteArray numero;
+    while (!numero.contains('\n') && serveur.waitForReadyRead(30000)) numero += serveur.readAllStandardOutput();
+    QVERIFY(numero.contains('\n'));
+    const QString ecran = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
+    const auto fin_du_serveur = qScopeGuard([&] {
+        serveur.terminate();
+        serveur.waitForFinished(30000);
+    });
+    QTemporaryDir execution;
+    Dossier d;
+    QVERIFY(QFile::copy(QStringLiteral(PROGRAMME_TRILVANE), d.programme()));
+    d.ecrire(QStringLiteral("liste.txt"), "chat\r\n");
+    d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                  QStringLiteral("11597567"), QString(), QString(),
+                  QStringLiteral("jour=2026-12-16;fin=gagne;rates=0;essais=6;coups=oooo;serie=5;meilleure=5")});
+
+    const auto jouer_le_jour = [&](const QString& date, int parties) {
+        programme_date jeu(d, ecran, execution.path(), date);
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu.fenetre().isEmpty(), 60000);
+        const QString fenetre = jeu.fenetre();
+        jeu.taper(fenetre, {QStringLiteral("ctrl+j")});
+        jeu.taper(fenetre, {QStringLiteral("c"), QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("t")});
+        QTRY_COMPARE_WITH_TIMEOUT(parties_dans(d), parties, 60000);
+        QVERIFY(jeu.terminer());
+    };
+    jouer_le_jour(QStringLiteral("2026-12-17 12:00:00"), 1);
+    if (QTest::currentTestFailed()) return;
+    const QString joue = QStringLiteral("jour=2026-12-17;fin=gagne;rates=0;essais=6;coups=oooo;serie=6;meilleure=6");
+    QCOMPARE(d.lignes_parametres().value(7), joue);
+
+    {
+        programme_date jeu(d, ecran, execution.path(), QStringLiteral("2026-12-16 12:00:00"));
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu.fenetre().isEmpty(), 60000);
+        jeu.taper(jeu.fenetre(), {QStringLiteral("ctrl+j")});
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu.fenetres(QStringLiteral("mot du jour$")).isEmpty(), 60000);
+        jeu.taper(jeu.fenetres(QStringLiteral("mot du jour$")).constFirst(), {QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(jeu.fenetres(QStringLiteral("mot du jour$")).isEmpty(), 60000);
+        QVERIFY(jeu.terminer());
+    }
+    QCOMPARE(parties_dans(d), 1);
+    QCOMPARE(d.lignes_parametres().value(7), joue);
+
+    jouer_le_jour(QStringLiteral("2026-12-18 12:00:00"), 2);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(d.lignes_parametres().value(7),
+             QStringLiteral("jour=2026-12-18;fin=gagne;rates=0;essais=6;coups=oooo;serie=7;meilleure=7"));
 }
 
 void TestJour::serie_dans_les_statistiques_data()

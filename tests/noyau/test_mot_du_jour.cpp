@@ -3,6 +3,7 @@
 // their series, the settings line, and the plays of the day's game.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -175,24 +176,60 @@ INSTANTIATE_TEST_SUITE_P(
         cas_series{"pas de 29 fevrier", {{jour(2027, 2, 28), true, 1, 1}, {jour(2027, 3, 1), true, 2, 2}}},
         cas_series{"annee bissextile sautee", {{jour(2028, 2, 28), true, 1, 1}, {jour(2028, 3, 1), true, 1, 1}}},
         cas_series{"un an plus tard le meme jour", {{jour(2026, 12, 17), true, 1, 1}, {jour(2027, 12, 17), true, 1, 1}}},
+        // A day set back on the clock is the last day played again; the
+        // next real day carries the series on.
         cas_series{"horloge reculee",
-                   {{jour(2026, 12, 17), true, 1, 1}, {jour(2026, 12, 18), true, 2, 2}, {jour(2026, 12, 15), true, 1, 2},
-                    {jour(2026, 12, 16), true, 2, 2}}},
-        cas_series{"horloge reculee d un an", {{jour(2026, 12, 17), true, 1, 1}, {jour(2025, 12, 18), true, 1, 1}}}));
+                   {{jour(2026, 12, 17), true, 1, 1}, {jour(2026, 12, 18), true, 2, 2}, {jour(2026, 12, 15), false, 2, 2},
+                    {jour(2026, 12, 16), false, 2, 2}, {jour(2026, 12, 19), true, 3, 3}}},
+        cas_series{"horloge reculee d un an",
+                   {{jour(2026, 12, 17), true, 1, 1}, {jour(2025, 12, 18), false, 1, 1}, {jour(2026, 12, 18), true, 2, 2}}}));
 
-TEST(SerieDuJour, TombeAZeroQuandUnJourManque) {
-    etat_mot_du_jour e;
-    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 17)), 0);
-    EXPECT_FALSE(deja_joue(e, jour(2026, 12, 17)));
-    noter_le_jour(e, jour(2026, 12, 16), gagne);
-    noter_le_jour(e, jour(2026, 12, 17), gagne);
-    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 17)), 2);
-    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 18)), 2);  // not yet played today
-    EXPECT_FALSE(deja_joue(e, jour(2026, 12, 18)));
-    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 19)), 0);
-    EXPECT_EQ(serie_du_jour(e, jour(2026, 12, 16)), 0);  // the clock set back
-    EXPECT_EQ(serie_du_jour(e, jour(2020, 1, 1)), 0);
-    EXPECT_EQ(e.meilleure_serie, 2);
+// Played on 17 December with a series of 4 (best 6), then asked on another
+// day of the clock.
+struct cas_aujourd_hui {
+    jour_calendaire aujourd_hui;
+    bool deja;              // deja_joue
+    std::int32_t serie;     // serie_du_jour before the game
+    std::int32_t ensuite;   // the series once the day's game is noted
+};
+
+void PrintTo(const cas_aujourd_hui& c, std::ostream* o) { *o << texte_de_jour(c.aujourd_hui); }
+
+class JourDeLHorloge : public testing::TestWithParam<cas_aujourd_hui> {};
+
+TEST_P(JourDeLHorloge, DecideDuJourJoueEtDeLaSerie) {
+    const cas_aujourd_hui& c = GetParam();
+    etat_mot_du_jour e{jour(2026, 12, 17), gagne, 4, 6};
+    const etat_mot_du_jour avant = e;
+    EXPECT_EQ(deja_joue(e, c.aujourd_hui), c.deja);
+    EXPECT_EQ(serie_du_jour(e, c.aujourd_hui), c.serie);
+    EXPECT_EQ(noter_le_jour(e, c.aujourd_hui, perdu), !c.deja);
+    if (c.deja) {
+        EXPECT_EQ(e, avant);
+    } else {
+        EXPECT_EQ(e.dernier_jour, c.aujourd_hui);
+        EXPECT_EQ(e.resultat, perdu);
+    }
+    EXPECT_EQ(e.serie, c.ensuite);
+    EXPECT_EQ(e.meilleure_serie, std::max(6, c.ensuite));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, JourDeLHorloge,
+    testing::Values(cas_aujourd_hui{jour(2026, 12, 17), true, 4, 4},   // the same day
+                    cas_aujourd_hui{jour(2026, 12, 18), false, 4, 5},  // the next day
+                    cas_aujourd_hui{jour(2026, 12, 19), false, 0, 1},  // a day missed
+                    cas_aujourd_hui{jour(2027, 12, 17), false, 0, 1},
+                    cas_aujourd_hui{jour(2026, 12, 16), true, 4, 4},   // the clock set back a day
+                    cas_aujourd_hui{jour(2026, 11, 30), true, 4, 4},
+                    cas_aujourd_hui{jour(2025, 12, 18), true, 4, 4},   // a year back
+                    cas_aujourd_hui{jour(1970, 1, 1), true, 4, 4},     // a clock reset
+                    cas_aujourd_hui{jour(1, 1, 1), true, 4, 4}));
+
+TEST(SerieDuJour, ZeroSansJourJoue) {
+    EXPECT_EQ(serie_du_jour(etat_mot_du_jour{}, jour(2026, 12, 17)), 0);
+    EXPECT_FALSE(deja_joue(etat_mot_du_jour{}, jour(2026, 12, 17)));
+    EXPECT_FALSE(deja_joue(etat_mot_du_jour{}, jour(1, 1, 1)));
 }
 
 // ------------------------------------------------------------ the line
@@ -207,7 +244,11 @@ TEST(LigneMotDuJour, SEcritEtSeRelit) {
         etat(jour(2026, 12, 17), gagne, 3, 5),
         etat(jour(2028, 2, 29), perdu, 1, 1),
         etat(jour(2026, 12, 17), {true, 0, 0, {coup_du_jour::reussi}}, 12, 12),
-        etat(jour(2026, 12, 17), {false, 99999, 123456789, std::vector<coup_du_jour>(300, coup_du_jour::rate)}, 1, 400),
+        etat(jour(2026, 12, 17), {false, rates_maximum_du_jour, essais_maximum_du_jour,
+                                  std::vector<coup_du_jour>(coups_maximum_du_jour, coup_du_jour::rate)}, 1, 400),
+        etat(jour(2026, 12, 17), gagne, serie_maximale(jour(2026, 12, 17)), serie_maximale(jour(2026, 12, 17))),
+        etat(jour(1, 1, 1), perdu, 1, 1),
+        etat(jour(9999, 12, 31), perdu, serie_maximale(jour(9999, 12, 31)), serie_maximale(jour(9999, 12, 31))),
     };
     for (const etat_mot_du_jour& e : etats) {
         const std::string ligne = ligne_mot_du_jour(e);
@@ -219,6 +260,75 @@ TEST(LigneMotDuJour, SEcritEtSeRelit) {
     EXPECT_EQ(ligne_mot_du_jour(etat_mot_du_jour{}), "");
     EXPECT_EQ(ligne_mot_du_jour(etat(jour(2026, 12, 17), gagne, 3, 5)),
               "jour=2026-12-17;fin=gagne;rates=1;essais=7;coups=ofo;serie=3;meilleure=5");
+}
+
+TEST(SerieMaximale, CompteLesJoursDepuisLAnUn) {
+    EXPECT_EQ(serie_maximale(jour(1, 1, 1)), 1);
+    EXPECT_EQ(serie_maximale(jour(1, 12, 31)), 365);
+    EXPECT_EQ(serie_maximale(jour(9999, 12, 31)), 3652059);
+}
+
+// Whatever the state holds, what is written reads back as the state within
+// its bounds, and writes again the same line: nothing written is refused on
+// reading.
+TEST(LigneMotDuJour, LesValeursExtremesSeRelisentDansLeursBornes) {
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t plafond = serie_maximale(jour(2026, 12, 17));
+    const std::vector<std::int32_t> nombres = {min, -1, 0, 1, 2, 24, 25, 26, 9998, 9999, 10000,
+                                               plafond - 1, plafond, plafond + 1, 999999999, 1000000000, max};
+    const std::vector<jour_calendaire> jours = {jour(2026, 12, 17), jour(1, 1, 1), jour(9999, 12, 31), jour(0, 12, 31),
+                                                jour(10000, 1, 1), jour(2026, 2, 30), jour(-5, 1, 1)};
+    const std::vector<std::size_t> longueurs = {0, 1, coups_maximum_du_jour, coups_maximum_du_jour + 1, 20000};
+    int lignes_ecrites = 0;
+    auto verifier = [&](const etat_mot_du_jour& e) {
+        const std::string ligne = ligne_mot_du_jour(e);
+        const etat_mot_du_jour lu = lire_mot_du_jour(ligne);
+        SCOPED_TRACE(ligne.substr(0, 120));
+        EXPECT_EQ(lu, dans_les_bornes(e));
+        EXPECT_EQ(ligne_mot_du_jour(lu), ligne);
+        EXPECT_EQ(ligne.empty(), !lu.dernier_jour);
+        if (!lu.dernier_jour) return;
+        ++lignes_ecrites;
+        EXPECT_GE(lu.serie, 1);
+        EXPECT_LE(lu.serie, lu.meilleure_serie);
+        EXPECT_LE(lu.meilleure_serie, serie_maximale(*lu.dernier_jour));
+        EXPECT_LE(lu.resultat.rates, rates_maximum_du_jour);
+        EXPECT_LE(lu.resultat.essais, essais_maximum_du_jour);
+        EXPECT_LE(lu.resultat.coups.size(), coups_maximum_du_jour);
+    };
+    for (const jour_calendaire d : jours)
+        for (const std::int32_t n : nombres) {
+            verifier(etat(d, {true, n, 7, {coup_du_jour::reussi}}, 2, 3));
+            verifier(etat(d, {false, 3, n, {}}, 2, 3));
+            verifier(etat(d, gagne, n, 5));
+            verifier(etat(d, gagne, 3, n));
+            verifier(etat(d, perdu, n, n));
+        }
+    for (const std::size_t n : longueurs)
+        verifier(etat(jour(2026, 12, 17), {false, 1, 1, std::vector<coup_du_jour>(n, coup_du_jour::rate)}, 1, 1));
+    EXPECT_GT(lignes_ecrites, 0);
+}
+
+// Past its bound, a number reads as its bound: the day played stays played,
+// and the next day's series, written, reads back.
+TEST(LigneMotDuJour, UneSerieImmenseResteUneSerie) {
+    const etat_mot_du_jour lu =
+        lire_mot_du_jour("jour=2026-12-16;fin=gagne;rates=99999;essais=999;coups=o;serie=999999999;meilleure=999999999");
+    ASSERT_EQ(lu.dernier_jour, jour(2026, 12, 16));
+    EXPECT_EQ(lu.serie, serie_maximale(jour(2026, 12, 16)));
+    EXPECT_EQ(lu.meilleure_serie, lu.serie);
+    EXPECT_EQ(lu.resultat.rates, rates_maximum_du_jour);
+    EXPECT_EQ(lu.resultat.essais, essais_maximum_du_jour);
+    etat_mot_du_jour e = lu;
+    ASSERT_TRUE(noter_le_jour(e, jour(2026, 12, 17), gagne));
+    const etat_mot_du_jour relu = lire_mot_du_jour(ligne_mot_du_jour(e));
+    EXPECT_EQ(relu, e);
+    EXPECT_EQ(relu.serie, lu.serie + 1);
+    // A state set by hand past every bound still notes a day.
+    etat_mot_du_jour a_la_main = etat(jour(2026, 12, 16), gagne, std::numeric_limits<std::int32_t>::max(), 0);
+    ASSERT_TRUE(noter_le_jour(a_la_main, jour(2026, 12, 17), gagne));
+    EXPECT_EQ(a_la_main.serie, serie_maximale(jour(2026, 12, 17)));
 }
 
 TEST(LigneMotDuJour, SeLitDansNImporteQuelOrdreEtPasseLesClesInconnues) {
@@ -331,6 +441,27 @@ TEST(SuiviDuJour, UnMotProposeEstUnCoupEtUnIndiceNEnEstPas) {
     s.apres_un_coup(p);
     const resultat_du_jour attendu{true, 1, 0, {rate, reussi}};
     EXPECT_EQ(s.resultat(), attendu);
+}
+
+// The longest game a rule allows fits in the settings line as it was played.
+TEST(SuiviDuJour, LaPlusLonguePartieTientDansLaLigne) {
+    partie p = une_partie(std::string(4096, 'A') + "B", false, regle_essais::lettres_et_demie);
+    suivi_du_jour s;
+    s.commencer(p);
+    for (char c : std::string("BCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        p.jouer(c);
+        s.apres_un_coup(p);
+    }
+    for (int i = 0; p.issue() == issue_partie::en_cours; ++i) {
+        ASSERT_LT(i, 100);
+        p.proposer_mot("FAUX" + std::to_string(i));
+        s.apres_un_coup(p);
+    }
+    ASSERT_TRUE(s.resultat());
+    EXPECT_EQ(s.resultat()->essais, essais_maximum_du_jour);
+    EXPECT_EQ(s.resultat()->rates, essais_maximum_du_jour);
+    const etat_mot_du_jour e{jour(2026, 12, 17), *s.resultat(), 1, 1};
+    EXPECT_EQ(lire_mot_du_jour(ligne_mot_du_jour(e)), e);
 }
 
 TEST(SuiviDuJour, UnePartiePerdueAvecSesEssais) {
