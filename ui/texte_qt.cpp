@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texte_qt.hpp"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ QString nom_qt(std::string_view nom_systeme)
 }
 
 std::string nom_systeme(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+QString chemin_affiche(const std::string& chemin) { return QDir::toNativeSeparators(QDir::cleanPath(nom_qt(chemin))); }
 
 QString en_qt(const message_nommant& message)
 {

@@ -17,5 +17,7 @@ std::string en_cp1252(const QString& texte);
 // File names and paths stay the system's bytes, never Windows-1252.
 QString nom_qt(std::string_view nom_systeme);
 std::string nom_systeme(const QString& nom);
+// A path as a message shows it, without the doubled separators.
+QString chemin_affiche(const std::string& chemin);
 // Each part in its own encoding.
 QString en_qt(const message_nommant& message);
