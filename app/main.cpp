@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     const suite_du_depart suite = decider_du_depart(instance, depart, historique);
     if (suite == suite_du_depart::quitter) return depart == instance_unique::depart::sans_reponse ? 1 : 0;
     TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows
-    if (suite == suite_du_depart::jouer_sans_enregistrer) fenetre.jouer_sans_enregistrer();
+    if (suite == suite_du_depart::jouer_sans_enregistrer) fenetre.historique().jouer_sans_enregistrer();
     const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
     fenetre.show();
     QObject::connect(&instance, &instance_unique::montrer, &fenetre, [&fenetre] { ramener_au_premier_plan(&fenetre); });

@@ -130,6 +130,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticip
     poserTailleDessin(QSize(1394, 802));
     poserPoliceDessin(police(ms_sans_serif, 11));
     creer_controles();
+    historique_.emplace(*this, *Memo1);
     annonce_ = new annonce_lecteur(this);
     creer_menu();
     empiler();
@@ -444,11 +445,9 @@ void TForm1::FormCreate(QObject* Sender)
 
     const emplacements lieux = emplacements_pour(nom_systeme(chemin_programme_));
     fichier_parametres_ = lieux.fichier_parametres;
-    fichier_historique_ = lieux.fichier_historique;
     // What a save killed in an earlier run left must not pile up until the next save.
     retirer_temporaires_abandonnes_pres_de(fichier_parametres_);
-    retirer_temporaires_abandonnes_pres_de(fichier_historique_);
-    charger_historique_au_demarrage();
+    historique_->charger(lieux.fichier_historique);
 
     const lecture_reglages lus = lire_reglages(fichier_parametres_);
     lignes_reservees_ = lus.valeurs.reservees;
@@ -500,102 +499,9 @@ void TForm1::dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne)
                       .arg(n->defaut));
 }
 
-void TForm1::charger_historique_au_demarrage()
-{
-    const chargement_historique c = historique_.charger(fichier_historique_);
-    const QString chemin = chemin_affiche(historique_.chemin_reel());
-    if (c.sorte == sorte_historique::illisible) {
-        raison_historique_ = c.raison;
-        avertir(this, QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu : %2.\n\n"
-                                     "L'historique commence vide ; ce fichier ne sera pas remplacé sans votre accord.")
-                          .arg(chemin, en_qt(c.raison)));
-        return;
-    }
-    if (c.sorte == sorte_historique::tel_quel) {
-        const QString quoi =
-            c.octet_nul ? QStringLiteral("un octet nul (ligne %1), qu'aucune ligne du mémo ne peut tenir : il est montré "
-                                         "avec une espace à sa place")
-                              .arg(c.ligne_a_part)
-                        : QStringLiteral("une ligne de plus de %1 octets (ligne %2), trop longue pour le mémo : elle y "
-                                         "est montrée coupée")
-                              .arg(longueur_max_ligne_historique)
-                              .arg(c.ligne_a_part);
-        avertir(this, QStringLiteral("L'historique des parties\n<%1>\ncontient %2.\n\n"
-                                     "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin.")
-                          .arg(chemin, quoi));
-    }
-    const std::string_view texte = historique_.texte_a_montrer();
-    if (!texte.empty()) Memo1->poserLignesPeuAPeu(lignes_en_qt(texte));
-    revision_historique_ = Memo1->revision();
-}
-
-liste_textes TForm1::lignes_historique() const
-{
-    liste_textes lignes;
-    for (const QString& l : Memo1->lignes()) lignes.ajouter(en_cp1252(l));
-    return lignes;
-}
-
-// The history follows the memo: read back only after someone else than the
-// game changed it (the player's typing).
-void TForm1::synchroniser_historique()
-{
-    if (Memo1->revision() == revision_historique_) return;
-    historique_.remplacer(lignes_historique());
-    revision_historique_ = Memo1->revision();
-}
-
-// After each finished game, so that a crash loses at most the game in play.
-// A failure says nothing here: the close reports it. A history that cannot
-// be kept whole waits for the player's answer at close.
-void TForm1::sauver_historique_en_silence()
-{
-    synchroniser_historique();
-    if (historique_.garde() && !historique_.accord_requis())
-        enregistreur_.enregistrer(historique_.chemin(), historique_.octets());
-}
-
-bool TForm1::accord_pour_remplacer_historique()
-{
-    const QString chemin = chemin_affiche(historique_.chemin_reel());
-    const QString question =
-        historique_.sorte() == sorte_historique::illisible
-            ? QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
-                             "Le remplacer par l'historique affiché ?\n\n"
-                             "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
-                  .arg(chemin, en_qt(raison_historique_))
-            : QStringLiteral("L'historique des parties\n<%1>\ncontient des lignes que le mémo modifié ne garde "
-                             "pas entières.\n\nLe remplacer par l'historique affiché ?\n\n"
-                             "Oui : le remplacer.\nNon : fermer sans enregistrer les changements.")
-                  .arg(chemin);
-    if (question_oui_non(this, question, icone::avertissement) != reponse::oui) return false;
-    historique_.accepter_remplacement();
-    return true;
-}
-
-// True when the window may close.
-bool TForm1::sauver_historique_a_la_fermeture()
-{
-    enregistreur_.attendre();
-    synchroniser_historique();
-    if (!historique_.garde()) return true;
-    if (historique_.accord_requis() && !accord_pour_remplacer_historique()) return true;
-    const resultat_ecriture w = sauver_octets_historique(historique_.chemin(), *historique_.octets());
-    if (w.reussi) return true;
-    const reponse r = question_oui_non(
-        this,
-        QStringLiteral("L'historique des parties n'a pas pu être enregistré dans\n<%1>\n: %2.\n\n"
-                       "Fermer quand même, sans enregistrer l'historique ?\n\n"
-                       "Oui : fermer (les paramètres sont enregistrés).\n"
-                       "Non : rester ouvert et réessayer plus tard.")
-            .arg(chemin_affiche(historique_.chemin_reel()), en_qt(w.raison)),
-        icone::avertissement);
-    return r == reponse::oui;
-}
-
 void TForm1::FormClose(QObject*, bool& fermer)
 {
-    if (!sauver_historique_a_la_fermeture()) {
+    if (!historique_->sauver_a_la_fermeture()) {
         fermer = false;
         return;
     }
@@ -613,9 +519,9 @@ reglages TForm1::valeurs_parametres() const
 
 void TForm1::sauver_sans_question()
 {
-    sauver_historique_en_silence();
+    historique_->sauver_en_silence();
     sauver_parametres();
-    enregistreur_.attendre();  // the program may end right after
+    historique_->enregistrements().attendre();  // the program may end right after
 }
 
 void TForm1::sauver_parametres() { ecrire_reglages(valeurs_parametres(), fichier_parametres_); }
@@ -852,11 +758,7 @@ void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::st
     Label5->setCaption(en_qt(bandeau));
     centrer_label(Label5);
     Label_definition->show();
-    synchroniser_historique();
-    Memo1->ajouterLigne(en_qt(ligne_historique));
-    historique_.ajouter(ligne_historique);
-    revision_historique_ = Memo1->revision();
-    sauver_historique_en_silence();
+    historique_->ajouter_partie(ligne_historique);
     noter_la_fin_du_jour();
     dictee_.partie_finie(seance_.partie(), seance_.definition());
 }
@@ -950,9 +852,7 @@ void TForm1::Button_quitterClick(QObject*)
 void TForm1::Button1Click(QObject*)
 {
     if (question_oui_non(this, QStringLiteral("  Effacer le contenu du mémo ?\n")) != reponse::oui) return;
-    Memo1->vider();
-    historique_.vider();
-    revision_historique_ = Memo1->revision();
+    historique_->vider();
 }
 
 void TForm1::Memo1DblClick(QObject*)
@@ -975,8 +875,7 @@ void TForm1::Button_web_motClick(QObject* Sender)
 
 void TForm1::Button_statistiquesClick(QObject*)
 {
-    synchroniser_historique();
-    DialogueStatistiques d(this, calculer_statistiques(historique_.lignes()), couleur_qt(Color()));
+    DialogueStatistiques d(this, calculer_statistiques(historique_->lignes()), couleur_qt(Color()));
     d.montrerSeriesDuJour(serie_du_jour(etat_du_jour_, jour_du_joueur()), etat_du_jour_.meilleure_serie);
     d.exec();
 }

@@ -24,9 +24,8 @@
 #include "dessin_pendu.hpp"
 #include "dialogues.hpp"
 #include "lists/lecture_anticipee.hpp"
+#include "memo_historique.hpp"
 #include "menu_principal.hpp"
-#include "storage/enregistreur.hpp"
-#include "storage/historique.hpp"
 #include "storage/parametres.hpp"
 #include "storage/preferences.hpp"
 #include "voix.hpp"
@@ -49,9 +48,8 @@ public:
     ::seance& seance() { return seance_; }
     // The settings file's path, in the system's bytes.
     const std::string& fichier_parametres() const { return fichier_parametres_; }
-    // Chosen at start when another copy may save the history, or nothing can:
-    // the history shows, and is never written.
-    void jouer_sans_enregistrer() { historique_.ne_rien_garder(); }
+    // The history that Memo1 shows, its saves included.
+    memo_historique& historique() { return *historique_; }
 
     // Controls on the window, in creation order.
     Etiquette* Label1;
@@ -135,8 +133,6 @@ public:
     // What a close saves, when nobody is there to answer a question (a
     // logout, a kill): a failure stays as it is.
     void sauver_sans_question();
-    // The history's saves behind the player's back, which an exit waits for.
-    enregistreur& enregistrements() { return enregistreur_; }
 
     // Tiles and display
     void creer_alphabet();
@@ -235,12 +231,6 @@ private:
     void montrer_aide();
     void relier_evenements();
     void empiler();
-    void charger_historique_au_demarrage();
-    bool sauver_historique_a_la_fermeture();
-    void sauver_historique_en_silence();
-    liste_textes lignes_historique() const;
-    void synchroniser_historique();
-    bool accord_pour_remplacer_historique();
     void dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne);
     // A tile shows whether the game has its letter played.
     void extrait_trop_grand();
@@ -283,19 +273,14 @@ private:
     QString chemin_programme_;
     ::seance seance_{*this};
     std::string fichier_parametres_;
-    std::string fichier_historique_;
     // As read at start-up; the preferences are written into them only once
     // they differ from what the lines say, so that the lines of a player who
     // changed nothing go back to the file byte for byte.
     lignes_reservees lignes_reservees_;
     ::preferences preferences_;
     couleur_t couleur_ = 0;
-    historique historique_;
-    // The memo's revision that historique_ holds.
-    quint64 revision_historique_ = 0;
-    std::string raison_historique_;
-    // Its destruction waits for the last save to be on disk.
-    enregistreur enregistreur_;
+    // From the moment Memo1 is created.
+    std::optional<memo_historique> historique_;
     int marge_droite_label13_ = 0;
     // Until the first load.
     lecture_anticipee* anticipee_ = nullptr;

@@ -105,7 +105,7 @@ fin_de_session::fin_de_session(TForm1& fenetre) : fenetre_(fenetre)
     {
         reglages_gardes& g = gardes();
         const std::lock_guard<std::mutex> verrou(g.verrou);
-        g.enregistrements = &fenetre_.enregistrements();
+        g.enregistrements = &fenetre_.historique().enregistrements();
     }
     armer(true);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,

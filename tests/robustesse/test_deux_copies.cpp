@@ -112,7 +112,7 @@ int copie(char** argv)
         return 0;
     }
     TForm1 f(programme);
-    if (suite == suite_du_depart::jouer_sans_enregistrer) f.jouer_sans_enregistrer();
+    if (suite == suite_du_depart::jouer_sans_enregistrer) f.historique().jouer_sans_enregistrer();
     f.show();
     // Commands read within the event loop, so that this copy answers the later starts meanwhile.
     QByteArray recu;
