@@ -49,10 +49,10 @@ sleep 1
 prendre() { import -window "$1" "$sortie/$2.png"; echo "$sortie/$2.png"; }
 prendre "$fenetre" 1-debut
 # A few letters: some in the word, some not, whatever word was drawn.
-for lettre in e a s i r t; do xdotool key --window "$fenetre" "$lettre"; sleep 0.2; done
+for lettre in e a s i r t; do xdotool key --window "$fenetre" "$lettre" 2>/dev/null; sleep 0.2; done
 sleep 0.5
 prendre "$fenetre" 2-partie
-xdotool key --window "$fenetre" F1
+xdotool key --window "$fenetre" F1 2>/dev/null
 aide=""
 for _ in $(seq 50); do
   aide=$(xdotool search --onlyvisible --name 'aide' 2>/dev/null | head -1 || true)

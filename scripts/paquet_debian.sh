@@ -32,7 +32,8 @@ git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
   tar --null -T - -cf - | tar -xf - -C "$source"
 
-export DEB_BUILD_OPTIONS="parallel=$(nproc)"
+# One build of the project, on every core unless the caller says otherwise.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
 (cd "$source" && dpkg-buildpackage -us -uc -S && dpkg-buildpackage -us -uc -b)
 
 erreurs=0
