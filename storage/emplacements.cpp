@@ -14,7 +14,8 @@
 #include "historique.hpp"
 #include "parametres.hpp"
 
-const std::string_view listes_installees_depuis_programme = TRILVANE_LISTES_INSTALLEES;
+const std::array<std::string_view, 3> listes_installees_depuis_programme = {
+    TRILVANE_LISTES_INSTALLEES, "../share/trilvane/dictionnaires", "../share/games/trilvane/dictionnaires"};
 
 namespace {
 
@@ -86,6 +87,16 @@ bool est_un_dossier(const std::string& chemin)
     return std::filesystem::is_directory(chemin, e);
 }
 
+// The first installed layout found beside the program's folder, or empty.
+std::string listes_installees_pres_de(const std::string& dossier)
+{
+    for (const std::string_view relatif : listes_installees_depuis_programme) {
+        std::string listes = chemin_nettoye(dossier + separateur_chemin + std::string(relatif));
+        if (est_un_dossier(listes)) return listes;
+    }
+    return {};
+}
+
 bool inscriptible(const std::string& dossier) { return ::access(dossier.c_str(), W_OK) == 0; }
 
 void creer_dossier(const std::string& dossier)
@@ -111,9 +122,8 @@ emplacements emplacements_prevus(const std::string& chemin_programme)
 
     // The installed layout tells an installed copy even where the player may
     // write: root under /usr, a prefix in the home folder.
-    const std::string installees = 
-        chemin_nettoye(dossier + separateur_chemin + std::string(listes_installees_depuis_programme));
-    const bool layout_installe = est_un_dossier(installees);
+    const std::string installees = listes_installees_pres_de(dossier);
+    const bool layout_installe = !installees.empty();
     if (!layout_installe && inscriptible(dossier)) {
         e.fichier_parametres = fichier_parametres_pour(programme);
         e.fichier_historique = e.dossier_programme + separateur_chemin + nom_fichier_historique;

@@ -5,11 +5,15 @@
 // the player's folders follow the rules that Qt 6.4 applies on Linux for an
 // application named "trilvane" with no organisation.
 
+#include <array>
 #include <string>
 #include <string_view>
 
-// The installed lists' folder from the installed program's folder.
-extern const std::string_view listes_installees_depuis_programme;
+// The installed lists' folder from the installed program's folder: the
+// layout this build installs first, then the plain one (bin/, share/trilvane)
+// and Debian's games one (games/, share/games/trilvane), so that a program
+// moved from one to the other still finds its lists.
+extern const std::array<std::string_view, 3> listes_installees_depuis_programme;
 
 struct emplacements {
     std::string dossier_programme;   // ends with a separator

@@ -40,10 +40,12 @@ emplacements selon_qt(const QString& chemin_programme)
     emplacements e;
     e.dossier_programme = nom_systeme(dossier) + "/";
     const std::string a_cote = e.dossier_programme + "/dictionnaires";
-    const QString installees =
-        QDir::cleanPath(dossier + QLatin1Char('/') +
-                        QString::fromUtf8(listes_installees_depuis_programme.data(),
-                                          static_cast<qsizetype>(listes_installees_depuis_programme.size())));
+    QString installees;
+    for (const std::string_view relatif : listes_installees_depuis_programme) {
+        installees = QDir::cleanPath(dossier + QLatin1Char('/') +
+                                     QString::fromUtf8(relatif.data(), static_cast<qsizetype>(relatif.size())));
+        if (QFileInfo(installees).isDir()) break;
+    }
     const bool installe = QFileInfo(installees).isDir();
     if (!installe && QFileInfo(dossier).isWritable()) {
         e.fichier_parametres = fichier_parametres_pour(nom_systeme(programme.absoluteFilePath()));
@@ -92,6 +94,8 @@ private slots:
     void dossiers_du_joueur();
     void emplacements_du_programme_data();
     void emplacements_du_programme();
+    void listes_des_deux_dispositions_data();
+    void listes_des_deux_dispositions();
     void dossiers_du_joueur_crees();
     void lecture_anticipee_des_parametres_du_demarrage();
     void options_hors_limites_et_lignes_reservees();
@@ -138,7 +142,8 @@ void TestParametres::dossiers_du_joueur()
 }
 
 // "@" is a scratch folder holding "portable/", "prefixe/bin/" beside
-// "prefixe/share/trilvane/dictionnaires/", and "lecture_seule/" (mode 555).
+// "prefixe/share/trilvane/dictionnaires/", "jeux/games/" beside
+// "jeux/share/games/trilvane/dictionnaires/", and "lecture_seule/" (mode 555).
 void TestParametres::emplacements_du_programme_data()
 {
     QTest::addColumn<QString>("programme");
@@ -150,6 +155,7 @@ void TestParametres::emplacements_du_programme_data()
     QTest::newRow("dossier en lecture seule") << "@/lecture_seule/trilvane";
     QTest::newRow("relatif") << "portable/trilvane";
     QTest::newRow("relatif, installée") << "./prefixe/bin/trilvane";
+    QTest::newRow("installée parmi les jeux") << "@/jeux/games/trilvane";
     QTest::newRow("à la racine") << "/trilvane";
 }
 
@@ -157,7 +163,8 @@ void TestParametres::emplacements_du_programme()
 {
     QFETCH(QString, programme);
     QTemporaryDir racine;
-    for (const char* dossier : {"portable", "prefixe/bin", "prefixe/share/trilvane/dictionnaires", "lecture_seule"})
+    for (const char* dossier : {"portable", "prefixe/bin", "prefixe/share/trilvane/dictionnaires", "jeux/games",
+                                "jeux/share/games/trilvane/dictionnaires", "lecture_seule"})
         QVERIFY(QDir().mkpath(racine.filePath(QString::fromLatin1(dossier))));
     QVERIFY(::chmod(QFile::encodeName(racine.filePath(QStringLiteral("lecture_seule"))).constData(), 0555) == 0);
     const chemins_reels reels;
@@ -177,6 +184,39 @@ void TestParametres::emplacements_du_programme()
     QCOMPARE(vus.dossier_listes, attendus.dossier_listes);
     QCOMPARE(vus.chez_le_joueur, attendus.chez_le_joueur);
     QVERIFY(::chmod(QFile::encodeName(racine.filePath(QStringLiteral("lecture_seule"))).constData(), 0755) == 0);
+}
+
+// Whichever layout this build installs, the program finds the lists of the
+// plain layout and of Debian's games one, and only those of its own prefix.
+void TestParametres::listes_des_deux_dispositions_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QStringList>("dossiers");
+    QTest::addColumn<QString>("listes");
+    QTest::newRow("bin et share/trilvane")
+        << "usr/bin/trilvane" << QStringList{"usr/share/trilvane/dictionnaires"} << "usr/share/trilvane/dictionnaires";
+    QTest::newRow("games et share/games/trilvane")
+        << "usr/games/trilvane" << QStringList{"usr/share/games/trilvane/dictionnaires"}
+        << "usr/share/games/trilvane/dictionnaires";
+    QTest::newRow("les listes d'un autre préfixe ne comptent pas")
+        << "usr/local/games/trilvane"
+        << QStringList{"usr/share/trilvane/dictionnaires", "usr/local/share/games/trilvane/dictionnaires"}
+        << "usr/local/share/games/trilvane/dictionnaires";
+    QTest::newRow("aucune") << "usr/games/trilvane" << QStringList{"usr/games/dictionnaires"}
+                            << "usr/games//dictionnaires";
+}
+
+void TestParametres::listes_des_deux_dispositions()
+{
+    QFETCH(QString, programme);
+    QFETCH(QStringList, dossiers);
+    QFETCH(QString, listes);
+    QTemporaryDir racine;
+    QVERIFY(QDir().mkpath(QFileInfo(racine.filePath(programme)).absolutePath()));
+    for (const QString& d : dossiers) QVERIFY(QDir().mkpath(racine.filePath(d)));
+    const variable_posee h("HOME", QFile::encodeName(racine.filePath(QStringLiteral("maison"))));
+    const emplacements e = emplacements_prevus(nom_systeme(racine.filePath(programme)));
+    QCOMPARE(QString::fromStdString(e.dossier_listes), racine.filePath(listes));
 }
 
 // The start-up makes the player's folders that it is about to write in,
