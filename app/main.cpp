@@ -16,10 +16,10 @@
 #include "ui/Unit1.hpp"
 #include "ui/apparence.hpp"
 #include "ui/dialogues.hpp"
-#include "ui/emplacements.hpp"
-#include "ui/memoire_au_demarrage.hpp"
-#include "ui/fin_de_session.hpp"
-#include "ui/instance_unique.hpp"
+#include "ui/identite_application.hpp"
+#include "app/memoire_au_demarrage.hpp"
+#include "app/fin_de_session.hpp"
+#include "app/instance_unique.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {

@@ -33,7 +33,7 @@ endfunction()
 
 set(bibliotheques trilvane_systeme trilvane_noyau trilvane_listes trilvane_stockage)
 if(TARGET trilvane_fenetre)
-  list(APPEND bibliotheques trilvane_fenetre)
+  list(APPEND bibliotheques trilvane_fenetre trilvane_processus)
 endif()
 trilvane_declarer_entetes(${CMAKE_BINARY_DIR}/entetes_declares.cmake ${bibliotheques})
 add_test(NAME entetes_prives

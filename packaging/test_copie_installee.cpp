@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "outils.hpp"
-#include "ui/emplacements.hpp"
+#include "ui/identite_application.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {

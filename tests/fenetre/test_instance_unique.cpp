@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/instance_unique.hpp"
+#include "app/instance_unique.hpp"
 
 namespace {
 

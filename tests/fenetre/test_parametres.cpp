@@ -8,7 +8,7 @@
 
 
 #include "lists/lecture_anticipee.hpp"
-#include "ui/emplacements.hpp"
+#include "ui/identite_application.hpp"
 #include "ui/texte_qt.hpp"
 #include "lists/liste_mots.hpp"
 #include "storage/emplacements.hpp"

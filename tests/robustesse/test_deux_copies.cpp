@@ -28,7 +28,7 @@
 
 #include "outils.hpp"
 #include "storage/emplacements.hpp"
-#include "ui/instance_unique.hpp"
+#include "app/instance_unique.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {

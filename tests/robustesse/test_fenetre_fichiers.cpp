@@ -31,8 +31,8 @@
 #include "outils.hpp"
 #include "support/textes.hpp"
 #include "ui/apparence.hpp"
-#include "ui/emplacements.hpp"
-#include "ui/fin_de_session.hpp"
+#include "ui/identite_application.hpp"
+#include "app/fin_de_session.hpp"
 #include "lists/lecture_anticipee.hpp"
 #include "ui/texte_qt.hpp"
 

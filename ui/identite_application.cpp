@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "emplacements.hpp"
+#include "identite_application.hpp"
 
 #include <QGuiApplication>
 #include <QString>

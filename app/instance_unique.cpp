@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "dialogues.hpp"
+#include "ui/dialogues.hpp"
 #include "systeme/fichier.hpp"
-#include "texte_qt.hpp"
+#include "ui/texte_qt.hpp"
 
 namespace {
 

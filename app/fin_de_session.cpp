@@ -16,7 +16,7 @@
 #include <mutex>
 #include <string>
 
-#include "Unit1.hpp"
+#include "ui/Unit1.hpp"
 #include "storage/parametres.hpp"
 
 namespace {
