@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -48,6 +49,9 @@ void dire_que_la_premiere_ne_repond_pas()
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write with its message, instead of
+    // killing the program mid-save. First, so that every thread inherits it.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Work that needs no window goes to the other core while Qt starts: the
     // fonts' configuration (its files and caches), which the first caption
     // needs, then the list.
