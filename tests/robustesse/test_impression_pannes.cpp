@@ -300,6 +300,9 @@ void TestImpressionPannes::fichier_en_panne()
         return;
     }
     QCOMPARE(j.messages, QStringList{QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2.").arg(chemin, raison)});
+    // Refused as it was chosen, before Qt's dialog opens the file to try it.
+    const bool refus_au_choix = !un_fichier_avant || quoi == panne::lecture_seule || quoi == panne::droit_retire;
+    if (par == sortie::impression && refus_au_choix) QCOMPARE(j.questions, QStringList());
     QCOMPARE(tout_dans(dossier), avant);
     QCOMPARE(examiner(chemin), noeud_avant);
     if (un_fichier_avant) QCOMPARE(lire_fichier(chemin), ancien);
