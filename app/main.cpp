@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,9 @@ int dire_que_la_memoire_manque()
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write with its message, instead of
+    // killing the program mid-save. First, so that every thread inherits it.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!preparer_le_demarrage()) return dire_que_la_memoire_manque();
     // Work that needs no window goes to the other core while Qt starts: the
     // fonts' configuration (its files and caches), which the first caption

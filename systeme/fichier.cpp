@@ -190,6 +190,13 @@ int ecriture_refusee(const std::string& chemin) {
     return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
 }
 
+// A folder that the user may not create files in; 0 also when it is
+// missing, which the creation then reports.
+int dossier_ferme(const std::string& dossier) {
+    if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return 0;
+    return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
+}
+
 std::string dossier_de(const std::string& chemin) {
     const auto p = chemin.rfind('/');
     if (p == std::string::npos) return ".";
@@ -328,26 +335,41 @@ void retirer_temporaires_abandonnes_pres_de(const std::string& chemin) {
     if (code_lien == 0) retirer_temporaires_abandonnes(dossier_de(cible));
 }
 
-std::string ecriture_impossible(const std::string& chemin) {
-    if (!chemin_valide(chemin)) return raison_erreur(ENOENT);
-    int code_lien = 0;
-    const std::string cible = au_bout_des_liens(chemin, code_lien);
-    if (code_lien != 0) return raison_erreur(code_lien);
-    if (struct stat st {}; ::lstat(cible.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {};
-    if (const int refus = ecriture_refusee(cible); refus != 0) return raison_erreur(refus);
-    if (::faccessat(AT_FDCWD, dossier_de(cible).c_str(), W_OK | X_OK, AT_EACCESS) != 0) return raison_erreur(errno);
-    return {};
-}
+namespace {
 
-resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets) {
+// The end of the path's links when a write may replace it; else why not.
+resultat_ecriture cible_remplacable(const std::string& chemin, std::string& cible) {
     if (!chemin_valide(chemin)) return echec(ENOENT);
     int code_lien = 0;
-    const std::string cible = au_bout_des_liens(chemin, code_lien);
+    cible = au_bout_des_liens(chemin, code_lien);
     if (code_lien != 0) return echec(code_lien);
     if (struct stat st {}; ::lstat(cible.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         return {false, S_ISDIR(st.st_mode) ? raison_erreur(EISDIR) : std::string(pas_un_fichier_ordinaire)};
     }
     if (const int refus = ecriture_refusee(cible); refus != 0) return echec(refus);
+    // The temporary file goes beside it.
+    if (const int refus = dossier_ferme(dossier_de(cible)); refus != 0) return echec(refus);
+    return {true, {}};
+}
+
+}  // namespace
+
+resultat_ecriture remplacement_permis(const std::string& chemin) {
+    std::string cible;
+    return cible_remplacable(chemin, cible);
+}
+
+std::string ecriture_impossible(const std::string& chemin) {
+    std::string cible;
+    const resultat_ecriture permis = cible_remplacable(chemin, cible);
+    if (permis.reussi) return {};
+    if (struct stat st {}; !cible.empty() && ::lstat(cible.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {};
+    return permis.raison;
+}
+
+resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets) {
+    std::string cible;
+    if (resultat_ecriture permis = cible_remplacable(chemin, cible); !permis.reussi) return permis;
     const std::string dossier = dossier_de(cible);
 
     retirer_temporaires_abandonnes(dossier);

@@ -56,6 +56,11 @@ contenu_fichier lire_fichier(const std::string& chemin, std::string tampon = {})
 // Nothing but a regular file is ever replaced: a device, a FIFO or a folder
 // in the target's place fails the write.
 resultat_ecriture ecrire_fichier_atomique(const std::string& chemin, std::string_view octets);
+// Whether ecrire_fichier_atomique would refuse the target from the outset
+// (no regular file there, or a file or a folder the user may not write),
+// and why: checked before the bytes are even made. Nothing is opened, so a
+// FIFO in the target's place cannot block.
+resultat_ecriture remplacement_permis(const std::string& chemin);
 // Why such a write would fail before its first byte: a file the user may not
 // write, a folder where no file can be made. Empty when nothing stops it, and
 // for what is not a regular file, which no write replaces anyway.

@@ -2,9 +2,11 @@
 #include "impression.hpp"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,6 +15,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <optional>
 
 #include "core/listes.hpp"
 #include "dialogue_statistiques.hpp"
@@ -257,20 +262,91 @@ void preparer_pdf(QPdfWriter& pdf, const QString& titre)
     pdf.setCreator(QStringLiteral("Trilvane"));
 }
 
-bool enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
-                     const QString& texte_vide)
+namespace {
+
+// The pages as a PDF painted in memory, on the pages that preparer sets.
+std::optional<QByteArray> pdf_en_memoire(const std::function<void(QPdfWriter&)>& preparer, const QString& titre,
+                                         const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
 {
-    // Painted in memory first: the file is then replaced whole, or not at all.
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&tampon);
-        preparer_pdf(pdf, titre);
-        if (!peindre_pages(pdf, composer(titre, entrees, gabarit_pour(pdf), texte_vide))) return false;
+        preparer(pdf);
+        if (!peindre_pages(pdf, composer(titre, entrees, gabarit_pour(pdf), texte_vide))) return std::nullopt;
     }
-    const QByteArray& octets = tampon.data();
-    return ecrire_fichier_atomique(nom_systeme(chemin), std::string_view(octets.constData(), size_t(octets.size())))
-        .reussi;
+    return tampon.data();
+}
+
+// Painted in memory first: the file is then replaced whole, or not at all.
+// A target that may not be replaced is refused before any painting.
+resultat_ecriture ecrire_pdf(const QString& chemin, const std::function<void(QPdfWriter&)>& preparer,
+                             const QString& titre, const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+{
+    const std::string nom = nom_systeme(chemin);
+    if (resultat_ecriture permis = remplacement_permis(nom); !permis.reussi) return permis;
+    const std::optional<QByteArray> octets = pdf_en_memoire(preparer, titre, entrees, texte_vide);
+    if (!octets) return {false, raison_erreur(ENOMEM)};
+    return ecrire_fichier_atomique(nom, std::string_view(octets->constData(), std::size_t(octets->size())));
+}
+
+void dire_l_echec(QWidget* parent, const QString& chemin, const resultat_ecriture& r)
+{
+    avertir(parent, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2.").arg(chemin, en_qt(r.raison)));
+}
+
+// What the print dialog's "print to file" asked for, on the printer's pages.
+resultat_ecriture imprimer_dans_le_fichier(const QPrinter& imprimante, const QString& titre,
+                                           const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+{
+    const auto comme_l_imprimante = [&imprimante](QPdfWriter& pdf) {
+        pdf.setResolution(imprimante.resolution());
+        pdf.setPageLayout(imprimante.pageLayout());
+        pdf.setTitle(imprimante.docName());
+        pdf.setCreator(imprimante.creator());
+    };
+    return ecrire_pdf(imprimante.outputFileName(), comme_l_imprimante, titre, entrees, texte_vide);
+}
+
+// Qt's print dialog opens the file chosen, to see whether it may be
+// written, before it closes: a FIFO there would hold it for ever. What the
+// writer would refuse is refused first, and the player chooses again. Its
+// check is the private slot that its buttons call; should that change in
+// Qt, accept() still checks, only later.
+class DialogueImpression : public QPrintDialog {
+public:
+    DialogueImpression(QPrinter* imprimante, QWidget* parent) : QPrintDialog(imprimante, parent)
+    {
+        auto* boutons = findChild<QDialogButtonBox*>();
+        if (boutons && disconnect(boutons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+            connect(boutons, &QDialogButtonBox::accepted, this, [this] {
+                if (fichier_permis()) QMetaObject::invokeMethod(this, "_q_checkFields");
+            });
+    }
+
+    void accept() override
+    {
+        if (fichier_permis()) QPrintDialog::accept();
+    }
+
+private:
+    // Qt's own name for the file's field, enabled when printing to a file.
+    bool fichier_permis()
+    {
+        const auto* fichier = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!fichier || !fichier->isEnabled() || fichier->text().isEmpty()) return true;
+        const resultat_ecriture permis = remplacement_permis(nom_systeme(fichier->text()));
+        if (!permis.reussi) dire_l_echec(this, fichier->text(), permis);
+        return permis.reussi;
+    }
+};
+
+}  // namespace
+
+resultat_ecriture enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
+                                  const QString& texte_vide)
+{
+    return ecrire_pdf(chemin, [&titre](QPdfWriter& pdf) { preparer_pdf(pdf, titre); }, titre, entrees, texte_vide);
 }
 
 void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<entree_a_imprimer>& entrees,
@@ -278,9 +354,16 @@ void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<e
 {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setDocName(titre);
-    QPrintDialog dialogue(&imprimante, parent);
+    DialogueImpression dialogue(&imprimante, parent);
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
     if (dialogue.exec() != QDialog::Accepted) return;
+    // The printer would open the file itself and write over whatever is
+    // there, in place; a FIFO would hold it for ever, waiting for a reader.
+    if (!imprimante.outputFileName().isEmpty()) {
+        if (const resultat_ecriture r = imprimer_dans_le_fichier(imprimante, titre, entrees, texte_vide); !r.reussi)
+            dire_l_echec(parent, imprimante.outputFileName(), r);
+        return;
+    }
     if (!peindre_pages(imprimante, composer(titre, entrees, gabarit_pour(imprimante), texte_vide)))
         avertir(parent, QStringLiteral("L'impression n'a pas pu se faire."));
 }
@@ -298,8 +381,8 @@ void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QS
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     const QString chemin = d.selectedFiles().constFirst();
     if (chemin.isEmpty()) return;
-    if (!enregistrer_pdf(chemin, titre, entrees, texte_vide))
-        avertir(parent, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(chemin));
+    if (const resultat_ecriture r = enregistrer_pdf(chemin, titre, entrees, texte_vide); !r.reussi)
+        dire_l_echec(parent, chemin, r);
 }
 
 void imprimer_statistiques(QWidget* parent, const statistiques& s)

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "systeme/fichier.hpp"
+
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPaintDevice;
@@ -87,11 +89,13 @@ QList<entree_a_imprimer> entrees_des_statistiques(const statistiques& s);
 
 // A4, margins of 15 mm: the PDF's pages.
 void preparer_pdf(QPdfWriter& pdf, const QString& titre);
-// Printed as a PDF into the file; false when it could not be written.
-bool enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
-                     const QString& texte_vide = QStringLiteral("aucun mot"));
+// Printed as a PDF into the file, replaced whole or left as it was; why not
+// when it could not be written.
+resultat_ecriture enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
+                                  const QString& texte_vide = QStringLiteral("aucun mot"));
 
-// "Imprimer la liste…": the print dialog, then the pages.
+// "Imprimer la liste…": the print dialog, then the pages; printed to a file,
+// they are written as the PDF is.
 void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<entree_a_imprimer>& entrees,
                             const QString& texte_vide = QStringLiteral("aucun mot"));
 // "Enregistrer en PDF": a save dialog at "<nom>.pdf" in the home folder, then

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "voix.hpp"
 
+#include <QDeadlineTimer>
+
 #include "texte_qt.hpp"
 
 namespace {
 
 const QString moteur_voulu = QStringLiteral("speechd");
+
+// How long a quit waits for the engine to stop: a server that answers
+// stops it in a few milliseconds.
+constexpr int attente_a_la_fin = 300;
 
 bool francaise(const QLocale& l) { return l.language() == QLocale::French; }
 
@@ -75,24 +81,32 @@ std::optional<QLocale> langue_francaise(const QList<QLocale>& offertes, const QL
 
 voix_de_synthese::~voix_de_synthese()
 {
-    if (!moteur_) return;
-    fil_.quit();
-    fil_.wait();
+    if (!fil_) return;
+    fil_->quit();
+    if (fil_->wait(QDeadlineTimer(attente_a_la_fin))) {
+        delete fil_;
+        return;
+    }
+    // The engine is stuck in a call to a server that does not answer (one
+    // stopped, or hung), and nothing can cut that call short. The thread and
+    // its engine are left to the process's end, which takes them down
+    // without waiting: a QThread destroyed while it runs aborts the program.
 }
 
 void voix_de_synthese::ouvrir()
 {
     if (ouverture_ != ouverture::pas_commencee) return;
     ouverture_ = ouverture::en_cours;
+    fil_ = new QThread;
     moteur_ = new moteur_de_fond;
-    moteur_->moveToThread(&fil_);
-    connect(&fil_, &QThread::finished, moteur_, &QObject::deleteLater);
+    moteur_->moveToThread(fil_);
+    connect(fil_, &QThread::finished, moteur_, &QObject::deleteLater);
     connect(moteur_, &moteur_de_fond::ouvert, this, &voix_de_synthese::moteur_ouvert);
     connect(moteur_, &moteur_de_fond::etat_change, this, [this](QTextToSpeech::State e) {
         etat_ = e;
         emit etat_change(e);
     });
-    fil_.start();
+    fil_->start();
     QMetaObject::invokeMethod(moteur_, [m = moteur_, systeme = QLocale()] { m->ouvrir(systeme); });
 }
 

@@ -56,7 +56,8 @@ private:
     void moteur_ouvert(bool disponible, const QLocale& langue);
     void envoyer(const QString& texte);
 
-    QThread fil_;
+    // Not owned once it failed to stop at the end (see the destructor).
+    QThread* fil_ = nullptr;
     moteur_de_fond* moteur_ = nullptr;
     ouverture ouverture_ = ouverture::pas_commencee;
     QTextToSpeech::State etat_ = QTextToSpeech::Ready;

@@ -62,10 +62,17 @@ public:
 
     bool en_marche() const { return processus_.state() == QProcess::Running; }
 
+    // The whole group stopped, as SIGSTOP leaves a server: it answers nothing.
+    void suspendre()
+    {
+        if (processus_.state() == QProcess::Running) ::kill(-static_cast<pid_t>(processus_.processId()), SIGSTOP);
+    }
+
     void arreter()
     {
         if (processus_.state() == QProcess::NotRunning) return;
         const auto groupe = static_cast<pid_t>(processus_.processId());
+        ::kill(-groupe, SIGCONT);  // a stopped group would not see SIGTERM
         ::kill(-groupe, SIGTERM);
         if (!processus_.waitForFinished(10000)) ::kill(-groupe, SIGKILL);
         processus_.waitForFinished();
@@ -218,6 +225,7 @@ public:
     }
 
     QByteArray adresse() const { return "unix_socket:" + QFile::encodeName(socket()); }
+    void suspendre() { processus_.suspendre(); }
 
 private:
     QString socket() const { return dossier_.chemin("run/sock"); }

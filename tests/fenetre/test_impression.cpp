@@ -279,7 +279,7 @@ void TestImpression::pdf()
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.pdf"));
     const QList<entree_a_imprimer> e = entrees(nombre, 80);
-    QVERIFY(enregistrer_pdf(chemin, QStringLiteral("liste essai.txt"), e));
+    QVERIFY(enregistrer_pdf(chemin, QStringLiteral("liste essai.txt"), e).reussi);
     const QByteArray octets = lire_fichier(chemin);
     QVERIFY(octets.startsWith("%PDF"));
     // As many pages as the layout made on the same paper.
@@ -299,10 +299,10 @@ void TestImpression::pdf()
 void TestImpression::pdf_dans_un_dossier_absent()
 {
     QTemporaryDir dossier;
-    QVERIFY(!enregistrer_pdf(dossier.filePath(QStringLiteral("absent/liste.pdf")), QStringLiteral("t"), entrees(3, 10)));
+    QVERIFY(!enregistrer_pdf(dossier.filePath(QStringLiteral("absent/liste.pdf")), QStringLiteral("t"), entrees(3, 10)).reussi);
     // A folder where the file should go is never replaced.
     QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("liste.pdf")));
-    QVERIFY(!enregistrer_pdf(dossier.filePath(QStringLiteral("liste.pdf")), QStringLiteral("t"), entrees(3, 10)));
+    QVERIFY(!enregistrer_pdf(dossier.filePath(QStringLiteral("liste.pdf")), QStringLiteral("t"), entrees(3, 10)).reussi);
     QVERIFY(QFileInfo(dossier.filePath(QStringLiteral("liste.pdf"))).isDir());
 }
 
