@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's flow, from one owner: the game in play, the word lists, the
-// extract and the current list's place. The window asks it for what the
-// player did and shows what its observer is told.
+// The game's flow, from one owner: the game in play, the word lists (read
+// by path through a lecteur_de_listes), the extract and the current list's
+// place. The window asks it for what the player did and shows what its
+// observer is told.
 
 #include <cstddef>
 #include <optional>

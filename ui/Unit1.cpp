@@ -29,7 +29,6 @@
 #include "dialogue_preferences.hpp"
 #include "dialogue_statistiques.hpp"
 #include "fils_peinture.hpp"
-#include "lists/liste_mots.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"

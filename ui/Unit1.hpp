@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window: its controls as designed and the handlers that
-// play, record, load and extract. The game's flow is the session's (core/
-// seance.hpp); the handlers read the controls, ask it, and show what its
-// observer is told.
+// play, record, load and extract. The game's flow and the reading of its
+// lists are the session's (core/seance.hpp), through the window's reader;
+// the handlers read the controls, ask it, and show what its observer is told.
 
 #include <QAccessible>
 #include <QCoreApplication>
