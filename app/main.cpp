@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <string>
 #include <latch>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "lists/lecteur_de_fichiers.hpp"
 #include "lists/lecture_anticipee.hpp"
 #include "storage/emplacements.hpp"
+#include "storage/parametres.hpp"
 #include "ui/Unit1.hpp"
 #include "ui/apparence.hpp"
 #include "ui/dialogues.hpp"
@@ -25,15 +28,15 @@
 
 namespace {
 
-// The settings that name the list, found from the program file as the
+// The list that the settings name, found from the program file as the
 // system gives it, where the window will find them: the window still checks
 // the guess before taking the list.
-std::vector<std::string> parametres_de_ce_programme()
+std::optional<liste_a_lire> liste_de_ce_programme()
 {
     std::error_code e;
     const std::filesystem::path programme = std::filesystem::canonical("/proc/self/exe", e);
-    if (e) return {};
-    return parametres_probables(programme.string());
+    if (e) return std::nullopt;
+    return liste_des_parametres({emplacements_prevus(programme.string()).fichier_parametres});
 }
 
 QString historique_de_ce_programme()
@@ -60,7 +63,7 @@ int main(int argc, char* argv[])
     // fonts' configuration (its files and caches), which the first caption
     // needs, then the list.
     std::latch polices(1);
-    lecture_anticipee liste(parametres_de_ce_programme(), [&polices] {
+    lecture_anticipee liste(liste_de_ce_programme(), [&polices] {
         FcInit();
         polices.count_down();
     });
@@ -77,7 +80,8 @@ int main(int argc, char* argv[])
     installer_traductions();
     const suite_du_depart suite = decider_du_depart(instance, depart, historique);
     if (suite == suite_du_depart::quitter) return depart == instance_unique::depart::sans_reponse ? 1 : 0;
-    TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &liste);  // FormCreate runs before the window shows
+    lecteur_de_fichiers lecteur(&liste);  // the first reading takes the one made ahead, when it is the same
+    TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &lecteur);  // FormCreate runs before the window shows
     if (suite == suite_du_depart::jouer_sans_enregistrer) fenetre.historique().jouer_sans_enregistrer();
     const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
     fenetre.show();

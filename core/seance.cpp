@@ -28,6 +28,36 @@ void seance::charger_liste(std::optional<listes_de_mots> lues) {
     juger_casse();
 }
 
+resultat_lecture seance::lire(listes_de_mots& l, std::size_t longueur_min) {
+    if (!lecteur_) return {};
+    return lecteur_->lire(l, chemin_liste_, longueur_min);
+}
+
+void seance::lire_la_liste() {
+    observateur_.liste_en_lecture();
+    listes_de_mots l = listes_a_remplir();
+    const resultat_lecture r = lire(l, longueur_minimale(observateur_.option_longueur_choisie()));
+    charger_liste(r.etat == etat_lecture::lu ? std::optional(std::move(l)) : std::nullopt);
+    observateur_.liste_lue(chemin_liste_, r);
+}
+
+void seance::demarrer() {
+    lire_la_liste();
+    nouvelle_partie(demande_de_partie::demarrage);
+}
+
+void seance::ouvrir_liste(std::string dossier, std::string nom) {
+    choisir_liste(std::move(dossier), std::move(nom));
+    lire_la_liste();
+    observateur_.liste_ouverte();
+    nouvelle_partie(demande_de_partie::liste);
+}
+
+void seance::changer_option_longueur() {
+    lire_la_liste();
+    nouvelle_partie(demande_de_partie::option);
+}
+
 void seance::prendre_les_listes(listes_de_mots&& lues) {
     listes_de_mots anciennes = std::exchange(listes_, std::move(lues));
     mettre_en_rechange(listes_, std::move(anciennes.liste_mots), std::move(anciennes.liste_definitions),
@@ -175,8 +205,23 @@ bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
     return true;
 }
 
-bool seance::jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste_entiere) {
-    const listes_de_mots& l = liste_entiere ? *liste_entiere : listes_;
+mot_du_jour_demande seance::jouer_mot_du_jour(jour_calendaire jour) {
+    const std::size_t tous = longueur_minimale(0);
+    listes_de_mots entiere;
+    const bool relue = !chemin_des_mots_.empty() && longueur_minimale(observateur_.option_longueur_choisie()) != tous;
+    if (relue) {
+        const std::string chemin = chemin_des_mots_;
+        observateur_.liste_du_jour_en_lecture();
+        const std::optional<resultat_lecture> r =
+            lecteur_ ? lecteur_->lire_en_arriere_plan(entiere, chemin, tous) : resultat_lecture{};
+        observateur_.liste_du_jour_lue(chemin, r);
+        if (!r || r->etat != etat_lecture::lu) return mot_du_jour_demande::liste_non_relue;
+    }
+    return jouer_mot_du_jour_de(jour, relue ? entiere : listes_) ? mot_du_jour_demande::joue
+                                                                  : mot_du_jour_demande::liste_sans_mot;
+}
+
+bool seance::jouer_mot_du_jour_de(jour_calendaire jour, const listes_de_mots& l) {
     const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots, jour);
     if (!k) return false;
     jouer_hors_tirage(std::string(l.liste_mots[*k]),
@@ -210,6 +255,11 @@ void seance::premiere_partie_sur_l_extrait() {
 void seance::quitter_extrait() {
     mode_extrait_ = false;
     recommencer_le_sac();
+}
+
+void seance::annuler_extrait() {
+    quitter_extrait();
+    nouvelle_partie(demande_de_partie::extrait);
 }
 
 void seance::extraire(std::string_view debut, std::string_view contenu) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's flow, from one owner: the game in play, the word lists, the
-// extract and the current list's place. The window asks it for what the
-// player did and shows what its observer is told.
+// The game's flow, from one owner: the game in play, the word lists (read
+// by path through a lecteur_de_listes), the extract and the current list's
+// place. The window asks it for what the player did and shows what its
+// observer is told.
 
 #include <cstddef>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "hasard.hpp"
+#include "lecteur_de_listes.hpp"
 #include "listes.hpp"
 #include "mot_du_jour.hpp"
 #include "mot_saisi.hpp"
@@ -34,6 +36,13 @@ struct options_seance {
     // Each word of the list (or of the extract) once before any comes back.
     bool sans_repetition = true;
     bool operator==(const options_seance&) const = default;
+};
+
+// What became of a request for the day's word.
+enum class mot_du_jour_demande {
+    joue,
+    liste_sans_mot,  // the list has no words: nothing happened
+    liste_non_relue  // its list could not be read again, as the observer was told
 };
 
 // The player's answer to the end-of-game dialog: the next game follows
@@ -81,11 +90,29 @@ public:
     virtual void extraction_commencee() = 0;
     // The extract is in liste_travail: its count, or none when memory ran out.
     virtual void extrait_construit(std::optional<std::size_t> nombre) = 0;
+
+    // The index selected now in the length option; asked at each reading.
+    virtual int option_longueur_choisie() = 0;
+    // The list at chemin is being read: the wait shows until liste_lue.
+    virtual void liste_en_lecture() = 0;
+    // The reading ended, its lists taken when read (their count to show),
+    // or what went wrong with it.
+    virtual void liste_lue(const std::string& chemin, const resultat_lecture& r) = 0;
+    // A list chosen has been read, or not: its place is the session's now,
+    // to keep and show before the game on it starts.
+    virtual void liste_ouverte() = 0;
+    // The day's word reads the list in play whole, then says how it went
+    // (none: the reading did not end).
+    virtual void liste_du_jour_en_lecture() = 0;
+    virtual void liste_du_jour_lue(const std::string& chemin, const std::optional<resultat_lecture>& r) = 0;
 };
 
 class seance {
 public:
+    // Without a reader, a list read is never found (etat_lecture::absent).
     explicit seance(observateur_seance& observateur) : observateur_(observateur) {}
+    seance(observateur_seance& observateur, lecteur_de_listes& lecteur)
+        : observateur_(observateur), lecteur_(&lecteur) {}
     seance(const seance&) = delete;
     seance& operator=(const seance&) = delete;
 
@@ -98,6 +125,16 @@ public:
     // and everything stays), then a word drawn from them judges the list's
     // case. Taken lists end extract mode and forget the definition.
     void charger_liste(std::optional<listes_de_mots> lues);
+    // The current list read through the reader, with the minimum length of
+    // the option selected now, and taken as charger_liste takes it.
+    void lire_la_liste();
+    // The start-up's game: the current list read, then a first game.
+    void demarrer();
+    // A list chosen by the player: read, then a game on it; what the list
+    // in play was is dropped.
+    void ouvrir_liste(std::string dossier, std::string nom);
+    // The length option changed: the list read again, and a new game.
+    void changer_option_longueur();
 
     // Stops at once when the list has no words.
     void nouvelle_partie(demande_de_partie demande);
@@ -124,12 +161,13 @@ public:
     bool jouer_mot_ami(std::string_view mot, std::string_view definition);
     // The day's word of the whole list, even in extract mode (every player
     // of the list gets the same), with its own definition: the game in play
-    // is dropped, unreported, as for a friend's word. liste_entiere: the
-    // file of the lists in play (chemin_des_mots) read without the minimum
-    // length, so that the length option does not change the day's word;
-    // without it, the lists in play. False, and nothing happens, when that
-    // list has no words.
-    bool jouer_mot_du_jour(jour_calendaire jour, const listes_de_mots* liste_entiere = nullptr);
+    // is dropped, unreported, as for a friend's word. Unless the length
+    // option keeps every word, the file of the lists in play
+    // (chemin_des_mots) is read again without the minimum length, so that
+    // the option does not change the day's word; a failed reading is no
+    // reason to take another list's word. Nothing happens unless the word
+    // is played.
+    mot_du_jour_demande jouer_mot_du_jour(jour_calendaire jour);
 
     // From the next draw, or the next hint.
     void appliquer(const options_seance& options);
@@ -143,8 +181,10 @@ public:
     // The first game on it: its letters are played twice, the hits of the
     // second pass counted from 0 again.
     void premiere_partie_sur_l_extrait();
-    // "annuler": the whole list again, from the next game.
+    // The whole list again, from the next game.
     void quitter_extrait();
+    // "annuler": the whole list again, and a game on it.
+    void annuler_extrait();
     // Both texts blank (once trimmed): nothing happens.
     void extraire(std::string_view debut, std::string_view contenu);
     // An extract that could not be shown is dropped.
@@ -169,6 +209,8 @@ public:
 
 private:
     void prendre_les_listes(listes_de_mots&& lues);
+    resultat_lecture lire(listes_de_mots& l, std::size_t longueur_min);
+    bool jouer_mot_du_jour_de(jour_calendaire jour, const listes_de_mots& l);
     void juger_casse();
     void dire_la_fin_de_partie();
     void reveler(const std::string& motif);
@@ -180,6 +222,7 @@ private:
     void apres_le_coup(resultat_coup r);
 
     observateur_seance& observateur_;
+    lecteur_de_listes* lecteur_ = nullptr;
     ::partie partie_;
     listes_de_mots listes_;
     std::string mot_recherche_;

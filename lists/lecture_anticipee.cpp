@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lecture_anticipee.hpp"
 
-#include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "systeme/fichier.hpp"
 #include "liste_mots.hpp"
-#include "storage/emplacements.hpp"
-#include "storage/parametres.hpp"
 
-lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametres, std::function<void()> d_abord)
+lecture_anticipee::lecture_anticipee(std::optional<liste_a_lire> liste, std::function<void()> d_abord)
 {
     try {
-        resultat_ = std::async(std::launch::async, &lecture_anticipee::en_arriere_plan, std::move(fichiers_parametres),
-                               d_abord);
+        resultat_ = std::async(std::launch::async, &lecture_anticipee::en_arriere_plan, std::move(liste), d_abord);
     } catch (const std::system_error&) {
         // No thread to be had: the start-up reads the list itself.
         if (d_abord) d_abord();
@@ -22,10 +18,10 @@ lecture_anticipee::lecture_anticipee(std::vector<std::string> fichiers_parametre
 }
 
 std::optional<lecture_anticipee::lecture> lecture_anticipee::en_arriere_plan(
-    const std::vector<std::string>& fichiers_parametres, const std::function<void()>& d_abord)
+    const std::optional<liste_a_lire>& liste, const std::function<void()>& d_abord)
 {
     if (d_abord) d_abord();
-    return lire(fichiers_parametres);
+    return lire(liste);
 }
 
 lecture_anticipee::~lecture_anticipee() { attendre(); }
@@ -45,17 +41,13 @@ std::optional<lecture_anticipee::empreinte> lecture_anticipee::empreinte_de(cons
     return empreinte{date, taille};
 }
 
-// The list and minimum as the start-up will take them from these settings;
-// a guess only, which prendre checks.
-std::optional<lecture_anticipee::lecture> lecture_anticipee::lire(const std::vector<std::string>& fichiers_parametres)
+// A guess only, which prendre checks.
+std::optional<lecture_anticipee::lecture> lecture_anticipee::lire(const std::optional<liste_a_lire>& liste)
 {
-    const auto parametres = std::find_if(fichiers_parametres.begin(), fichiers_parametres.end(),
-                                         [](const std::string& f) { return fichier_existe(f); });
-    if (parametres == fichiers_parametres.end()) return std::nullopt;
-    const reglages r = lire_reglages(*parametres).valeurs;
+    if (!liste) return std::nullopt;
     lecture l;
-    l.chemin = chemin_de_liste(r.dossier_liste, r.nom_liste);
-    l.longueur_min = longueur_minimale(r.index_longueur);
+    l.chemin = liste->chemin;
+    l.longueur_min = liste->longueur_min;
     const auto avant = empreinte_de(l.chemin);
     if (!avant) return std::nullopt;
     l.avant = *avant;
@@ -75,9 +67,4 @@ std::optional<listes_de_mots> lecture_anticipee::prendre(const std::string& chem
     if (!l || l->chemin != chemin || l->longueur_min != longueur_min || empreinte_de(chemin) != l->avant)
         return std::nullopt;
     return std::move(l->listes);
-}
-
-std::vector<std::string> parametres_probables(const std::string& programme)
-{
-    return {emplacements_prevus(programme).fichier_parametres};
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The list that the settings name, read on a thread of its own while Qt and
-// the window get ready: the start-up's load takes that reading when it is
-// the one it would make, and reads the file itself otherwise.
+// The list that the start-up will likely read, read on a thread of its own
+// while Qt and the window get ready: the start-up's load takes that reading
+// when it is the one it would make, and reads the file itself otherwise.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,17 +11,15 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "core/lecteur_de_listes.hpp"
 #include "core/listes.hpp"
 
 class lecture_anticipee {
 public:
-    // The first of the settings files that exists names the list and its
-    // length option; none: nothing is read. d_abord runs first on the same
-    // thread (or here, when no thread can be had): what the start-up needs
-    // sooner than the list.
-    explicit lecture_anticipee(std::vector<std::string> fichiers_parametres, std::function<void()> d_abord = {});
+    // None: nothing is read. d_abord runs first on the same thread (or here,
+    // when no thread can be had): what the start-up needs sooner than the list.
+    explicit lecture_anticipee(std::optional<liste_a_lire> liste, std::function<void()> d_abord = {});
     // Waits for the thread.
     ~lecture_anticipee();
     lecture_anticipee(const lecture_anticipee&) = delete;
@@ -47,12 +45,9 @@ private:
         listes_de_mots listes;
     };
     static std::optional<empreinte> empreinte_de(const std::string& chemin);
-    static std::optional<lecture> lire(const std::vector<std::string>& fichiers_parametres);
-    static std::optional<lecture> en_arriere_plan(const std::vector<std::string>& fichiers_parametres,
+    static std::optional<lecture> lire(const std::optional<liste_a_lire>& liste);
+    static std::optional<lecture> en_arriere_plan(const std::optional<liste_a_lire>& liste,
                                                   const std::function<void()>& d_abord);
 
     std::future<std::optional<lecture>> resultat_;
 };
-
-// The settings file that the start-up of this program file will read.
-std::vector<std::string> parametres_probables(const std::string& programme);

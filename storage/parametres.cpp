@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parametres.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "core/codage.hpp"
 #include "systeme/fichier.hpp"
 #include "core/lignes.hpp"
+#include "core/regles_listes.hpp"
 #include "core/texte.hpp"
 
 namespace {
@@ -167,4 +169,12 @@ void ecrire_liste_reglages(const std::string& dossier, const std::string& nom, c
     poser(*lignes, 1, nom_en_parametre(dossier));
     poser(*lignes, 2, nom_en_parametre(nom));
     recrire(fichier, *lignes);
+}
+
+std::optional<liste_a_lire> liste_des_parametres(const std::vector<std::string>& fichiers) {
+    const auto parametres =
+        std::find_if(fichiers.begin(), fichiers.end(), [](const std::string& f) { return fichier_existe(f); });
+    if (parametres == fichiers.end()) return std::nullopt;
+    const reglages r = lire_reglages(*parametres).valeurs;
+    return liste_a_lire{chemin_de_liste(r.dossier_liste, r.nom_liste), longueur_minimale(r.index_longueur)};
 }

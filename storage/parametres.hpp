@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lecteur_de_listes.hpp"
+
 inline constexpr int max_parametre = 10;
 
 // The program's path with its extension replaced by ".ini" (appended when none).
@@ -93,3 +95,8 @@ lecture_reglages lire_reglages(const std::string& fichier);
 void ecrire_reglages(const reglages& r, const std::string& fichier);
 // Lines 1 and 2 only, in one write; the other lines stay as the file has them.
 void ecrire_liste_reglages(const std::string& dossier, const std::string& nom, const std::string& fichier);
+
+// The list that the first of these settings files that exists names, with
+// the minimum length of its option: what the start-up will read. None
+// without settings.
+std::optional<liste_a_lire> liste_des_parametres(const std::vector<std::string>& fichiers);

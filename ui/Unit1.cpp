@@ -29,7 +29,6 @@
 #include "dialogue_preferences.hpp"
 #include "dialogue_statistiques.hpp"
 #include "fils_peinture.hpp"
-#include "lists/liste_mots.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/historique.hpp"
 #include "storage/parametres.hpp"
@@ -118,8 +117,8 @@ Bouton* bouton(QWidget* parent, const char* nom, const QString& caption, QRect p
 
 }  // namespace
 
-TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecture_anticipee* anticipee)
-    : FenetreDessin(parent), chemin_programme_(chemin_programme), anticipee_(anticipee)
+TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecteur_de_listes* lecteur)
+    : FenetreDessin(parent), chemin_programme_(chemin_programme), lecteur_(lecteur ? *lecteur : lecteur_de_fichiers_)
 {
     Form1 = this;
     installer_polices();
@@ -478,10 +477,9 @@ void TForm1::FormCreate(QObject* Sender)
     dire_si_pas_un_nombre(lus, 5);
     setColor(lus.valeurs.couleur);
     lecture_de_demarrage_ = lecture_de_demarrage::relecture;
-    charger_liste(seance_.chemin_liste());
+    seance_.demarrer();
     lecture_de_demarrage_ = lecture_de_demarrage::aucune;
     dits_au_choix_.clear();
-    seance_.nouvelle_partie(demande_de_partie::demarrage);
     Memo2->vider();
 }
 
@@ -526,14 +524,17 @@ void TForm1::sauver_sans_question()
 
 void TForm1::sauver_parametres() { ecrire_reglages(valeurs_parametres(), fichier_parametres_); }
 
-void TForm1::charger_liste(const std::string& chemin)
+int TForm1::option_longueur_choisie() { return RadioGroup_longueur_mot->itemIndex(); }
+
+void TForm1::liste_en_lecture()
 {
     curseur_sablier();
     Panel1->show();
     peindre_aussitot(Panel1);
-    std::optional<listes_de_mots> lues;
-    const resultat_lecture r = lire_liste_choisie(chemin, longueur_minimale(RadioGroup_longueur_mot->itemIndex()), lues);
-    seance_.charger_liste(std::move(lues));
+}
+
+void TForm1::liste_lue(const std::string& chemin, const resultat_lecture& r)
+{
     if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(seance_.listes())));
     QString message;
     if (r.etat == etat_lecture::illisible) {
@@ -581,21 +582,6 @@ void TForm1::avertir_de_la_liste(const QString& message)
     avertir(this, message);
 }
 
-// The first load takes the reading made ahead when it is the same.
-resultat_lecture TForm1::lire_liste_choisie(const std::string& chemin, std::size_t longueur_min,
-                                            std::optional<listes_de_mots>& lues)
-{
-    lecture_anticipee* const anticipee = std::exchange(anticipee_, nullptr);
-    if (anticipee) {
-        lues = anticipee->prendre(chemin, longueur_min);
-        if (lues) return {etat_lecture::lu, {}};
-    }
-    listes_de_mots l = seance_.listes_a_remplir();
-    const resultat_lecture r = lire_liste(l, chemin, longueur_min);
-    if (r.etat == etat_lecture::lu) lues = std::move(l);
-    return r;
-}
-
 void TForm1::SpeedButton1Click(QObject*) { choisir_une_liste(nom_qt(seance_.dossier_liste())); }
 
 void TForm1::choisir_une_liste(const QString& dossier_de_depart)
@@ -610,11 +596,13 @@ void TForm1::choisir_une_liste(const QString& dossier_de_depart)
         avertir(this, message_nom_sur_deux_lignes(*choisi));
         return;
     }
-    seance_.choisir_liste(dossier, nom);
-    charger_liste(seance_.chemin_liste());
+    seance_.ouvrir_liste(dossier, nom);
+}
+
+void TForm1::liste_ouverte()
+{
     ecrire_liste_reglages(seance_.dossier_liste(), seance_.nom_liste(), fichier_parametres_);
     Label15->setCaption(nom_qt(seance_.nom_liste()));
-    seance_.nouvelle_partie(demande_de_partie::liste);
 }
 
 // ------------------------------------------------------- tiles and display
@@ -964,11 +952,7 @@ void TForm1::pas_d_indice(const std::string& raison) { annonce_->annoncer(en_qt(
 
 // ---------------------------------------------------- commands and options
 
-void TForm1::RadioGroup_longueur_motClick(QObject*)
-{
-    charger_liste(seance_.chemin_liste());
-    seance_.nouvelle_partie(demande_de_partie::option);
-}
+void TForm1::RadioGroup_longueur_motClick(QObject*) { seance_.changer_option_longueur(); }
 
 void TForm1::RadioGroup_nb_essaisClick(QObject*) { seance_.changer_option_essais(); }
 
@@ -1106,8 +1090,7 @@ void TForm1::Button_jouer_avec_extraitClick(QObject*)
 
 void TForm1::Button_annulerClick(QObject*)
 {
-    seance_.quitter_extrait();
     Panel2->hide();
-    seance_.nouvelle_partie(demande_de_partie::extrait);
+    seance_.annuler_extrait();
     Label15->setCaption(nom_qt(seance_.nom_liste()));
 }

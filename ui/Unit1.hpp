@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window: its controls as designed and the handlers that
-// play, record, load and extract. The game's flow is the session's (core/
-// seance.hpp); the handlers read the controls, ask it, and show what its
-// observer is told.
+// play, record, load and extract. The game's flow and the reading of its
+// lists are the session's (core/seance.hpp), through the window's reader;
+// the handlers read the controls, ask it, and show what its observer is told.
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -23,7 +23,8 @@
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
 #include "dialogues.hpp"
-#include "lists/lecture_anticipee.hpp"
+#include "lecteur_de_la_fenetre.hpp"
+#include "lists/lecteur_de_fichiers.hpp"
 #include "memo_historique.hpp"
 #include "menu_principal.hpp"
 #include "storage/parametres.hpp"
@@ -37,10 +38,10 @@ class TForm1 : public FenetreDessin, private observateur_seance {
     Q_OBJECT
 public:
     // The program file's path decides where the settings, the history and
-    // the default lists are. The start-up's load may take its list from
-    // anticipee, which must outlive the constructor.
+    // the default lists are. The lists are read by lecteur, which must
+    // outlive the window; by lire_liste without it.
     explicit TForm1(const QString& chemin_programme = QCoreApplication::applicationFilePath(),
-                    QWidget* parent = nullptr, lecture_anticipee* anticipee = nullptr);
+                    QWidget* parent = nullptr, lecteur_de_listes* lecteur = nullptr);
     ~TForm1() override;
 
     // The game, its lists and the current list's place.
@@ -125,7 +126,6 @@ public:
     void FormCreate(QObject* Sender);
     // fermer becomes false when the window must stay open.
     void FormClose(QObject* Sender, bool& fermer);
-    void charger_liste(const std::string& chemin);
     void SpeedButton1Click(QObject* Sender);
     void sauver_parametres();
     // The settings as the window would write them now.
@@ -178,10 +178,10 @@ public:
     const etat_mot_du_jour& etat_du_jour() const { return etat_du_jour_; }
     // The player's day, by the local clock unless a test sets another.
     void choisir_horloge(std::function<jour_calendaire()> horloge) { horloge_ = std::move(horloge); }
-    // How the day's word reads its list, off the window's thread: lire_liste
-    // unless a test sets another.
-    using lecture_du_jour = std::function<resultat_lecture(listes_de_mots&, const std::string&)>;
-    void choisir_lecture_du_jour(lecture_du_jour lecture) { lecture_du_jour_ = std::move(lecture); }
+    // How the day's word reads its list, off the window's thread: the
+    // window's reader unless a test sets another.
+    using lecture_du_jour = lecteur_de_la_fenetre::lecture;
+    void choisir_lecture_du_jour(lecture_du_jour lecture) { lecteur_.lire_en_arriere_plan_par(std::move(lecture)); }
 
     // History and web
     void Button1Click(QObject* Sender);
@@ -234,9 +234,6 @@ private:
     void dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne);
     // A tile shows whether the game has its letter played.
     void extrait_trop_grand();
-    // The lists read from chemin, none when the reading failed.
-    resultat_lecture lire_liste_choisie(const std::string& chemin, std::size_t longueur_min,
-                                        std::optional<listes_de_mots>& lues);
 
     // What the session tells.
     int option_essais_choisie() override;
@@ -256,6 +253,12 @@ private:
     void pas_d_indice(const std::string& raison) override;
     void extraction_commencee() override;
     void extrait_construit(std::optional<std::size_t> nombre) override;
+    int option_longueur_choisie() override;
+    void liste_en_lecture() override;
+    void liste_lue(const std::string& chemin, const resultat_lecture& r) override;
+    void liste_ouverte() override;
+    void liste_du_jour_en_lecture() override;
+    void liste_du_jour_lue(const std::string& chemin, const std::optional<resultat_lecture>& r) override;
     QString bilan_de_la_liste(const std::string& chemin) const;
     void choisir_une_liste(const QString& dossier_de_depart);
 
@@ -266,12 +269,14 @@ private:
     void suivre_le_jour(const partie& p);
     void noter_la_fin_du_jour();
     void montrer_resultat_du_jour();
-    bool lire_la_liste_du_jour(std::optional<listes_de_mots>& entiere);
     QString nom_a_imprimer() const;
     void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;
-    ::seance seance_{*this};
+    // The one the window reads with when it is given none.
+    lecteur_de_fichiers lecteur_de_fichiers_;
+    lecteur_de_la_fenetre lecteur_;
+    ::seance seance_{*this, lecteur_};
     std::string fichier_parametres_;
     // As read at start-up; the preferences are written into them only once
     // they differ from what the lines say, so that the lines of a player who
@@ -282,8 +287,6 @@ private:
     // From the moment Memo1 is created.
     std::optional<memo_historique> historique_;
     int marge_droite_label13_ = 0;
-    // Until the first load.
-    lecture_anticipee* anticipee_ = nullptr;
     // The start-up reads a list chosen in its dialog twice; the second
     // reading keeps quiet what the first said.
     enum class lecture_de_demarrage { aucune, choix, relecture };
@@ -297,7 +300,6 @@ private:
     bool partie_du_jour_demandee_ = false;
     std::function<jour_calendaire()> horloge_;
     table_commandes commandes_;
-    lecture_du_jour lecture_du_jour_;
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
     // Before the dictation, which speaks through it.

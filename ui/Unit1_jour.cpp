@@ -3,18 +3,11 @@
 // list and opening the shipped lists. Kept apart from Unit1.cpp, whose
 // handlers only call into here.
 #include <QAction>
-#include <QEventLoop>
 #include <QPushButton>
-
-#include <cerrno>
-#include <new>
-#include <system_error>
-#include <thread>
 
 #include "Unit1.hpp"
 #include "bureau.hpp"
 #include "impression.hpp"
-#include "lists/liste_mots.hpp"
 #include "partage_mot_du_jour.hpp"
 #include "storage/emplacements.hpp"
 #include "texte_qt.hpp"
@@ -44,35 +37,6 @@ void TForm1::ecrire_ligne_du_jour(lignes_reservees& lignes) const
 
 namespace {
 
-// The reading runs on a thread of its own while the window keeps painting;
-// the player's input waits for it. None when the program is quitting.
-std::optional<resultat_lecture> lire_en_arriere_plan(const std::function<resultat_lecture()>& lire)
-{
-    resultat_lecture r;
-    QEventLoop boucle;
-    bool arrivee = false;
-    std::thread fil;
-    try {
-        fil = std::thread([&] {
-            try {
-                r = lire();
-            } catch (const std::bad_alloc&) {
-                r = {etat_lecture::illisible, raison_erreur(ENOMEM)};
-            }
-            QMetaObject::invokeMethod(&boucle, [&] {
-                arrivee = true;
-                boucle.quit();
-            }, Qt::QueuedConnection);
-        });
-    } catch (const std::system_error&) {
-        return lire();  // no thread to be had
-    }
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    fil.join();
-    if (!arrivee) return std::nullopt;
-    return r;
-}
-
 QString liste_du_jour_illisible(const std::string& chemin, const resultat_lecture& r)
 {
     if (r.etat == etat_lecture::absent)
@@ -83,30 +47,17 @@ QString liste_du_jour_illisible(const std::string& chemin, const resultat_lectur
 
 }  // namespace
 
-// The list in play, whole: the session's own words when the length option
-// keeps them all (entiere stays empty), the same file read again otherwise.
-// False, once said why, when that reading fails: never another list's word.
-bool TForm1::lire_la_liste_du_jour(std::optional<listes_de_mots>& entiere)
+void TForm1::liste_du_jour_en_lecture()
 {
-    const std::string& chemin = seance_.chemin_des_mots();
-    const std::size_t tous = longueur_minimale(0);
-    if (chemin.empty() || longueur_minimale(RadioGroup_longueur_mot->itemIndex()) == tous) return true;
-    const lecture_du_jour lire = lecture_du_jour_ ? lecture_du_jour_ : [tous](listes_de_mots& l, const std::string& c) {
-        return lire_liste(l, c, tous);
-    };
-    listes_de_mots l;
     curseur_sablier();
     Panel1->show();
-    const std::optional<resultat_lecture> r = lire_en_arriere_plan([&] { return lire(l, chemin); });
+}
+
+void TForm1::liste_du_jour_lue(const std::string& chemin, const std::optional<resultat_lecture>& r)
+{
     curseur_fleche();
     Panel1->hide();
-    if (!r) return false;
-    if (r->etat != etat_lecture::lu) {
-        avertir(this, liste_du_jour_illisible(chemin, *r));
-        return false;
-    }
-    entiere = std::move(l);
-    return true;
+    if (r && r->etat != etat_lecture::lu) avertir(this, liste_du_jour_illisible(chemin, *r));
 }
 
 // Asked again while the day's game is in play, it goes on as it is.
@@ -118,15 +69,15 @@ void TForm1::Mot_du_jourClick()
         return;
     }
     if (suivi_du_jour_ && jour == jour_du_jeu_) return;
-    // Every player of the list gets the same word, whatever their length option.
-    std::optional<listes_de_mots> entiere;
-    if (!lire_la_liste_du_jour(entiere)) return;
     partie_du_jour_demandee_ = true;
-    jour_du_jeu_ = jour;
-    if (!seance_.jouer_mot_du_jour(jour, entiere ? &*entiere : nullptr)) {
-        partie_du_jour_demandee_ = false;
+    const jour_calendaire jour_d_avant = std::exchange(jour_du_jeu_, jour);
+    const mot_du_jour_demande joue = seance_.jouer_mot_du_jour(jour);
+    if (joue == mot_du_jour_demande::joue) return;
+    partie_du_jour_demandee_ = false;
+    if (joue == mot_du_jour_demande::liste_sans_mot)
         message_simple(this, QStringLiteral("La liste n'a aucun mot : pas de mot du jour."));
-    }
+    else
+        jour_du_jeu_ = jour_d_avant;  // the game in play, if the day's, goes on as it was
 }
 
 // Any game started otherwise is not the day's.

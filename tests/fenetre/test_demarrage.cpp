@@ -4,7 +4,9 @@
 
 #include "outils.hpp"
 
+#include "lists/lecteur_de_fichiers.hpp"
 #include "lists/liste_mots.hpp"
+#include "storage/parametres.hpp"
 
 namespace {
 
@@ -82,7 +84,7 @@ void TestDemarrage::lecture_prise()
     d.ecrire("autre.txt", liste_courte);
     if (!ligne3.isEmpty()) d.parametres({d.racine(), "liste.txt", ligne3, "3", "11597567"});
 
-    lecture_anticipee anticipee({systeme(d.chemin("absent.ini")), systeme(d.chemin("trilvane.ini"))});
+    lecture_anticipee anticipee(liste_des_parametres({systeme(d.chemin("absent.ini")), systeme(d.chemin("trilvane.ini"))}));
     anticipee.attendre();
     if (changement == "récrite") d.ecrire("liste.txt", liste_courte + cp("zèbre\r\n"));
     if (changement == "effacée") QVERIFY(QFile::remove(d.chemin("liste.txt")));
@@ -97,7 +99,7 @@ void TestDemarrage::lecture_prise_une_fois()
 {
     Dossier d;
     d.liste_et_parametres(liste_courte);
-    lecture_anticipee anticipee({systeme(d.chemin("trilvane.ini"))});
+    lecture_anticipee anticipee(liste_des_parametres({systeme(d.chemin("trilvane.ini"))}));
     const std::string chemin = systeme(d.racine() + "/liste.txt");
     QVERIFY(anticipee.prendre(chemin, 1));
     QVERIFY(!anticipee.prendre(chemin, 1));
@@ -118,7 +120,7 @@ void TestDemarrage::fenetre_avec_la_lecture_anticipee()
     Dossier d;
     d.liste_et_parametres(liste_courte, 1);
     d.ecrire("ailleurs/liste.txt", cp("zèbre\r\n"));
-    lecture_anticipee anticipee({systeme(d.chemin("trilvane.ini"))});
+    lecture_anticipee anticipee(liste_des_parametres({systeme(d.chemin("trilvane.ini"))}));
     anticipee.attendre();
     Repondeur r;
     if (liste_manquante) {
@@ -126,7 +128,8 @@ void TestDemarrage::fenetre_avec_la_lecture_anticipee()
         QVERIFY(QFile::rename(d.chemin("liste.txt"), d.chemin("ailleurs/ancienne.txt")));
         r.puis(choisir_le_fichier(d.chemin("ailleurs/liste.txt")));
     }
-    TForm1 f(d.programme(), nullptr, &anticipee);
+    lecteur_de_fichiers lecteur(&anticipee);
+    TForm1 f(d.programme(), nullptr, &lecteur);
 
     const std::string chemin = systeme(liste_manquante ? d.chemin("ailleurs/liste.txt") : d.chemin("liste.txt"));
     comparer_a_la_lecture(f.seance().listes(), chemin, 5);
@@ -141,11 +144,12 @@ void TestDemarrage::lecture_anticipee_dit_ce_qu_elle_laisse()
 {
     Dossier d;
     d.liste_et_parametres(liste_courte + QByteArray(5000, 'x') + "\r\n" + QByteArray(6000, 'y'));
-    lecture_anticipee anticipee({systeme(d.chemin("trilvane.ini"))});
+    lecture_anticipee anticipee(liste_des_parametres({systeme(d.chemin("trilvane.ini"))}));
     anticipee.attendre();
     Repondeur r;
     r.puis(cliquer("OK"));
-    TForm1 f(d.programme(), nullptr, &anticipee);
+    lecteur_de_fichiers lecteur(&anticipee);
+    TForm1 f(d.programme(), nullptr, &lecteur);
     QCOMPARE(r.vus, QStringList{QStringLiteral("La liste de mots\n<%1>\n: 2 lignes de plus de 4096 octets ont été "
                                                "laissées de côté.").arg(d.chemin("liste.txt"))});
     QCOMPARE(f.Label14->caption(), QStringLiteral(" 4 mots ou expressions"));

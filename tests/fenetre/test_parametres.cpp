@@ -262,7 +262,7 @@ void TestParametres::lecture_anticipee_des_parametres_du_demarrage()
     ecrire(racine.filePath(QStringLiteral("maison/.config/trilvane/trilvane.ini")),
            dix_lignes({QFile::encodeName(racine.filePath(QStringLiteral("a"))) + "/", "liste.txt", "-3"}));
 
-    lecture_anticipee anticipee(parametres_probables(nom_systeme(programme)));
+    lecture_anticipee anticipee(liste_des_parametres({emplacements_prevus(nom_systeme(programme)).fichier_parametres}));
     anticipee.attendre();
     QVERIFY(anticipee.prendre(chemin_de_liste(nom_systeme(racine.filePath(QStringLiteral("a"))) + "/", "liste.txt"),
                               longueur_minimale(-1)));

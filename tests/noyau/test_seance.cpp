@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -244,8 +247,7 @@ TEST_F(Seance, LesLettresDeLExtraitDeuxFoisDansLaPremierePartie) {
     EXPECT_TRUE(s.partie().lettre_jouee('u'));
     EXPECT_FALSE(s.partie().lettre_jouee('m'));
 
-    s.quitter_extrait();
-    s.nouvelle_partie(demande_de_partie::extrait);
+    s.annuler_extrait();
     EXPECT_FALSE(s.mode_extrait());
     EXPECT_EQ(s.partie().lettres_restantes(), 26);
 }
@@ -722,7 +724,7 @@ TEST_F(Seance, LeMotDuJourAvecSaDefinition) {
     const std::string definition(lire(texte).liste_definitions[k]);
     jouer("z");
     o.evenements.clear();
-    ASSERT_TRUE(s.jouer_mot_du_jour(jour_j));
+    ASSERT_EQ(s.jouer_mot_du_jour(jour_j), mot_du_jour_demande::joue);
     EXPECT_EQ(o.evenements[0], "tuiles");
     EXPECT_EQ(o.evenements[1], "tire [" + definition + "]");
     EXPECT_EQ(o.evenements[3], "commencee " + mot);
@@ -741,7 +743,7 @@ TEST_F(Seance, LeMotDuJourSurUnExtrait) {
     s.extraire("ch", "");
     s.commencer_extrait("c");
     s.premiere_partie_sur_l_extrait();
-    ASSERT_TRUE(s.jouer_mot_du_jour(jour_j));
+    ASSERT_EQ(s.jouer_mot_du_jour(jour_j), mot_du_jour_demande::joue);
     const std::size_t k = *indice_du_mot_du_jour(lire(texte).liste_mots, jour_j);
     EXPECT_EQ(s.partie().mot_tire(), lire(texte).liste_mots[k]);
     EXPECT_FALSE(s.partie().lettre_jouee('c'));
@@ -749,6 +751,185 @@ TEST_F(Seance, LeMotDuJourSurUnExtrait) {
 }
 
 TEST_F(Seance, PasDeMotDuJourSansListe) {
-    EXPECT_FALSE(s.jouer_mot_du_jour(jour_j));
+    EXPECT_EQ(s.jouer_mot_du_jour(jour_j), mot_du_jour_demande::liste_sans_mot);
     EXPECT_TRUE(o.evenements.empty());
+}
+
+// ------------------------------------------------------ lists read by path
+
+namespace {
+
+// Files as texts; a file not given is absent. Each reading is written down.
+class lecteur_factice : public lecteur_de_listes {
+public:
+    std::map<std::string, std::string> fichiers;
+    std::vector<std::string> lectures;
+    std::optional<std::string> illisible;  // the reason every reading fails with
+    bool interrompue = false;              // the background readings do not end
+
+    resultat_lecture lire(listes_de_mots& l, const std::string& chemin, std::size_t longueur_min) override {
+        lectures.push_back(chemin + " min " + std::to_string(longueur_min));
+        if (illisible) return {etat_lecture::illisible, *illisible};
+        const auto f = fichiers.find(chemin);
+        if (f == fichiers.end()) return {};
+        analyser_liste(l, f->second, longueur_min);
+        return {etat_lecture::lu, {}};
+    }
+    std::optional<resultat_lecture> lire_en_arriere_plan(listes_de_mots& l, const std::string& chemin,
+                                                         std::size_t longueur_min) override {
+        lectures.push_back("en arriere-plan");
+        if (interrompue) return std::nullopt;
+        return lire(l, chemin, longueur_min);
+    }
+};
+
+class SeanceLectrice : public testing::Test {
+protected:
+    SeanceLectrice() {
+        s.choisir_liste("/listes/", "liste.txt");
+        lecteur.fichiers[s.chemin_liste()] = "chat\nelephant\nrhinoceros\n";
+        o.detail = false;
+    }
+    std::vector<std::string> mots() const {
+        std::vector<std::string> m;
+        for (std::size_t i = 0; i < s.listes().liste_mots.count(); ++i) m.emplace_back(s.listes().liste_mots[i]);
+        return m;
+    }
+
+    observateur_enregistreur o;
+    lecteur_factice lecteur;
+    seance s{o, lecteur};
+};
+
+}  // namespace
+
+// The start-up reads the list under the length option selected then, tells
+// the wait and its end, and plays on it.
+TEST_F(SeanceLectrice, LeDemarrageLitLaListeDeLOption) {
+    o.option_longueur = 2;  // 7 letters at least
+    s.demarrer();
+    const std::string chemin = s.chemin_liste();
+    EXPECT_EQ(lecteur.lectures, (evenements{chemin + " min 7"}));
+    EXPECT_EQ(mots(), (std::vector<std::string>{"elephant", "rhinoceros"}));
+    EXPECT_EQ(s.chemin_des_mots(), chemin);
+    ASSERT_GE(o.evenements.size(), 3u);
+    EXPECT_EQ(o.evenements[0], "lecture");
+    EXPECT_EQ(o.evenements[1], "lue " + chemin + " lu");
+    EXPECT_EQ(o.evenements[2], "tire []");
+    EXPECT_TRUE(o.evenements.back().starts_with("commencee "));
+}
+
+// A reading that fails leaves the lists in play, and says why.
+TEST_F(SeanceLectrice, UneLectureRateeGardeLesListes) {
+    s.demarrer();
+    struct cas {
+        const char* nom;
+        std::optional<std::string> illisible;
+        std::string etat;
+    };
+    for (const cas& c : {cas{"absent", std::nullopt, "absent"}, cas{"illisible", "Permission non accordée",
+                                                                    "illisible Permission non accordée"}}) {
+        SCOPED_TRACE(c.nom);
+        lecteur.illisible = c.illisible;
+        s.choisir_liste("/listes/", "autre.txt");
+        o.evenements.clear();
+        s.lire_la_liste();
+        EXPECT_EQ(o.evenements, (evenements{"lecture", "lue " + s.chemin_liste() + " " + c.etat}));
+        EXPECT_EQ(mots().size(), 3u);
+        EXPECT_NE(s.chemin_des_mots(), s.chemin_liste());
+    }
+}
+
+// A list chosen is read, its place given to keep before the game on it, and
+// the game in play dropped unreported; so for the length option.
+TEST_F(SeanceLectrice, UneListeChoisieOuUneLongueurChangeeRelitPuisJoue) {
+    s.demarrer();
+    lecteur.fichiers["/ailleurs/" + std::string(1, separateur_chemin) + "mots.txt"] = "ours\nlapin\n";
+    struct cas {
+        const char* nom;
+        std::function<void()> faire;
+        evenements debut;
+        std::string lecture;
+    };
+    const std::string ici = s.chemin_liste();
+    const std::string ailleurs = "/ailleurs/" + std::string(1, separateur_chemin) + "mots.txt";
+    const std::vector<cas> les_cas{
+        {"liste", [&] { s.ouvrir_liste("/ailleurs/", "mots.txt"); },
+         {"lecture", "lue " + ailleurs + " lu", "ouverte"}, ailleurs + " min 1"},
+        {"longueur", [&] { o.option_longueur = 1; s.changer_option_longueur(); },
+         {"lecture", "lue " + ailleurs + " lu"}, ailleurs + " min 5"},
+    };
+    for (const cas& c : les_cas) {
+        SCOPED_TRACE(c.nom);
+        s.jouer_lettre('z');  // a game under way, which nothing reports
+        o.evenements.clear();
+        lecteur.lectures.clear();
+        c.faire();
+        EXPECT_EQ(lecteur.lectures, evenements{c.lecture});
+        ASSERT_GT(o.evenements.size(), c.debut.size());
+        EXPECT_EQ(evenements(o.evenements.begin(), o.evenements.begin() + static_cast<long>(c.debut.size())), c.debut);
+        EXPECT_EQ(o.evenements[c.debut.size()], "tire []");
+        EXPECT_TRUE(std::none_of(o.evenements.begin(), o.evenements.end(),
+                                 [](const std::string& e) { return e.starts_with("dialogue"); }));
+    }
+    EXPECT_EQ(s.nom_liste(), "mots.txt");
+    EXPECT_EQ(mots(), std::vector<std::string>{"lapin"});
+}
+
+// Under a length option that leaves words out, the day's word reads the list
+// whole in the background, so that every player of it gets the same word;
+// a reading that does not give it plays nothing, and never another list's word.
+TEST_F(SeanceLectrice, LeMotDuJourLitLaListeEntiere) {
+    constexpr jour_calendaire jour{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
+    const std::string texte = "chat\nelephant\nrhinoceros\nloup\nmouton\nhippopotame\n";
+    lecteur.fichiers[s.chemin_liste()] = texte;
+    listes_de_mots entiere;
+    analyser_liste(entiere, texte, 1);
+    const std::string du_jour(entiere.liste_mots[*indice_du_mot_du_jour(entiere.liste_mots, jour)]);
+    const std::string chemin = s.chemin_liste();
+    struct cas {
+        const char* nom;
+        int option;
+        std::optional<std::string> illisible;
+        bool interrompue;
+        mot_du_jour_demande attendu;
+        evenements lectures;
+        std::string lue;  // empty: no reading told
+    };
+    const std::vector<cas> les_cas{
+        {"option sans minimum", 0, std::nullopt, false, mot_du_jour_demande::joue, {}, ""},
+        {"option de 9 lettres", 3, std::nullopt, false, mot_du_jour_demande::joue,
+         {"en arriere-plan", chemin + " min 1"}, "lu"},
+        {"liste illisible", 3, "Erreur d'entrée/sortie", false, mot_du_jour_demande::liste_non_relue,
+         {"en arriere-plan", chemin + " min 1"}, "illisible Erreur d'entrée/sortie"},
+        {"lecture interrompue", 3, std::nullopt, true, mot_du_jour_demande::liste_non_relue, {"en arriere-plan"},
+         "interrompue"},
+    };
+    for (const cas& c : les_cas) {
+        SCOPED_TRACE(c.nom);
+        lecteur.illisible.reset();
+        lecteur.interrompue = false;
+        o.option_longueur = c.option;
+        s.demarrer();
+        const std::string avant = s.partie().mot_tire();
+        lecteur.illisible = c.illisible;
+        lecteur.interrompue = c.interrompue;
+        lecteur.lectures.clear();
+        o.evenements.clear();
+        EXPECT_EQ(s.jouer_mot_du_jour(jour), c.attendu);
+        EXPECT_EQ(lecteur.lectures, c.lectures);
+        if (c.lue.empty()) {
+            EXPECT_EQ(o.evenements.front(), "tire []");
+        } else {
+            ASSERT_GE(o.evenements.size(), 2u);
+            EXPECT_EQ(o.evenements[0], "lecture du jour");
+            EXPECT_EQ(o.evenements[1], "lue du jour " + chemin + " " + c.lue);
+        }
+        if (c.attendu == mot_du_jour_demande::joue) {
+            EXPECT_EQ(s.partie().mot_tire(), du_jour);
+        } else {
+            EXPECT_EQ(o.evenements.size(), 2u);
+            EXPECT_EQ(s.partie().mot_tire(), avant);
+        }
+    }
 }

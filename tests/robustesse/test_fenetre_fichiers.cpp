@@ -34,6 +34,7 @@
 #include "ui/identite_application.hpp"
 #include "app/fin_de_session.hpp"
 #include "lists/lecture_anticipee.hpp"
+#include "storage/parametres.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {
@@ -231,7 +232,7 @@ int lecture_anticipee_seule(const QString& dossier, bool sans_fil)
     if (sans_fil) limiter_la_memoire(1u << 20);  // a thread's stack takes 8 MiB
     const auto ici = std::this_thread::get_id();
     std::thread::id ou;
-    lecture_anticipee l({nom_systeme(dossier + QStringLiteral("/trilvane.ini"))},
+    lecture_anticipee l(liste_des_parametres({nom_systeme(dossier + QStringLiteral("/trilvane.ini"))}),
                         [&] { ou = std::this_thread::get_id(); });
     const bool lue = l.prendre(nom_systeme(dossier + QStringLiteral("/liste.txt")), 1).has_value();
     dire(QByteArray(ou == ici ? "ici" : "ailleurs") + (lue ? ", lue" : ", pas lue"));

@@ -19,6 +19,8 @@ public:
     bool detail = true;
     // The tries option's index at each start in turn, then option_essais.
     std::deque<int> options;
+    // The length option's index, asked at each reading (not written down).
+    int option_longueur = 0;
     // When set, the web look-up writes down the word it searches.
     const seance* lue = nullptr;
 
@@ -63,8 +65,26 @@ public:
     void extrait_construit(std::optional<std::size_t> nombre) override {
         noter("extrait " + (nombre ? std::to_string(*nombre) : std::string("aucun")));
     }
+    int option_longueur_choisie() override { return option_longueur; }
+    void liste_en_lecture() override { noter("lecture"); }
+    void liste_lue(const std::string& chemin, const resultat_lecture& r) override {
+        noter("lue " + chemin + " " + etat(r));
+    }
+    void liste_ouverte() override { noter("ouverte"); }
+    void liste_du_jour_en_lecture() override { noter("lecture du jour"); }
+    void liste_du_jour_lue(const std::string& chemin, const std::optional<resultat_lecture>& r) override {
+        noter("lue du jour " + chemin + " " + (r ? etat(*r) : std::string("interrompue")));
+    }
 
 private:
+    static std::string etat(const resultat_lecture& r) {
+        switch (r.etat) {
+            case etat_lecture::lu: return "lu";
+            case etat_lecture::absent: return "absent";
+            case etat_lecture::illisible: return "illisible " + r.raison;
+        }
+        return {};
+    }
     void noter(std::string e) { evenements.push_back(std::move(e)); }
     void noter_detail(std::string e) {
         if (detail) noter(std::move(e));
