@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "storage/preferences.hpp"
+#include "core/preferences.hpp"
 
 class QCheckBox;
 class voix_de_synthese;
