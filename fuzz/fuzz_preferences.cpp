@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings lines 6 to 10 as the preferences read them: read, written back,
 // read again gives the same; writing changes lines 6 and 7 alone, and
-// preferences written read back as they were.
+// preferences written read back as they were. Written whole through their
+// owner, lines nobody changed go back as read.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "storage/lignes_reservees.hpp"
 #include "storage/preferences.hpp"
 #include "verifier.hpp"
 
@@ -55,5 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ecrire_preferences(autres, changees);
     VERIFIER(lire_preferences(changees) == autres);
     for (std::size_t i = 2; i < lues.size(); ++i) VERIFIER(changees[i] == lues[i]);
+
+    const contenu_reserve contenu = lire_lignes_reservees(lues);
+    VERIFIER(lignes_a_ecrire(contenu, lues) == lues);
+    const contenu_reserve change{autres, contenu.jour};
+    const lignes_reservees ecrites = lignes_a_ecrire(change, lues);
+    VERIFIER(lire_lignes_reservees(ecrites) == change);
+    for (std::size_t i = 2; i < lues.size(); ++i) VERIFIER(ecrites[i] == lues[i]);
     return 0;
 }
