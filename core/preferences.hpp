@@ -15,3 +15,6 @@ struct preferences {
 
     bool operator==(const preferences&) const = default;
 };
+
+// Whether the voice has anything to say, so that it must be opened.
+inline bool une_option_de_voix(const preferences& p) { return p.voix_fin || p.nommer_lettres || p.dictee; }

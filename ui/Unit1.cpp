@@ -982,12 +982,6 @@ void TForm1::Button_statistiquesClick(QObject*)
 
 // --------------------------------------------------------- the menu's commands
 
-namespace {
-
-bool une_option_de_voix(const preferences& p) { return p.voix_fin || p.nommer_lettres || p.dictee; }
-
-}  // namespace
-
 void TForm1::donner_indice() { seance_.donner_indice(); }
 
 // The field stays under the wait panel, as the other additions.
