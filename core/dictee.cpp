@@ -20,7 +20,7 @@ void dictee::lettre_jouee(const partie& p, char lettre) {
 
 void dictee::partie_finie(const partie& p, const std::string& definition) {
     std::string texte = std::exchange(coup_final_, {});
-    if (options_.dire_mot_fin) texte += (texte.empty() ? "" : ". ") + parole_fin_partie(p, definition);
+    if (options_.voix_fin) texte += (texte.empty() ? "" : ". ") + parole_fin_partie(p, definition);
     if (!texte.empty()) dire(std::move(texte));
 }
 

@@ -9,12 +9,7 @@
 #include "paroles.hpp"
 #include "parleur.hpp"
 #include "partie.hpp"
-
-struct options_de_voix {
-    bool dictee = false;           // the word is said at each new game
-    bool nommer_lettres = false;   // each letter played is named
-    bool dire_mot_fin = false;     // the word and its definition at the end
-};
+#include "preferences.hpp"
 
 class dictee {
 public:
@@ -26,8 +21,9 @@ public:
     // Another voice from now on, such as one that writes down what it hears.
     void parler_par(parleur& voix) { voix_ = &voix; }
 
-    void regler(const options_de_voix& options) { options_ = options; }
-    const options_de_voix& options() const { return options_; }
+    // Only the voice's fields count.
+    void regler(const preferences& options) { options_ = options; }
+    const preferences& options() const { return options_; }
 
     // The game is set up on its word, no letter of it played yet.
     void partie_commencee(const partie& p);
@@ -47,7 +43,7 @@ private:
 
     parleur* voix_;
     std::function<bool()> lecteur_actif_;
-    options_de_voix options_;
+    preferences options_;
     // The letter that ended the game, said with the end: a new utterance
     // would cut it off.
     std::string coup_final_;

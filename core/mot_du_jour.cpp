@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "paires.hpp"
 #include "partie.hpp"
 #include "texte.hpp"
 
@@ -52,16 +53,11 @@ bool ascii_imprimable(std::string_view s) {
 // Every key once, each with one value; nothing when the line is not so.
 std::optional<std::map<std::string_view, std::string_view>> paires(std::string_view ligne) {
     std::map<std::string_view, std::string_view> valeurs;
-    while (true) {
-        const std::size_t fin = ligne.find(';');
-        const std::string_view paire = ligne.substr(0, fin);
-        const std::size_t egal = paire.find('=');
-        if (egal == std::string_view::npos || egal == 0 || paire.find('=', egal + 1) != std::string_view::npos)
-            return std::nullopt;
-        if (!valeurs.emplace(paire.substr(0, egal), paire.substr(egal + 1)).second) return std::nullopt;
-        if (fin == std::string_view::npos) return valeurs;
-        ligne.remove_prefix(fin + 1);
+    for (const paire_cle_valeur& p : paires_cle_valeur(ligne)) {
+        if (!p.avec_egal || p.cle.empty() || p.valeur.find('=') != std::string_view::npos) return std::nullopt;
+        if (!valeurs.emplace(p.cle, p.valeur).second) return std::nullopt;
     }
+    return valeurs;
 }
 
 std::optional<etat_mot_du_jour> etat_des_paires(const std::map<std::string_view, std::string_view>& v) {

@@ -229,7 +229,7 @@ bool seance::jouer_mot_du_jour_de(jour_calendaire jour, const listes_de_mots& l)
     return true;
 }
 
-void seance::appliquer(const options_seance& options) {
+void seance::appliquer(const preferences& options) {
     const bool nouveau_sac = options.sans_repetition && !options_.sans_repetition;
     options_ = options;
     if (nouveau_sac) recommencer_le_sac();

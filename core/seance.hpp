@@ -16,6 +16,7 @@
 #include "mot_du_jour.hpp"
 #include "mot_saisi.hpp"
 #include "partie.hpp"
+#include "preferences.hpp"
 #include "sac_de_tirage.hpp"
 #include "textes_partie.hpp"
 
@@ -28,14 +29,6 @@ enum class demande_de_partie {
     liste,          // a list was chosen: the game is dropped
     extrait,        // "2- jouer avec" or "annuler": the game is dropped
     demarrage,      // start-up, or any other caller: nothing is dropped
-};
-
-// The player's choices that change the game's rules.
-struct options_seance {
-    bool indices = true;
-    // Each word of the list (or of the extract) once before any comes back.
-    bool sans_repetition = true;
-    bool operator==(const options_seance&) const = default;
 };
 
 // What became of a request for the day's word.
@@ -169,9 +162,10 @@ public:
     // is played.
     mot_du_jour_demande jouer_mot_du_jour(jour_calendaire jour);
 
-    // From the next draw, or the next hint.
-    void appliquer(const options_seance& options);
-    const options_seance& options() const { return options_; }
+    // From the next draw, or the next hint; the voice's fields are not the
+    // session's.
+    void appliquer(const preferences& options);
+    const preferences& options() const { return options_; }
     // The draws of the bag and of the hints' letters; tests seed it.
     void choisir_tirage(tirage t);
 
@@ -234,6 +228,6 @@ private:
     std::string chemin_liste_;
     std::string chemin_des_mots_;
     bool definition_montree_ = false;
-    options_seance options_;
+    preferences options_;
     sac_de_tirage sac_;
 };

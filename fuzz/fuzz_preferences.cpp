@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings lines 6 to 10 as the preferences read them: read, written back,
 // read again gives the same; writing changes lines 6 and 7 alone, and
-// preferences written read back as they were.
+// preferences written read back as they were. Written whole through their
+// owner, lines nobody changed go back as read.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "storage/lignes_reservees.hpp"
 #include "storage/preferences.hpp"
 #include "verifier.hpp"
 
@@ -24,8 +26,8 @@ preferences des_bits(unsigned char b) {
 }
 
 // The rest, one settings line each up to a line feed.
-lignes_de_preferences des_lignes(std::string_view texte) {
-    lignes_de_preferences lignes;
+lignes_reservees des_lignes(std::string_view texte) {
+    lignes_reservees lignes;
     for (std::string& l : lignes) {
         const std::size_t fin = texte.find('\n');
         l = std::string(texte.substr(0, fin));
@@ -39,21 +41,28 @@ lignes_de_preferences des_lignes(std::string_view texte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view entree(reinterpret_cast<const char*>(data), size);
-    const lignes_de_preferences lues = des_lignes(entree.substr(1));
+    const lignes_reservees lues = des_lignes(entree.substr(1));
 
     const preferences p = lire_preferences(lues);
-    lignes_de_preferences reecrites = lues;
+    lignes_reservees reecrites = lues;
     ecrire_preferences(p, reecrites);
     VERIFIER(lire_preferences(reecrites) == p);
     for (std::size_t i = 2; i < lues.size(); ++i) VERIFIER(reecrites[i] == lues[i]);
-    lignes_de_preferences encore = reecrites;
+    lignes_reservees encore = reecrites;
     ecrire_preferences(p, encore);
     VERIFIER(encore == reecrites);
 
     const preferences autres = des_bits(static_cast<unsigned char>(entree[0]));
-    lignes_de_preferences changees = lues;
+    lignes_reservees changees = lues;
     ecrire_preferences(autres, changees);
     VERIFIER(lire_preferences(changees) == autres);
     for (std::size_t i = 2; i < lues.size(); ++i) VERIFIER(changees[i] == lues[i]);
+
+    const contenu_reserve contenu = lire_lignes_reservees(lues);
+    VERIFIER(lignes_a_ecrire(contenu, lues) == lues);
+    const contenu_reserve change{autres, contenu.jour};
+    const lignes_reservees ecrites = lignes_a_ecrire(change, lues);
+    VERIFIER(lire_lignes_reservees(ecrites) == change);
+    for (std::size_t i = 2; i < lues.size(); ++i) VERIFIER(ecrites[i] == lues[i]);
     return 0;
 }

@@ -147,7 +147,8 @@ lecture_reglages lire_reglages(const std::string& fichier) {
     r.index_longueur = index_d_option(nombre_ou_defaut(l, lignes, 3, 0), nombre_options_longueur);
     r.index_essais = index_d_option(nombre_ou_defaut(l, lignes, 4, 0), nombre_options_essais);
     r.couleur = nombre_ou_defaut(l, lignes, 5, couleur_fond_defaut);
-    for (std::size_t i = 0; i < r.reservees.size(); ++i) r.reservees[i] = lignes[5 + i];
+    for (int n = premiere_ligne_reservee; n <= max_parametre; ++n)
+        ligne_reservee(r.reservees, n) = lignes[static_cast<std::size_t>(n - 1)];
     return l;
 }
 
@@ -159,7 +160,7 @@ void ecrire_reglages(const reglages& r, const std::string& fichier) {
     poser(*lignes, 3, std::to_string(r.index_longueur));
     poser(*lignes, 4, std::to_string(r.index_essais));
     poser(*lignes, 5, std::to_string(r.couleur));
-    for (std::size_t i = 0; i < r.reservees.size(); ++i) poser(*lignes, static_cast<int>(6 + i), r.reservees[i]);
+    for (int n = premiere_ligne_reservee; n <= max_parametre; ++n) poser(*lignes, n, ligne_reservee(r.reservees, n));
     recrire(fichier, *lignes);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/lecteur_de_listes.hpp"
+#include "lignes_reservees.hpp"
 
 inline constexpr int max_parametre = 10;
 
@@ -49,8 +50,7 @@ inline constexpr std::int32_t couleur_fond_defaut = 11597567;  // red 255, green
 // The list of a first run, in the default lists' folder.
 inline constexpr const char* nom_liste_defaut = "mini liste 1461 mots.txt";
 
-// Lines 6 to 10, kept for settings to come: empty will mean their default.
-using lignes_reservees = std::array<std::string, max_parametre - 5>;
+static_assert(premiere_ligne_reservee + std::tuple_size_v<lignes_reservees> == max_parametre + 1);
 
 // What the ten lines mean. The names are in the system's bytes; the indexes
 // are the ones an option group selects (see index_d_option).
@@ -60,7 +60,7 @@ struct reglages {
     int index_longueur = 0;      // line 3
     int index_essais = 0;        // line 4
     std::int32_t couleur = couleur_fond_defaut;  // line 5, 0x00BBGGRR
-    lignes_reservees reservees;  // lines 6 to 10, byte for byte
+    lignes_reservees reservees;  // lines 6 to 10, byte for byte (lignes_reservees.hpp)
     bool operator==(const reglages&) const = default;
 };
 

@@ -6,33 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/paires.hpp"
+
 namespace {
-
-struct paire {
-    std::string_view cle, valeur;
-};
-
-std::string_view sans_espaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-// Each non-empty piece between ';', split at its first '='; a piece with no
-// '=' is a key with no value, which no key of ours accepts.
-template <class Fonction>
-void pour_chaque_paire(std::string_view ligne, Fonction&& f) {
-    while (!ligne.empty()) {
-        const auto fin = ligne.find(';');
-        const std::string_view morceau = ligne.substr(0, fin);
-        ligne = fin == std::string_view::npos ? std::string_view() : ligne.substr(fin + 1);
-        if (sans_espaces(morceau).empty()) continue;
-        const auto egal = morceau.find('=');
-        const std::string_view cle = sans_espaces(morceau.substr(0, egal));
-        const std::string_view valeur = egal == std::string_view::npos ? std::string_view() : morceau.substr(egal + 1);
-        f(morceau, paire{cle, sans_espaces(valeur)});
-    }
-}
 
 std::optional<bool> booleen(std::string_view v) {
     if (v == "0") return false;
@@ -44,7 +20,7 @@ std::string texte_booleen(bool b) { return b ? "1" : "0"; }
 
 // One key of ours: how a line's value sets it, and how it is written.
 struct cle_connue {
-    int ligne;  // 0 for settings line 6
+    int ligne;
     std::string_view nom;
     std::function<bool(std::string_view, preferences&)> lire;
     std::function<std::string(const preferences&)> ecrire;
@@ -61,21 +37,21 @@ std::function<bool(std::string_view, preferences&)> lecture(Lecture l, Champ cha
 
 const std::vector<cle_connue>& cles() {
     static const std::vector<cle_connue> toutes = {
-        {0, "indices", lecture(booleen, [](preferences& p) -> bool& { return p.indices; }),
+        {ligne_preferences_de_partie, "indices", lecture(booleen, [](preferences& p) -> bool& { return p.indices; }),
          [](const preferences& p) { return texte_booleen(p.indices); }},
         // Written as the player sees it: repeats allowed or not.
-        {0, "repetitions",
+        {ligne_preferences_de_partie, "repetitions",
          [](std::string_view v, preferences& p) {
              const auto b = booleen(v);
              if (b) p.sans_repetition = !*b;
              return b.has_value();
          },
          [](const preferences& p) { return texte_booleen(!p.sans_repetition); }},
-        {1, "voix_fin", lecture(booleen, [](preferences& p) -> bool& { return p.voix_fin; }),
+        {ligne_preferences_de_voix, "voix_fin", lecture(booleen, [](preferences& p) -> bool& { return p.voix_fin; }),
          [](const preferences& p) { return texte_booleen(p.voix_fin); }},
-        {1, "nommer_lettres", lecture(booleen, [](preferences& p) -> bool& { return p.nommer_lettres; }),
+        {ligne_preferences_de_voix, "nommer_lettres", lecture(booleen, [](preferences& p) -> bool& { return p.nommer_lettres; }),
          [](const preferences& p) { return texte_booleen(p.nommer_lettres); }},
-        {1, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
+        {ligne_preferences_de_voix, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
          [](const preferences& p) { return texte_booleen(p.dictee); }},
     };
     return toutes;
@@ -87,30 +63,33 @@ const cle_connue* trouver(int ligne, std::string_view nom) {
     return nullptr;
 }
 
-constexpr int lignes_utilisees = 2;
+constexpr int lignes_des_preferences[] = {ligne_preferences_de_partie, ligne_preferences_de_voix};
+
+// A piece blank once trimmed is no pair; one with no '=' is a key with no
+// value, which no key of ours accepts.
+bool vide(const paire_cle_valeur& p) { return p.cle.empty() && !p.avec_egal; }
 
 }  // namespace
 
-preferences lire_preferences(const lignes_de_preferences& lignes) {
+preferences lire_preferences(const lignes_reservees& lignes) {
     const preferences defaut;
     preferences p;
-    for (int l = 0; l < lignes_utilisees; ++l) {
-        pour_chaque_paire(lignes[static_cast<std::size_t>(l)], [&](std::string_view, paire pr) {
-            const auto* c = trouver(l, pr.cle);
+    for (const int l : lignes_des_preferences) {
+        for (const paire_cle_valeur& pr : paires_cle_valeur(ligne_reservee(lignes, l))) {
+            const auto* c = vide(pr) ? nullptr : trouver(l, pr.cle);
             if (c && !c->lire(pr.valeur, p)) c->lire(c->ecrire(defaut), p);
-        });
+        }
     }
     return p;
 }
 
-void ecrire_preferences(const preferences& p, lignes_de_preferences& lignes) {
+void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
     const preferences defaut;
-    for (int l = 0; l < lignes_utilisees; ++l) {
-        std::string& ligne = lignes[static_cast<std::size_t>(l)];
+    for (const int l : lignes_des_preferences) {
+        std::string& ligne = ligne_reservee(lignes, l);
         std::vector<std::string_view> inconnues;
-        pour_chaque_paire(ligne, [&](std::string_view morceau, paire pr) {
-            if (!trouver(l, pr.cle)) inconnues.push_back(morceau);
-        });
+        for (const paire_cle_valeur& pr : paires_cle_valeur(ligne))
+            if (!vide(pr) && !trouver(l, pr.cle)) inconnues.push_back(pr.morceau);
 
         std::string ecrite;
         bool tout_par_defaut = true;

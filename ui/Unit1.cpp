@@ -450,7 +450,7 @@ void TForm1::FormCreate(QObject* Sender)
 
     const lecture_reglages lus = lire_reglages(fichier_parametres_);
     lignes_reservees_ = lus.valeurs.reservees;
-    appliquer_preferences(lire_preferences(lignes_reservees_));
+    appliquer_preferences(lire_lignes_reservees(lignes_reservees_).choisies);
     lire_etat_du_jour();
     if (lus.existe) {
         seance_.choisir_liste(lus.valeurs.dossier_liste, lus.valeurs.nom_liste);
@@ -509,9 +509,8 @@ void TForm1::FormClose(QObject*, bool& fermer)
 reglages TForm1::valeurs_parametres() const
 {
     reglages r{seance_.dossier_liste(), seance_.nom_liste(), RadioGroup_longueur_mot->itemIndex(),
-               RadioGroup_nb_essais->itemIndex(), Color(), lignes_reservees_};
-    if (lire_preferences(r.reservees) != preferences_) ecrire_preferences(preferences_, r.reservees);
-    ecrire_ligne_du_jour(r.reservees);
+               RadioGroup_nb_essais->itemIndex(), Color(),
+               lignes_a_ecrire({preferences_, etat_du_jour_}, lignes_reservees_)};
     return r;
 }
 
@@ -870,12 +869,6 @@ void TForm1::Button_statistiquesClick(QObject*)
 
 // --------------------------------------------------------- the menu's commands
 
-namespace {
-
-bool une_option_de_voix(const preferences& p) { return p.voix_fin || p.nommer_lettres || p.dictee; }
-
-}  // namespace
-
 void TForm1::donner_indice() { seance_.donner_indice(); }
 
 // The field stays under the wait panel, as the other additions.
@@ -917,10 +910,10 @@ void TForm1::PreferencesClick()
 void TForm1::appliquer_preferences(const ::preferences& p)
 {
     preferences_ = p;
-    seance_.appliquer({p.indices, p.sans_repetition});
+    seance_.appliquer(p);
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
-    dictee_.regler({p.dictee, p.nommer_lettres, p.voix_fin});
+    dictee_.regler(p);
     if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
     // Opened ahead, so that the first word said does not wait for it.
     if (une_option_de_voix(p)) voix_.ouvrir();

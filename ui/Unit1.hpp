@@ -27,8 +27,8 @@
 #include "lists/lecteur_de_fichiers.hpp"
 #include "memo_historique.hpp"
 #include "menu_principal.hpp"
+#include "storage/lignes_reservees.hpp"
 #include "storage/parametres.hpp"
-#include "storage/preferences.hpp"
 #include "voix.hpp"
 
 class QAction;
@@ -265,7 +265,6 @@ private:
     // The day's word (Unit1_jour.cpp).
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
-    void ecrire_ligne_du_jour(lignes_reservees& lignes) const;
     void suivre_le_jour(const partie& p);
     void noter_la_fin_du_jour();
     void montrer_resultat_du_jour();
@@ -278,9 +277,9 @@ private:
     lecteur_de_la_fenetre lecteur_;
     ::seance seance_{*this, lecteur_};
     std::string fichier_parametres_;
-    // As read at start-up; the preferences are written into them only once
-    // they differ from what the lines say, so that the lines of a player who
-    // changed nothing go back to the file byte for byte.
+    // As read at start-up: what goes back to the file is made over them
+    // (lignes_a_ecrire), so that a player who changed nothing finds them as
+    // they were.
     lignes_reservees lignes_reservees_;
     ::preferences preferences_;
     couleur_t couleur_ = 0;

@@ -12,27 +12,12 @@
 #include "storage/emplacements.hpp"
 #include "texte_qt.hpp"
 
-namespace {
-
-// Settings line 8, among lines 6 to 10.
-constexpr std::size_t ligne_du_jour = 2;
-
-}  // namespace
-
 jour_calendaire TForm1::jour_du_joueur() const { return horloge_ ? horloge_() : aujourd_hui(); }
 
 void TForm1::lire_etat_du_jour()
 {
-    etat_du_jour_ = lire_mot_du_jour(lignes_reservees_[ligne_du_jour]);
+    etat_du_jour_ = lire_lignes_reservees(lignes_reservees_).jour;
     copier_du_jour_->setEnabled(deja_joue(etat_du_jour_, jour_du_joueur()));
-}
-
-// The line as read stays byte for byte, whatever the preferences wrote
-// there, until the day's state changes.
-void TForm1::ecrire_ligne_du_jour(lignes_reservees& lignes) const
-{
-    const std::string& lue = lignes_reservees_[ligne_du_jour];
-    lignes[ligne_du_jour] = lire_mot_du_jour(lue) == etat_du_jour_ ? lue : ligne_mot_du_jour(etat_du_jour_);
 }
 
 namespace {

@@ -9,13 +9,13 @@
 
 #include <optional>
 
-#include "storage/preferences.hpp"
+#include "core/preferences.hpp"
 
 class QCheckBox;
 class voix_de_synthese;
 
-// A later option is a field of the preferences and a line in
-// options_preferences().
+// A later option is a field of preferences (core/preferences.hpp), a key in
+// storage/preferences.cpp and a line in options_preferences().
 struct option_preference {
     QString libelle;  // with its mnemonic
     bool ::preferences::*valeur;

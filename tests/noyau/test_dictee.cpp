@@ -12,6 +12,18 @@ namespace {
 
 using paroles = std::vector<std::string>;
 
+// The voice's preferences, in the order the cases give them.
+struct voix_choisie {
+    bool dictee = false, nommer_lettres = false, voix_fin = false;
+    operator preferences() const {
+        preferences p;
+        p.dictee = dictee;
+        p.nommer_lettres = nommer_lettres;
+        p.voix_fin = voix_fin;
+        return p;
+    }
+};
+
 class parleur_enregistreur : public parleur {
 public:
     paroles dites;
@@ -43,7 +55,7 @@ struct Dictee : testing::Test {
 TEST_F(Dictee, SelonLesOptions) {
     const struct {
         const char* nom;
-        options_de_voix options;
+        voix_choisie options;
         bool lecteur;
         std::string lettres, definition;
         paroles attendues;
@@ -76,7 +88,7 @@ TEST_F(Dictee, SelonLesOptions) {
 }
 
 TEST_F(Dictee, UnMotVideNeSeDitPas) {
-    d.regler({true, true, true});
+    d.regler(voix_choisie{true, true, true});
     jouer_partie("", "");
     EXPECT_TRUE(voix.dites.empty());
 }
@@ -84,7 +96,7 @@ TEST_F(Dictee, UnMotVideNeSeDitPas) {
 TEST_F(Dictee, IndiceDeDefinition) {
     const struct {
         const char* nom;
-        options_de_voix options;
+        voix_choisie options;
         bool lecteur;
         sorte_indice sorte;
         std::string definition;
@@ -109,7 +121,7 @@ TEST_F(Dictee, IndiceDeDefinition) {
 }
 
 TEST_F(Dictee, RepeterLaDerniereParole) {
-    d.regler({true, true, true});
+    d.regler(voix_choisie{true, true, true});
     d.repeter();
     EXPECT_TRUE(voix.dites.empty()) << "nothing said yet, nothing to repeat";
 

@@ -13,7 +13,7 @@ using changement = std::function<void(preferences&)>;
 
 struct cas_cle {
     const char* nom;
-    lignes_de_preferences lignes;  // as read, and as written from the change
+    lignes_reservees lignes;  // as read, and as written from the change
     changement change;
 };
 
@@ -30,7 +30,7 @@ TEST_P(CleDePreference, LueEtEcrite) {
     ASSERT_NE(attendu, preferences{});
     EXPECT_EQ(lire_preferences(c.lignes), attendu);
 
-    lignes_de_preferences ecrites = {"", "", c.lignes[2], c.lignes[3], c.lignes[4]};
+    lignes_reservees ecrites = {"", "", c.lignes[2], c.lignes[3], c.lignes[4]};
     ecrire_preferences(attendu, ecrites);
     EXPECT_EQ(ecrites, c.lignes);
 }
@@ -64,13 +64,13 @@ TEST(Preferences, LignesVidesDonnentLesDefauts) {
 // A line whose values are the defaults is written empty, whatever it held,
 // so a settings file stays as the game writes it while nothing is changed.
 TEST(Preferences, DefautsEcritsEnLignesVides) {
-    for (const lignes_de_preferences& lues :
-         {lignes_de_preferences{}, lignes_de_preferences{"", "", "", "neuf", "dix"},
-          lignes_de_preferences{"indices=1;repetitions=0", "dictee=0", "serie=0;jour=", "", "dix"},
-          lignes_de_preferences{"indices=2", "voix_fin=oui", "serie=-3", "", ""}}) {
+    for (const lignes_reservees& lues :
+         {lignes_reservees{}, lignes_reservees{"", "", "", "neuf", "dix"},
+          lignes_reservees{"indices=1;repetitions=0", "dictee=0", "serie=0;jour=", "", "dix"},
+          lignes_reservees{"indices=2", "voix_fin=oui", "serie=-3", "", ""}}) {
         auto ecrites = lues;
         ecrire_preferences(lire_preferences(lues), ecrites);
-        EXPECT_EQ(ecrites, (lignes_de_preferences{"", "", lues[2], lues[3], lues[4]})) << lues[0];
+        EXPECT_EQ(ecrites, (lignes_reservees{"", "", lues[2], lues[3], lues[4]})) << lues[0];
     }
 }
 
@@ -108,9 +108,9 @@ TEST(Preferences, ValeursMauvaisesOuInconnues) {
 // this copy's own keys; they keep their line from being written empty.
 TEST(Preferences, ClesInconnuesGardees) {
     struct cas {
-        lignes_de_preferences lues;
+        lignes_reservees lues;
         changement change;
-        lignes_de_preferences ecrites;
+        lignes_reservees ecrites;
     };
     for (const auto& c : {
              cas{{"theme=sombre;indices=0;sons=2", "", "", "", ""}, [](preferences&) {},
@@ -136,7 +136,7 @@ TEST(Preferences, AllerRetour) {
     for (const preferences& p : {preferences{}, preferences{false, true, false, true, false},
                                  preferences{true, false, true, false, true},
                                  preferences{false, false, true, true, true}}) {
-        lignes_de_preferences lignes = {"", "", "", "neuf", ""};
+        lignes_reservees lignes = {"", "", "", "neuf", ""};
         ecrire_preferences(p, lignes);
         EXPECT_EQ(lire_preferences(lignes), p);
         for (const auto& l : lignes)
@@ -152,9 +152,9 @@ TEST(Preferences, AllerRetour) {
 TEST(Preferences, LignesHuitADixIntactes) {
     preferences p;
     p.indices = false;
-    lignes_de_preferences lignes{"", "", "jour=2026-12-17;fin=gagne", " neuf ", "indices=1"};
+    lignes_reservees lignes{"", "", "jour=2026-12-17;fin=gagne", " neuf ", "indices=1"};
     ecrire_preferences(p, lignes);
-    EXPECT_EQ(lignes, (lignes_de_preferences{"indices=0;repetitions=0", "", "jour=2026-12-17;fin=gagne", " neuf ",
+    EXPECT_EQ(lignes, (lignes_reservees{"indices=0;repetitions=0", "", "jour=2026-12-17;fin=gagne", " neuf ",
                                              "indices=1"}));
 }
 

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The player's preferences: what the session, the voice and the
+// preferences dialog each take from them. Kept in settings lines 6 and 7
+// (storage/preferences.hpp).
+
+struct preferences {
+    // The session's.
+    bool indices = true;
+    bool sans_repetition = true;  // a word comes back only once the list has gone round
+    // The voice's.
+    bool voix_fin = false;        // the word and its definition at the end
+    bool nommer_lettres = false;  // each letter played is named
+    bool dictee = false;          // the word is said at each new game
+
+    bool operator==(const preferences&) const = default;
+};
+
+// Whether the voice has anything to say, so that it must be opened.
+inline bool une_option_de_voix(const preferences& p) { return p.voix_fin || p.nommer_lettres || p.dictee; }
