@@ -2,7 +2,8 @@
 #pragma once
 // The game's flow, from one owner: the game in play, the word lists, the
 // extract and the current list's place. The window asks it for what the
-// player did and shows what its observer is told.
+// player did and shows what it is told; the dictation and the day's game
+// listen beside it.
 
 #include <cstddef>
 #include <optional>

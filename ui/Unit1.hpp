@@ -2,8 +2,9 @@
 #pragma once
 // The game's one window: its controls as designed and the handlers that
 // play, record, load and extract. The game's flow is the session's (core/
-// seance.hpp); the handlers read the controls, ask it, and show what its
-// observer is told.
+// seance.hpp), the day's game is core/partie_du_jour.hpp's, and the voice's
+// words core/dictee.hpp's, each listening to the session on its own; the
+// play's handlers read the controls, ask them, and show what it tells.
 
 #include <QAccessible>
 #include <QCoreApplication>
