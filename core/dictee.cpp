@@ -37,3 +37,15 @@ void dictee::dire(std::string texte) {
     dernier_ = std::move(texte);
     voix_->dire(dernier_);
 }
+
+void dictee_de_seance::partie_a_montrer(const partie& p, const coup_montre& coup) {
+    if (lettre_du_joueur(coup)) dictee_.lettre_jouee(p, coup.lettre);
+}
+
+void dictee_de_seance::partie_finie(bool, const std::string&, const std::string&) {
+    dictee_.partie_finie(seance_.partie(), seance_.definition());
+}
+
+void dictee_de_seance::indice_montre(const indice_donne& indice) {
+    dictee_.indice_donne(indice.sorte, seance_.definition());
+}

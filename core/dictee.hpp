@@ -10,6 +10,7 @@
 #include "parleur.hpp"
 #include "partie.hpp"
 #include "preferences.hpp"
+#include "seance.hpp"
 
 class dictee {
 public:
@@ -48,4 +49,20 @@ private:
     // would cut it off.
     std::string coup_final_;
     std::string dernier_;
+};
+
+// The dictation hearing the session on its own: the word at each start,
+// the player's letters, the end, a definition given as a hint.
+class dictee_de_seance : public auditeur_seance {
+public:
+    dictee_de_seance(::dictee& d, const seance& s) : dictee_(d), seance_(s) {}
+
+    void partie_commencee(const partie& p) override { dictee_.partie_commencee(p); }
+    void partie_a_montrer(const partie& p, const coup_montre& coup) override;
+    void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
+    void indice_montre(const indice_donne& indice) override;
+
+private:
+    ::dictee& dictee_;
+    const seance& seance_;
 };

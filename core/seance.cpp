@@ -91,31 +91,31 @@ void seance::nouvelle_partie(demande_de_partie demande) {
     if (abandon) partie_.oublier_issue();
     if (listes_.liste_mots.count() == 0) return;
     if (demande == demande_de_partie::panneau) {
-        observateur_.panneau_presse();
+        dire(&auditeur_seance::panneau_presse);
         partie_.oublier_issue();
     }
-    observateur_.tuiles_liberees();
+    dire(&auditeur_seance::tuiles_liberees);
     if (partie_.issue() != issue_partie::en_cours) dire_la_fin_de_partie();
     std::string mot = tirer();
     mot_recherche_ = mot;
-    observateur_.mot_tire_au_sort(definition_);
-    if (mot.empty()) observateur_.aucun_mot_tire(message_aucun_mot(chemin_liste_, listes_.liste_mots.count()));
+    dire(&auditeur_seance::mot_tire_au_sort, definition_);
+    if (mot.empty()) dire(&auditeur_seance::aucun_mot_tire, message_aucun_mot(chemin_liste_, listes_.liste_mots.count()));
     commencer_sur(std::move(mot));
     if (mode_extrait_) reveler(motif_extrait_);
-    observateur_.partie_a_montrer(partie_);
+    dire(&auditeur_seance::partie_a_montrer, partie_, coup_montre{});
 }
 
 void seance::commencer_sur(std::string mot) {
     partie_.commencer(std::move(mot), regle_de_l_option(observateur_.option_essais_choisie()));
     definition_montree_ = false;
-    observateur_.partie_commencee(partie_);
+    dire(&auditeur_seance::partie_commencee, partie_);
 }
 
 // Whatever the answer, the next game follows.
 void seance::dire_la_fin_de_partie() {
     switch (observateur_.fin_de_partie_a_dire(message_fin_partie(partie_, definition_))) {
-        case choix_fin_de_partie::recherche_web: observateur_.recherche_web_demandee(); break;
-        case choix_fin_de_partie::quitter: observateur_.sortie_demandee(); break;
+        case choix_fin_de_partie::recherche_web: dire(&auditeur_seance::recherche_web_demandee); break;
+        case choix_fin_de_partie::quitter: dire(&auditeur_seance::sortie_demandee); break;
         case choix_fin_de_partie::continuer: break;
     }
 }
@@ -125,30 +125,30 @@ void seance::dire_la_fin_de_partie() {
 // first, as a nested start reads it too.
 void seance::reveler(const std::string& motif) {
     const std::string lettres = motif;
-    for (char c : lettres) jouer_lettre(c);
+    for (char c : lettres) jouer_lettre(c, auteur_du_coup::extrait);
 }
 
-void seance::jouer_tuile(int tuile) {
+void seance::jouer_tuile(int tuile, auteur_du_coup auteur) {
     const char lettre = lettre_de_tuile(tuile, partie_.liste_minuscule());
     const resultat_coup r = partie_.jouer(lettre);
-    observateur_.tuile_jouee(tuile, partie_.lettre_jouee(lettre));
+    dire(&auditeur_seance::tuile_jouee, tuile, partie_.lettre_jouee(lettre));
     if (coup_refuse(r)) {
-        observateur_.coup_refuse(message_coup_refuse(nom_liste_, r));
+        dire(&auditeur_seance::coup_refuse, message_coup_refuse(nom_liste_, r));
         return;
     }
-    apres_le_coup(r);
+    apres_le_coup(r, coup_montre{auteur, lettre, {}});
 }
 
 // A letter and a whole word end a game the same way.
-void seance::apres_le_coup(resultat_coup r) {
-    observateur_.partie_a_montrer(partie_);
+void seance::apres_le_coup(resultat_coup r, const coup_montre& coup) {
+    dire(&auditeur_seance::partie_a_montrer, partie_, coup);
     if (r == resultat_coup::continue_partie) return;
-    observateur_.partie_finie(r == resultat_coup::gagne, bandeau_fin_partie(partie_), partie_.ligne_historique());
+    dire(&auditeur_seance::partie_finie, r == resultat_coup::gagne, bandeau_fin_partie(partie_), partie_.ligne_historique());
     nouvelle_partie(demande_de_partie::fin_de_partie);
 }
 
-void seance::jouer_lettre(char c) {
-    if (const int tuile = tuile_de_lettre(c); tuile >= 0) jouer_tuile(tuile);
+void seance::jouer_lettre(char c, auteur_du_coup auteur) {
+    if (const int tuile = tuile_de_lettre(c); tuile >= 0) jouer_tuile(tuile, auteur);
 }
 
 void seance::changer_option_essais() {
@@ -158,17 +158,17 @@ void seance::changer_option_essais() {
 
 void seance::donner_indice() {
     if (!options_.indices) {
-        observateur_.pas_d_indice(texte_indices_desactives());
+        dire(&auditeur_seance::pas_d_indice, texte_indices_desactives());
         return;
     }
     const indice_donne donne = partie_.indice(!definition_.empty(), definition_montree_);
     if (donne.sorte == sorte_indice::aucun) {
-        observateur_.pas_d_indice(texte_sans_indice(partie_.pourquoi_sans_indice()));
+        dire(&auditeur_seance::pas_d_indice, texte_sans_indice(partie_.pourquoi_sans_indice()));
         return;
     }
     if (donne.sorte == sorte_indice::definition) definition_montree_ = true;
-    observateur_.indice_montre(donne);
-    observateur_.partie_a_montrer(partie_);
+    dire(&auditeur_seance::indice_montre, donne);
+    dire(&auditeur_seance::partie_a_montrer, partie_, coup_montre{auteur_du_coup::indice, donne.lettre, {}});
 }
 
 std::optional<message_citant> seance::proposer_mot(const texte_saisi& saisi) {
@@ -176,10 +176,10 @@ std::optional<message_citant> seance::proposer_mot(const texte_saisi& saisi) {
     const std::optional<resultat_coup> r = partie_.proposer_mot(saisi.octets);
     if (!r) return std::nullopt;
     if (coup_refuse(*r)) {
-        observateur_.coup_refuse(message_coup_refuse(nom_liste_, *r));
+        dire(&auditeur_seance::coup_refuse, message_coup_refuse(nom_liste_, *r));
         return std::nullopt;
     }
-    apres_le_coup(*r);
+    apres_le_coup(*r, coup_montre{auteur_du_coup::mot, 0, saisi.octets});
     return std::nullopt;
 }
 
@@ -190,12 +190,12 @@ std::optional<message_citant> seance::proposer_mot(std::string_view texte) {
 // Not a draw: the bag keeps its round, and no extract letter is played.
 void seance::jouer_hors_tirage(std::string mot, std::string_view definition) {
     partie_.oublier_issue();
-    observateur_.tuiles_liberees();
+    dire(&auditeur_seance::tuiles_liberees);
     definition_ = std::string(definition);
     mot_recherche_ = mot;
-    observateur_.mot_tire_au_sort(definition_);
+    dire(&auditeur_seance::mot_tire_au_sort, definition_);
     commencer_sur(std::move(mot));
-    observateur_.partie_a_montrer(partie_);
+    dire(&auditeur_seance::partie_a_montrer, partie_, coup_montre{});
 }
 
 bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
@@ -266,11 +266,11 @@ void seance::extraire(std::string_view debut, std::string_view contenu) {
     debut = sans_blancs(debut);
     contenu = sans_blancs(contenu);
     if (debut.empty() && contenu.empty()) return;
-    observateur_.extraction_commencee();
+    dire(&auditeur_seance::extraction_commencee);
     const std::optional<std::size_t> n = extraire_mots(listes_, debut, contenu);
     // A new extract while one is played: its words, from a full bag.
     if (mode_extrait_) recommencer_le_sac();
-    observateur_.extrait_construit(n);
+    dire(&auditeur_seance::extrait_construit, n);
 }
 
 void seance::oublier_extrait() {

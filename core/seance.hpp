@@ -2,13 +2,14 @@
 #pragma once
 // The game's flow, from one owner: the game in play, the word lists (read
 // by path through a lecteur_de_listes), the extract and the current list's
-// place. The window asks it for what the player did and shows what its
-// observer is told.
+// place. The window asks it for what the player did and shows what it is
+// told; the dictation and the day's game listen beside it.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hasard.hpp"
 #include "lecteur_de_listes.hpp"
@@ -42,48 +43,73 @@ enum class mot_du_jour_demande {
 // each, after the web look-up or the quit question.
 enum class choix_fin_de_partie { continuer, recherche_web, quitter };
 
-// What the session tells the window, in the order it happens.
-class observateur_seance {
-public:
-    virtual ~observateur_seance() = default;
+// Who made the play that the game shows again. The player's own plays (a
+// tile clicked, a letter typed, a whole word) are said to him; a new game,
+// a hint and the letters an extract plays at each start are not his.
+enum class auteur_du_coup { aucun, tuile, clavier, mot, indice, extrait };
 
-    // The index selected now in the tries option; asked at each start.
-    virtual int option_essais_choisie() = 0;
+struct coup_montre {
+    auteur_du_coup auteur = auteur_du_coup::aucun;
+    char lettre = 0;        // a letter's play: the letter, in the list's case
+    std::string_view mot;   // a whole word's: the word as typed
+};
+
+// A letter the player played himself, which his voice names.
+inline bool lettre_du_joueur(const coup_montre& c) {
+    return c.auteur == auteur_du_coup::tuile || c.auteur == auteur_du_coup::clavier;
+}
+
+// What the session tells, in the order it happens, to each of its
+// listeners in turn (the window, the dictation, the day's game...): each
+// hears only what it overrides.
+class auditeur_seance {
+public:
+    virtual ~auditeur_seance() = default;
 
     // The panel "changer de mot" asked for the game: it flashes.
-    virtual void panneau_presse() = 0;
+    virtual void panneau_presse() {}
     // A new game is on its way: every tile can be played again.
-    virtual void tuiles_liberees() = 0;
-    // The game that just ended, to report.
-    virtual choix_fin_de_partie fin_de_partie_a_dire(const std::string& message) = 0;
-    virtual void recherche_web_demandee() = 0;
-    virtual void sortie_demandee() = 0;
+    virtual void tuiles_liberees() {}
+    virtual void recherche_web_demandee() {}
+    virtual void sortie_demandee() {}
     // The new word is drawn (maybe empty); its definition goes under the banner.
-    virtual void mot_tire_au_sort(const std::string& definition) = 0;
-    virtual void aucun_mot_tire(const message_nommant& message) = 0;
+    virtual void mot_tire_au_sort(const std::string& /*definition*/) {}
+    virtual void aucun_mot_tire(const message_nommant& /*message*/) {}
     // The game is set up on the drawn word, before any letter of it is played.
-    virtual void partie_commencee(const partie& p) = 0;
+    virtual void partie_commencee(const partie& /*p*/) {}
 
     // A tile was played: jouee says whether it shows as played.
-    virtual void tuile_jouee(int tuile, bool jouee) = 0;
-    virtual void coup_refuse(const message_nommant& message) = 0;
-    // Counts, mask and drawing to show again.
-    virtual void partie_a_montrer(const partie& p) = 0;
+    virtual void tuile_jouee(int /*tuile*/, bool /*jouee*/) {}
+    virtual void coup_refuse(const message_nommant& /*message*/) {}
+    // Counts, mask and drawing to show again, after the play coup (none
+    // for a new game's first showing).
+    virtual void partie_a_montrer(const partie& /*p*/, const coup_montre& /*coup*/) {}
     // The game has just been won or lost: its banner and its history line.
-    virtual void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) = 0;
+    virtual void partie_finie(bool /*gagnee*/, const std::string& /*bandeau*/,
+                              const std::string& /*ligne_historique*/) {}
 
     // A hint paid for: the definition (the session's), to show while the
     // game goes on, or a letter, whose tile shows it came from a hint. The
     // game to show again follows.
-    virtual void indice_montre(const indice_donne& indice) = 0;
+    virtual void indice_montre(const indice_donne& /*indice*/) {}
     // No hint, and why, in French: nothing else changed.
-    virtual void pas_d_indice(const std::string& raison) = 0;
+    virtual void pas_d_indice(const std::string& /*raison*/) {}
 
     // "1- Extraction" is under way: the old extract goes.
-    virtual void extraction_commencee() = 0;
+    virtual void extraction_commencee() {}
     // The extract is in liste_travail: its count, or none when memory ran out.
-    virtual void extrait_construit(std::optional<std::size_t> nombre) = 0;
+    virtual void extrait_construit(std::optional<std::size_t> /*nombre*/) {}
+};
 
+// The first listener, the one the session asks: the player's answers.
+class observateur_seance : public auditeur_seance {
+public:
+    // The index selected now in the tries option; asked at each start.
+    virtual int option_essais_choisie() = 0;
+    // The game that just ended, to report; told only to this listener.
+    virtual choix_fin_de_partie fin_de_partie_a_dire(const std::string& message) = 0;
+
+    // The list readings, which the window alone shows.
     // The index selected now in the length option; asked at each reading.
     virtual int option_longueur_choisie() = 0;
     // The list at chemin is being read: the wait shows until liste_lue.
@@ -103,11 +129,15 @@ public:
 class seance {
 public:
     // Without a reader, a list read is never found (etat_lecture::absent).
-    explicit seance(observateur_seance& observateur) : observateur_(observateur) {}
+    explicit seance(observateur_seance& observateur) : observateur_(observateur), auditeurs_{&observateur} {}
     seance(observateur_seance& observateur, lecteur_de_listes& lecteur)
-        : observateur_(observateur), lecteur_(&lecteur) {}
+        : observateur_(observateur), lecteur_(&lecteur), auditeurs_{&observateur} {}
     seance(const seance&) = delete;
     seance& operator=(const seance&) = delete;
+
+    // One more listener, told after those before it, for as long as the
+    // session lives.
+    void ecouter(auditeur_seance& auditeur) { auditeurs_.push_back(&auditeur); }
 
     // The current list's place: the path is built from them.
     void choisir_liste(std::string dossier, std::string nom);
@@ -131,10 +161,10 @@ public:
 
     // Stops at once when the list has no words.
     void nouvelle_partie(demande_de_partie demande);
-    // The tile of index 0 (A) to 25 (Z).
-    void jouer_tuile(int tuile);
+    // The tile of index 0 (A) to 25 (Z), by the player unless told otherwise.
+    void jouer_tuile(int tuile, auteur_du_coup auteur = auteur_du_coup::tuile);
     // A letter played on its tile, whatever its case; anything else plays nothing.
-    void jouer_lettre(char c);
+    void jouer_lettre(char c, auteur_du_coup auteur = auteur_du_coup::clavier);
     // The tries option changed: misses count under its rule, and a new game starts.
     void changer_option_essais();
 
@@ -213,10 +243,17 @@ private:
     void commencer_sur(std::string mot);
     // A game on a word chosen rather than drawn.
     void jouer_hors_tirage(std::string mot, std::string_view definition);
-    void apres_le_coup(resultat_coup r);
+    void apres_le_coup(resultat_coup r, const coup_montre& coup);
+    // Tells every listener in turn.
+    template <class... P, class... A>
+    void dire(void (auditeur_seance::*evenement)(P...), A&&... a) {
+        // By index: a listener may add another while it is told.
+        for (std::size_t i = 0; i < auditeurs_.size(); ++i) (auditeurs_[i]->*evenement)(a...);
+    }
 
     observateur_seance& observateur_;
     lecteur_de_listes* lecteur_ = nullptr;
+    std::vector<auditeur_seance*> auditeurs_;
     ::partie partie_;
     listes_de_mots listes_;
     std::string mot_recherche_;

@@ -132,6 +132,9 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecteur_de_list
     historique_.emplace(*this, *Memo1);
     annonce_ = new annonce_lecteur(this);
     creer_menu();
+    seance_.ecouter(dictee_de_seance_);
+    seance_.ecouter(partie_du_jour_);
+    partie_du_jour_.quand_le_jour_est_note([this] { copier_du_jour_->setEnabled(true); });
     empiler();
     relier_evenements();
     setColor(couleur_bgr(clBtnFace()));
@@ -708,9 +711,7 @@ void TForm1::PanelClick(QObject* Sender)
 {
     const int i = tuiles().indexOf(qobject_cast<Panneau*>(Sender));
     if (i < 0) return;
-    coup_du_joueur_ = i;
-    seance_.jouer_tuile(i);
-    coup_du_joueur_ = -1;
+    seance_.jouer_tuile(i, auteur_du_coup::tuile);
 }
 
 void TForm1::tuile_jouee(int i, bool jouee)
@@ -723,19 +724,12 @@ void TForm1::tuile_jouee(int i, bool jouee)
 
 void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_qt(message)); }
 
-void TForm1::partie_a_montrer(const partie& p)
+// Screen readers hear the player's own plays only.
+void TForm1::partie_a_montrer(const partie& p, const coup_montre& coup)
 {
     af_resultat_tirage();
-    if (coup_du_joueur_ >= 0) dire_le_coup(p, lettre_de_tuile(std::exchange(coup_du_joueur_, -1), p.liste_minuscule()));
-    if (proposition_du_joueur_)
-        annonce_->annoncer(en_qt(lecture_de_la_proposition(p, *std::exchange(proposition_du_joueur_, std::nullopt))));
-    if (suivi_du_jour_) suivi_du_jour_->apres_un_coup(p);
-}
-
-void TForm1::dire_le_coup(const partie& p, char lettre)
-{
-    annonce_->annoncer(en_qt(lecture_du_coup(p, lettre)));
-    dictee_.lettre_jouee(p, lettre);
+    if (lettre_du_joueur(coup)) annonce_->annoncer(en_qt(lecture_du_coup(p, coup.lettre)));
+    if (coup.auteur == auteur_du_coup::mot) annonce_->annoncer(en_qt(lecture_de_la_proposition(p, coup.mot)));
 }
 
 void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique)
@@ -746,8 +740,6 @@ void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::st
     centrer_label(Label5);
     Label_definition->show();
     historique_->ajouter_partie(ligne_historique);
-    noter_la_fin_du_jour();
-    dictee_.partie_finie(seance_.partie(), seance_.definition());
 }
 
 void TForm1::jouer_lettre(char c) { seance_.jouer_lettre(c); }
@@ -794,8 +786,6 @@ void TForm1::partie_commencee(const partie& p)
     Label2->setCaption(en_qt(p.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
-    suivre_le_jour(p);
-    dictee_.partie_commencee(p);
 }
 
 // Closed from its title bar, it answers as its second button.
@@ -863,7 +853,7 @@ void TForm1::Button_web_motClick(QObject* Sender)
 void TForm1::Button_statistiquesClick(QObject*)
 {
     DialogueStatistiques d(this, calculer_statistiques(historique_->lignes()), couleur_qt(Color()));
-    d.montrerSeriesDuJour(serie_du_jour(etat_du_jour_, jour_du_joueur()), etat_du_jour_.meilleure_serie);
+    d.montrerSeriesDuJour(partie_du_jour_.serie(jour_du_joueur()), partie_du_jour_.etat().meilleure_serie);
     d.exec();
 }
 
@@ -880,10 +870,7 @@ void TForm1::ouvrir_proposition()
 
 void TForm1::proposer_mot(const QString& mot)
 {
-    const texte_saisi saisi = saisie_cp1252(mot);
-    proposition_du_joueur_ = saisi.octets;
-    const std::optional<message_citant> refus = seance_.proposer_mot(saisi);
-    proposition_du_joueur_.reset();
+    const std::optional<message_citant> refus = seance_.proposer_mot(saisie_cp1252(mot));
     if (refus) avertir(this, en_qt(*refus));
 }
 
@@ -937,7 +924,6 @@ void TForm1::indice_montre(const indice_donne& indice)
         decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
     }
     annonce_->annoncer(en_qt(lecture_de_l_indice(indice, seance_.definition())));
-    dictee_.indice_donne(indice.sorte, seance_.definition());
 }
 
 // No dialog: the reason is said where the player is, at each refusal.
@@ -972,10 +958,11 @@ void TForm1::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
 // nor does one that the player cannot see (under the extract panel).
 void TForm1::FormKeyPress(QObject*, QChar& Key)
 {
-    Panneau* tuile = tuiles().value(tuile_de_touche(en_cp1252(QString(Key))));
+    const int i = tuile_de_touche(en_cp1252(QString(Key)));
+    Panneau* tuile = tuiles().value(i);
     if (!tuile || !visible_dans(this, tuile)) return;
     Key = QChar();
-    if (tuile->isEnabled()) PanelClick(tuile);
+    if (tuile->isEnabled()) seance_.jouer_tuile(i, auteur_du_coup::clavier);
 }
 
 void TForm1::FormKeyUp(QObject*, int, Qt::KeyboardModifiers)

@@ -3,7 +3,9 @@
 // The game's one window: its controls as designed and the handlers that
 // play, record, load and extract. The game's flow and the reading of its
 // lists are the session's (core/seance.hpp), through the window's reader;
-// the handlers read the controls, ask it, and show what its observer is told.
+// the day's game is core/partie_du_jour.hpp's, and the voice's words
+// core/dictee.hpp's, each listening to the session on its own. The play's
+// handlers read the controls, ask them, and show what they are told.
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include "champ_proposition.hpp"
 #include "controles.hpp"
 #include "core/dictee.hpp"
+#include "core/partie_du_jour.hpp"
 #include "systeme/fichier.hpp"
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
@@ -226,8 +229,6 @@ private:
     void creer_panneau_extraits();
     void creer_menu();
     void ouvrir_proposition();
-    // The reader's sentence and the voice's words after the player's own letter.
-    void dire_le_coup(const partie& p, char lettre);
     void montrer_aide();
     void relier_evenements();
     void empiler();
@@ -247,7 +248,7 @@ private:
     void partie_commencee(const partie& p) override;
     void tuile_jouee(int tuile, bool jouee) override;
     void coup_refuse(const message_nommant& message) override;
-    void partie_a_montrer(const partie& p) override;
+    void partie_a_montrer(const partie& p, const coup_montre& coup) override;
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
     void indice_montre(const indice_donne& indice) override;
     void pas_d_indice(const std::string& raison) override;
@@ -265,8 +266,6 @@ private:
     // The day's word (Unit1_jour.cpp).
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
-    void suivre_le_jour(const partie& p);
-    void noter_la_fin_du_jour();
     void montrer_resultat_du_jour();
     QString nom_a_imprimer() const;
     void avertir_de_la_liste(const QString& message);
@@ -293,10 +292,8 @@ private:
     QStringList dits_au_choix_;
     // As read from settings line 8; written back only once it changed.
     etat_mot_du_jour etat_du_jour_;
-    // While the day's game is in play, and the day it was asked on.
-    std::optional<suivi_du_jour> suivi_du_jour_;
-    jour_calendaire jour_du_jeu_{};
-    bool partie_du_jour_demandee_ = false;
+    // Hears the session after the window and the dictation.
+    ::partie_du_jour partie_du_jour_{seance_, etat_du_jour_};
     std::function<jour_calendaire()> horloge_;
     table_commandes commandes_;
     QAction* copier_du_jour_ = nullptr;
@@ -304,12 +301,9 @@ private:
     // Before the dictation, which speaks through it.
     voix_de_synthese voix_;
     ::dictee dictee_{voix_, [] { return QAccessible::isActive(); }};
+    // Hears the session after the window.
+    dictee_de_seance dictee_de_seance_{dictee_, seance_};
     annonce_lecteur* annonce_ = nullptr;
-    // The tile the player is playing, while the session plays it: the
-    // letters an extract or a hint plays are not his.
-    int coup_du_joueur_ = -1;
-    // The guess being played, until the reader is told how it went.
-    std::optional<std::string> proposition_du_joueur_;
 };
 
 extern TForm1* Form1;

@@ -45,43 +45,16 @@ void TForm1::liste_du_jour_lue(const std::string& chemin, const std::optional<re
     if (r && r->etat != etat_lecture::lu) avertir(this, liste_du_jour_illisible(chemin, *r));
 }
 
-// Asked again while the day's game is in play, it goes on as it is.
 void TForm1::Mot_du_jourClick()
 {
     const jour_calendaire jour = jour_du_joueur();
-    if (deja_joue(etat_du_jour_, jour)) {
-        montrer_resultat_du_jour();
-        return;
+    switch (partie_du_jour_.demander(jour)) {
+        case demande_du_jour::resultat_a_montrer: montrer_resultat_du_jour(); return;
+        case demande_du_jour::deja_en_cours: return;
+        case demande_du_jour::a_jouer: break;
     }
-    if (suivi_du_jour_ && jour == jour_du_jeu_) return;
-    partie_du_jour_demandee_ = true;
-    const jour_calendaire jour_d_avant = std::exchange(jour_du_jeu_, jour);
-    const mot_du_jour_demande joue = seance_.jouer_mot_du_jour(jour);
-    if (joue == mot_du_jour_demande::joue) return;
-    partie_du_jour_demandee_ = false;
-    if (joue == mot_du_jour_demande::liste_sans_mot)
+    if (partie_du_jour_.jouer(jour) == mot_du_jour_demande::liste_sans_mot)
         message_simple(this, QStringLiteral("La liste n'a aucun mot : pas de mot du jour."));
-    else
-        jour_du_jeu_ = jour_d_avant;  // the game in play, if the day's, goes on as it was
-}
-
-// Any game started otherwise is not the day's.
-void TForm1::suivre_le_jour(const partie& p)
-{
-    if (!std::exchange(partie_du_jour_demandee_, false)) {
-        suivi_du_jour_.reset();
-        return;
-    }
-    suivi_du_jour_.emplace();
-    suivi_du_jour_->commencer(p);
-}
-
-void TForm1::noter_la_fin_du_jour()
-{
-    if (!suivi_du_jour_ || !suivi_du_jour_->resultat()) return;
-    noter_le_jour(etat_du_jour_, jour_du_jeu_, *suivi_du_jour_->resultat());
-    suivi_du_jour_.reset();
-    copier_du_jour_->setEnabled(true);
 }
 
 void TForm1::montrer_resultat_du_jour()

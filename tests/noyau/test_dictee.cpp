@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/dictee.hpp"
+#include "core/seance.hpp"
+#include "lists/liste_mots.hpp"
+#include "support/observateur_enregistreur.hpp"
 #include "support/parties.hpp"
 
 namespace {
@@ -148,6 +151,31 @@ TEST_F(Dictee, RepeterLaDerniereParole) {
     jouer_partie("chien", "c");
     d.repeter();
     EXPECT_EQ(voix.dites, (paroles{"chien", "chien"}));
+}
+
+// Heard from the session: the player's letters are named, a hint's letter
+// and an extract's are not; the end comes with the session's definition.
+TEST_F(Dictee, AEcouteDeLaSeance) {
+    observateur_enregistreur o;
+    seance s{o};
+    dictee_de_seance ecoute{d, s};
+    s.ecouter(ecoute);
+    d.regler(voix_choisie{false, true, true});
+    listes_de_mots l;
+    analyser_liste(l, "chat;f\xE9lin\n", 1);
+    s.charger_liste(std::move(l));
+    s.nouvelle_partie(demande_de_partie::demarrage);
+    s.jouer_lettre('c');
+    s.donner_indice();
+    s.donner_indice();
+    s.proposer_mot("chat");
+    EXPECT_EQ(voix.dites, (paroles{"c\xE9", "f\xE9lin", "chat. f\xE9lin"}));
+
+    voix.dites.clear();
+    s.extraire("ch", "");
+    s.commencer_extrait("c");
+    s.premiere_partie_sur_l_extrait();
+    EXPECT_TRUE(voix.dites.empty());
 }
 
 }  // namespace

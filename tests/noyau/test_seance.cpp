@@ -933,3 +933,90 @@ TEST_F(SeanceLectrice, LeMotDuJourLitLaListeEntiere) {
         }
     }
 }
+
+// ------------------------------------------------------- several listeners
+
+namespace {
+
+// Who played each play that the game shows again.
+class auteurs_notes : public auditeur_seance {
+public:
+    std::vector<std::string> coups;
+    void partie_a_montrer(const partie&, const coup_montre& c) override {
+        static const char* const noms[] = {"aucun", "tuile", "clavier", "mot", "indice", "extrait"};
+        std::string e = noms[static_cast<int>(c.auteur)];
+        // A hint's letter is drawn: only that there is one.
+        if (c.lettre) e += c.auteur == auteur_du_coup::indice ? std::string(" lettre") : std::string(" ") + c.lettre;
+        if (!c.mot.empty()) e += " " + std::string(c.mot);
+        coups.push_back(std::move(e));
+    }
+};
+
+class SeanceEcoutee : public Seance {
+protected:
+    void SetUp() override {
+        Seance::SetUp();
+        s.ecouter(a);
+    }
+    auteurs_notes a;
+};
+
+TEST_F(SeanceEcoutee, ChaqueCoupDitQuiLAJoue) {
+    const struct {
+        const char* nom;
+        void (*jouer)(seance&);
+        std::vector<std::string> attendus;
+    } cas[] = {
+        {"tuile", [](seance& s) { s.jouer_tuile(7); }, {"tuile h"}},
+        {"tuile d'un autre", [](seance& s) { s.jouer_tuile(7, auteur_du_coup::extrait); }, {"extrait h"}},
+        {"lettre tapée", [](seance& s) { s.jouer_lettre('H'); }, {"clavier h"}},
+        {"lettre refusée", [](seance& s) { s.jouer_lettre('1'); }, {}},
+        {"mot", [](seance& s) { s.proposer_mot("chien"); }, {"mot chien"}},
+        {"mot qui gagne", [](seance& s) { s.proposer_mot("chat"); }, {"mot chat", "aucun"}},
+        {"indices", [](seance& s) { s.donner_indice(); s.donner_indice(); }, {"indice", "indice lettre"}},
+        {"nouvelle partie", [](seance& s) { s.nouvelle_partie(demande_de_partie::panneau); }, {"aucun"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        jouer_sur("chat;f\xE9lin\n");
+        a.coups.clear();
+        c.jouer(s);
+        EXPECT_EQ(a.coups, c.attendus);
+    }
+}
+
+// The tile that ends a game is the player's; the next game's showing, and
+// the letters an extract plays on it, are not.
+TEST_F(SeanceEcoutee, LesLettresDeLExtraitNeSontPasDuJoueur) {
+    jouer_sur("chat\n");
+    s.extraire("ch", "");
+    s.commencer_extrait("c");
+    a.coups.clear();
+    s.premiere_partie_sur_l_extrait();
+    // Played twice on the first game, as the session does.
+    EXPECT_EQ(a.coups, (std::vector<std::string>{"extrait c", "aucun", "extrait c"}));
+    a.coups.clear();
+    jouer("ha");
+    s.jouer_tuile(19);
+    EXPECT_EQ(a.coups, (std::vector<std::string>{"clavier h", "clavier a", "tuile t", "extrait c", "aucun"}));
+}
+
+// Every listener hears what the first hears, in the same order; only the
+// first is asked the questions.
+TEST_F(Seance, UnSecondAuditeurEntendLaMemeSuite) {
+    observateur_enregistreur second;
+    s.ecouter(second);
+    jouer_sur("chat;f\xE9lin\n");
+    second.evenements.clear();
+    jouer("chaxt");
+    s.donner_indice();
+    s.jouer_lettre('1');
+    s.proposer_mot("zzz");
+    evenements sans_questions;
+    for (const std::string& e : o.evenements)
+        if (e != "option" && !e.starts_with("dialogue")) sans_questions.push_back(e);
+    ASSERT_NE(sans_questions.size(), o.evenements.size());
+    EXPECT_EQ(second.evenements, sans_questions);
+}
+
+}  // namespace

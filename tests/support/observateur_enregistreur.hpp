@@ -52,7 +52,7 @@ public:
         const bool majuscule = message.apres.find("MAJUSCULE") != std::string::npos;
         noter("refus " + message.nom + (majuscule ? " en majuscule" : " en minuscule"));
     }
-    void partie_a_montrer(const partie& p) override { noter_detail("montre" + p.masque()); }
+    void partie_a_montrer(const partie& p, const coup_montre&) override { noter_detail("montre" + p.masque()); }
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne) override {
         noter(std::string(gagnee ? "gagnee" : "perdue") + bandeau + "| " + ligne);
     }
