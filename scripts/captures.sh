@@ -30,7 +30,7 @@ mkdir -m 700 "$copie/run"
 # The first free display from :90 on.
 ecran=90
 while [ -e "/tmp/.X11-unix/X$ecran" ] || [ -e "/tmp/.X$ecran-lock" ]; do ecran=$((ecran + 1)); done
-Xvfb ":$ecran" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$ecran" -screen 0 1280x900x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 serveur=$!
 export DISPLAY=":$ecran"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done

@@ -407,9 +407,11 @@ void TestJour::horloge_reculee_sur_le_vrai_programme()
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 absent").arg(QString::fromLatin1(outil))));
     QProcess serveur;
-    serveur.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1600x1000x24")});
+    // -noreset: each time its last client leaves, between two games or two
+    // xdotool calls, the server would reset and drop a game connecting then.
+    serveur.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1600x1000x24")});
     QVERIFY(serveur.waitForStarted());
     QByteArray numero;
     while (!numero.contains('\n') && serveur.waitForReadyRead(30000)) numero += serveur.readAllStandardOutput();

@@ -294,7 +294,7 @@ def preparer_dossiers(racine):
 
 def demarrer_x(services, env, racine):
     lecture, ecriture = os.pipe()
-    services.lancer(["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    services.lancer(["Xvfb", "-displayfd", str(ecriture), "-noreset", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                     env, ouvrir_journal(racine, "xvfb"), pass_fds=(ecriture,))
     os.close(ecriture)
     numero = lire_ligne(lecture, "le num\xe9ro d'affichage de Xvfb")

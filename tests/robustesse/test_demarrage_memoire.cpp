@@ -61,9 +61,11 @@ private slots:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xvfb.isEmpty() || xdotool_.isEmpty()) QSKIP("Xvfb ou xdotool n'est pas installé");
-        serveur_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1920x1200x24")});
+        // -noreset: a reset when the last client leaves would drop a start
+        // connecting at that moment.
+        serveur_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1920x1200x24")});
         QVERIFY(serveur_.waitForStarted());
         QByteArray ecran;
         QVERIFY2(lire_jusqu_a_la_ligne(serveur_, ecran), ecran.constData());
