@@ -21,7 +21,7 @@
 #include <cerrno>
 
 #include "ui/dialogues.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "ui/texte_qt.hpp"
 
 namespace {

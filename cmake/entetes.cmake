@@ -31,9 +31,9 @@ function(trilvane_declarer_entetes fichier)
   file(WRITE ${fichier} "${texte}")
 endfunction()
 
-set(bibliotheques trilvane_systeme trilvane_noyau trilvane_listes trilvane_stockage)
-if(TARGET trilvane_fenetre)
-  list(APPEND bibliotheques trilvane_fenetre trilvane_processus)
+set(bibliotheques trilvane_system trilvane_core trilvane_lists trilvane_storage)
+if(TARGET trilvane_ui)
+  list(APPEND bibliotheques trilvane_ui trilvane_app)
 endif()
 trilvane_declarer_entetes(${CMAKE_BINARY_DIR}/entetes_declares.cmake ${bibliotheques})
 add_test(NAME entetes_prives
@@ -43,4 +43,4 @@ add_test(NAME entetes_prives
 add_test(NAME entetes_prives_essais
   COMMAND ${CMAKE_COMMAND} -DESSAIS=${CMAKE_BINARY_DIR}/entetes_essais
           -DVERIFIER=${CMAKE_CURRENT_LIST_DIR}/verifier_entetes.cmake
-          -P ${PROJECT_SOURCE_DIR}/tests/entetes/essais_entetes.cmake)
+          -P ${PROJECT_SOURCE_DIR}/tests/headers/essais_entetes.cmake)

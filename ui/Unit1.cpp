@@ -14,7 +14,7 @@
 #include <optional>
 #include <utility>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "core/regles_listes.hpp"
 #include "core/textes_partie.hpp"
 #include "core/texte.hpp"

@@ -22,7 +22,7 @@
 #include "controles.hpp"
 #include "core/dictee.hpp"
 #include "core/partie_du_jour.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "core/seance.hpp"
 #include "dessin_pendu.hpp"
 #include "dialogues.hpp"

@@ -22,7 +22,7 @@
 #include "core/listes.hpp"
 #include "dialogue_statistiques.hpp"
 #include "dialogues.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "texte_qt.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 
 class QPagedPaintDevice;
 class QPdfWriter;

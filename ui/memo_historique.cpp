@@ -3,7 +3,7 @@
 
 #include "controles.hpp"
 #include "dialogues.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "texte_qt.hpp"
 
 memo_historique::memo_historique(QWidget& fenetre, Memo& memo) : fenetre_(fenetre), memo_(memo) {}

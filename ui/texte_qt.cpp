@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/codage.hpp"
-#include "systeme/memoire.hpp"
+#include "system/memoire.hpp"
 #include "core/textes_partie.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "systeme/memoire.hpp"
+#include "system/memoire.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;

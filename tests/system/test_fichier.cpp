@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "support/dossier_temporaire.hpp"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/codage.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "core/texte.hpp"
 #include "core/regles_listes.hpp"
 #include "lists/liste_mots.hpp"
