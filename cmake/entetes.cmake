@@ -2,7 +2,8 @@
 # Each library's headers are PUBLIC or PRIVATE file sets of its target. The
 # check reads those sets as the build declares them, and fails when a file
 # outside a library includes one of its private headers, when one of its
-# public headers does, or when a header of its folder is in neither set.
+# public headers does, or when a header of its folder, or below it, is in
+# neither set.
 
 # trilvane_declarer_entetes(<file> <target>...)
 # Writes each target's folder and its public and private headers to <file>,

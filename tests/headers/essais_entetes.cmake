@@ -50,6 +50,9 @@ essai(par_un_entete_dehors app/outils.hpp "#include \"bib/prive.hpp\"\n" "app/ou
 essai(par_un_entete_public bib/public.hpp "#pragma once\n#include \"prive.hpp\"\n" "bib/public.hpp includes bib/prive.hpp")
 essai(homonyme_du_dehors app/main.cpp "#include \"prive.hpp\"\n" "" app/prive.hpp "#pragma once\n")
 essai(entete_non_declare bib/nouveau.hpp "#pragma once\n" "bib/nouveau.hpp is neither public nor private in bib")
+essai(depuis_un_sous_dossier bib/sous/sous.cpp "#include \"bib/prive.hpp\"\n" "")
+essai(dossier_au_nom_voisin bibx/voisin.cpp "#include \"bib/prive.hpp\"\n" "bibx/voisin.cpp includes bib/prive.hpp")
+essai(non_declare_dessous bib/sous/nouveau.hpp "#pragma once\n" "bib/sous/nouveau.hpp is neither public nor private in bib")
 essai(dossier_de_construction build/x.cpp "#include \"../bib/prive.hpp\"\n" "")
 
 file(REMOVE_RECURSE ${ESSAIS})

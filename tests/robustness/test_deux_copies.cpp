@@ -29,7 +29,7 @@
 #include "outils.hpp"
 #include "storage/emplacements.hpp"
 #include "app/instance_unique.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

@@ -30,12 +30,12 @@
 #include "enfant.hpp"
 #include "outils.hpp"
 #include "support/textes.hpp"
-#include "ui/apparence.hpp"
-#include "ui/identite_application.hpp"
+#include "ui/qt/apparence.hpp"
+#include "ui/qt/identite_application.hpp"
 #include "app/fin_de_session.hpp"
 #include "lists/lecture_anticipee.hpp"
 #include "storage/parametres.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

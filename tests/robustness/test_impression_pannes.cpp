@@ -22,7 +22,7 @@
 
 #include "enfant.hpp"
 #include "outils.hpp"
-#include "ui/impression.hpp"
+#include "ui/dialogs/impression.hpp"
 
 namespace {
 

@@ -31,10 +31,10 @@
 #include <memory>
 #include <optional>
 
-#include "ui/Unit1.hpp"
+#include "ui/window/Unit1.hpp"
 #include "core/codage.hpp"
-#include "ui/dialogues.hpp"
-#include "ui/menu_principal.hpp"
+#include "ui/dialogs/dialogues.hpp"
+#include "ui/window/menu_principal.hpp"
 
 // The whole file, or nothing when it cannot be read.
 inline QByteArray lire_fichier(const QString& chemin)

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "ui/annonce_lecteur.hpp"
+#include "ui/voice/annonce_lecteur.hpp"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <cmath>
 
 #include "outils.hpp"
-#include "ui/apparence.hpp"
-#include "ui/bureau.hpp"
-#include "ui/dialogues.hpp"
+#include "ui/qt/apparence.hpp"
+#include "ui/qt/bureau.hpp"
+#include "ui/dialogs/dialogues.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 
 #include "outils.hpp"
-#include "ui/apparence.hpp"
+#include "ui/qt/apparence.hpp"
 
 namespace {
 

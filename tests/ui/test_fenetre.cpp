@@ -18,7 +18,7 @@
 #include <algorithm>
 
 #include "outils.hpp"
-#include "ui/apparence.hpp"
+#include "ui/qt/apparence.hpp"
 
 namespace {
 

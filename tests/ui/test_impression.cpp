@@ -13,8 +13,8 @@
 #include "core/codage.hpp"
 #include "core/listes.hpp"
 #include "outils.hpp"
-#include "ui/dialogue_statistiques.hpp"
-#include "ui/impression.hpp"
+#include "ui/dialogs/dialogue_statistiques.hpp"
+#include "ui/dialogs/impression.hpp"
 
 namespace {
 

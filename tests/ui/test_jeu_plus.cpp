@@ -11,11 +11,11 @@
 #include <QPainter>
 
 #include "core/parleur.hpp"
-#include "ui/annonce_lecteur.hpp"
-#include "ui/champ_proposition.hpp"
-#include "ui/dialogue_mot_ami.hpp"
-#include "ui/menu_principal.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/voice/annonce_lecteur.hpp"
+#include "ui/window/champ_proposition.hpp"
+#include "ui/dialogs/dialogue_mot_ami.hpp"
+#include "ui/window/menu_principal.hpp"
+#include "ui/qt/texte_qt.hpp"
 #include "outils.hpp"
 
 namespace {

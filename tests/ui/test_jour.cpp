@@ -25,9 +25,9 @@
 
 #include "core/mot_du_jour.hpp"
 #include "lists/liste_mots.hpp"
-#include "ui/dialogue_statistiques.hpp"
-#include "ui/impression.hpp"
-#include "ui/partage_mot_du_jour.hpp"
+#include "ui/dialogs/dialogue_statistiques.hpp"
+#include "ui/dialogs/impression.hpp"
+#include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "outils.hpp"
 
 namespace {

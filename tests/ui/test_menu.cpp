@@ -16,13 +16,13 @@
 #include <functional>
 #include <map>
 
-#include "ui/champ_proposition.hpp"
-#include "ui/dialogue_a_propos.hpp"
-#include "ui/dialogue_aide.hpp"
-#include "ui/dialogue_mot_ami.hpp"
-#include "ui/dialogue_preferences.hpp"
-#include "ui/menu_principal.hpp"
-#include "ui/places_libres.hpp"
+#include "ui/window/champ_proposition.hpp"
+#include "ui/dialogs/dialogue_a_propos.hpp"
+#include "ui/dialogs/dialogue_aide.hpp"
+#include "ui/dialogs/dialogue_mot_ami.hpp"
+#include "ui/dialogs/dialogue_preferences.hpp"
+#include "ui/window/menu_principal.hpp"
+#include "ui/window/places_libres.hpp"
 #include "outils.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 
 
 #include "lists/lecture_anticipee.hpp"
-#include "ui/identite_application.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/qt/identite_application.hpp"
+#include "ui/qt/texte_qt.hpp"
 #include "lists/liste_mots.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/parametres.hpp"

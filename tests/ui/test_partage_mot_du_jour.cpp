@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "core/partie.hpp"
-#include "ui/partage_mot_du_jour.hpp"
+#include "ui/dialogs/partage_mot_du_jour.hpp"
 
 Q_DECLARE_METATYPE(resultat_du_jour)
 

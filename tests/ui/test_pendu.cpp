@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "ui/dialogue_statistiques.hpp"
+#include "ui/dialogs/dialogue_statistiques.hpp"
 #include "outils.hpp"
-#include "ui/apparence.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/qt/apparence.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "serveurs_de_son.hpp"
-#include "ui/voix.hpp"
+#include "ui/voice/voix.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "outils.hpp"
 #include "serveurs_de_son.hpp"
-#include "ui/voix.hpp"
+#include "ui/voice/voix.hpp"
 
 namespace {
 
