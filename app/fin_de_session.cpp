@@ -16,7 +16,7 @@
 #include <mutex>
 #include <string>
 
-#include "ui/Unit1.hpp"
+#include "ui/window/Unit1.hpp"
 #include "storage/parametres.hpp"
 
 namespace {

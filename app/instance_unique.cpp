@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "ui/dialogues.hpp"
-#include "systeme/fichier.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/dialogs/dialogues.hpp"
+#include "system/fichier.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

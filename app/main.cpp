@@ -17,14 +17,14 @@
 #include "lists/lecture_anticipee.hpp"
 #include "storage/emplacements.hpp"
 #include "storage/parametres.hpp"
-#include "ui/Unit1.hpp"
-#include "ui/apparence.hpp"
-#include "ui/dialogues.hpp"
-#include "ui/identite_application.hpp"
+#include "ui/window/Unit1.hpp"
+#include "ui/qt/apparence.hpp"
+#include "ui/dialogs/dialogues.hpp"
+#include "ui/qt/identite_application.hpp"
 #include "app/memoire_au_demarrage.hpp"
 #include "app/fin_de_session.hpp"
 #include "app/instance_unique.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

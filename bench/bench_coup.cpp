@@ -20,7 +20,7 @@
 #include <string>
 
 #include "lists/liste_mots.hpp"
-#include "ui/Unit1.hpp"
+#include "ui/window/Unit1.hpp"
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 #include "battement.hpp"
 #include "lists/liste_mots.hpp"
-#include "ui/Unit1.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/window/Unit1.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

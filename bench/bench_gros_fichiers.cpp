@@ -23,7 +23,7 @@
 #include "core/listes.hpp"
 #include "core/regles_listes.hpp"
 #include "core/sac_de_tirage.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "lists/liste_mots.hpp"
 
 namespace fs = std::filesystem;

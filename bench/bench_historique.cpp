@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "battement.hpp"
-#include "ui/Unit1.hpp"
+#include "ui/window/Unit1.hpp"
 
 namespace {
 

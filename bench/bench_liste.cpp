@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/listes.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "lists/liste_mots.hpp"
 
 namespace {

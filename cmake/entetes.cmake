@@ -2,7 +2,8 @@
 # Each library's headers are PUBLIC or PRIVATE file sets of its target. The
 # check reads those sets as the build declares them, and fails when a file
 # outside a library includes one of its private headers, when one of its
-# public headers does, or when a header of its folder is in neither set.
+# public headers does, or when a header of its folder, or below it, is in
+# neither set.
 
 # trilvane_declarer_entetes(<file> <target>...)
 # Writes each target's folder and its public and private headers to <file>,
@@ -31,9 +32,9 @@ function(trilvane_declarer_entetes fichier)
   file(WRITE ${fichier} "${texte}")
 endfunction()
 
-set(bibliotheques trilvane_systeme trilvane_noyau trilvane_listes trilvane_stockage)
-if(TARGET trilvane_fenetre)
-  list(APPEND bibliotheques trilvane_fenetre trilvane_processus)
+set(bibliotheques trilvane_system trilvane_core trilvane_lists trilvane_storage)
+if(TARGET trilvane_ui)
+  list(APPEND bibliotheques trilvane_ui trilvane_app)
 endif()
 trilvane_declarer_entetes(${CMAKE_BINARY_DIR}/entetes_declares.cmake ${bibliotheques})
 add_test(NAME entetes_prives
@@ -43,4 +44,4 @@ add_test(NAME entetes_prives
 add_test(NAME entetes_prives_essais
   COMMAND ${CMAKE_COMMAND} -DESSAIS=${CMAKE_BINARY_DIR}/entetes_essais
           -DVERIFIER=${CMAKE_CURRENT_LIST_DIR}/verifier_entetes.cmake
-          -P ${PROJECT_SOURCE_DIR}/tests/entetes/essais_entetes.cmake)
+          -P ${PROJECT_SOURCE_DIR}/tests/headers/essais_entetes.cmake)

@@ -24,8 +24,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trilvane)
 
 # The window names itself to the desktop (storage/ finds the installed lists).
-if(TARGET trilvane_fenetre)
-  target_compile_definitions(trilvane_fenetre PRIVATE TRILVANE_ID="${TRILVANE_ID}")
+if(TARGET trilvane_ui)
+  target_compile_definitions(trilvane_ui PRIVATE TRILVANE_ID="${TRILVANE_ID}")
 endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)

@@ -39,8 +39,10 @@ foreach(source IN LISTS sources)
         if(NOT cible IN_LIST ${b}_PRIVES)
           continue()
         endif()
-        # Its own sources and private headers may; nothing else may.
-        if(ici STREQUAL ${b}_DOSSIER AND NOT chemin IN_LIST ${b}_PUBLICS)
+        # Its own sources and private headers, in its folder or below, may;
+        # nothing else may.
+        string(FIND "${ici}/" "${${b}_DOSSIER}/" debut)
+        if(debut EQUAL 0 AND NOT chemin IN_LIST ${b}_PUBLICS)
           continue()
         endif()
         file(RELATIVE_PATH prive ${RACINE} ${cible})
@@ -51,7 +53,7 @@ foreach(source IN LISTS sources)
 endforeach()
 
 foreach(b IN LISTS BIBLIOTHEQUES)
-  file(GLOB entetes ${${b}_DOSSIER}/*.hpp ${${b}_DOSSIER}/*.h)
+  file(GLOB_RECURSE entetes ${${b}_DOSSIER}/*.hpp ${${b}_DOSSIER}/*.h)
   foreach(entete IN LISTS entetes)
     if(NOT entete IN_LIST ${b}_PUBLICS AND NOT entete IN_LIST ${b}_PRIVES)
       file(RELATIVE_PATH nom ${RACINE} ${entete})

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "listes.hpp"
 
 // A list file and the minimum length of its words.

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "systeme/memoire.hpp"
+#include "system/memoire.hpp"
 
 // The end offsets, ascending. Most texts are short: within a block of
 // entries, an offset is kept as 16 bits from the block's start, and a block

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "mot_ami.hpp"
 #include "regles_listes.hpp"
 #include "texte.hpp"

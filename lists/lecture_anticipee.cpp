@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "liste_mots.hpp"
 
 lecture_anticipee::lecture_anticipee(std::optional<liste_a_lire> liste, std::function<void()> d_abord)

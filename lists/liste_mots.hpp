@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "core/listes.hpp"
 #include "core/regles_listes.hpp"
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "outils.hpp"
-#include "ui/identite_application.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/qt/identite_application.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "historique.hpp"
 #include "parametres.hpp"
 

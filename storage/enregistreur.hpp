@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 
 class enregistreur {
 public:

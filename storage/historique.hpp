@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "core/liste_textes.hpp"
 
 inline constexpr const char* nom_fichier_historique = "mem_1.txt";

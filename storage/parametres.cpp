@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/codage.hpp"
-#include "systeme/fichier.hpp"
+#include "system/fichier.hpp"
 #include "core/lignes.hpp"
 #include "core/regles_listes.hpp"
 #include "core/texte.hpp"

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Guards every list shipped in dictionnaires/: its bytes as the game reads
+// them, its size, and definitions that never give the answer away.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codage.hpp"
+#include "system/fichier.hpp"
+#include "core/texte.hpp"
+#include "core/regles_listes.hpp"
+#include "lists/liste_mots.hpp"
+
+namespace {
+
+const std::string dossier_listes = TRILVANE_DICTIONNAIRES;
+// Debian's French word list (package wfrench), for the spelling of single words.
+const std::string mots_francais = "/usr/share/dict/french";
+
+enum class sorte { thematique, graduee };
+
+struct liste_fournie {
+    const char* nom_test;
+    const char* fichier;
+    sorte genre;
+};
+
+void PrintTo(const liste_fournie& l, std::ostream* o) { *o << l.fichier; }
+
+const liste_fournie listes_fournies[] = {
+    {"animaux", "liste animaux.txt", sorte::thematique},
+    {"corps_et_sante", "liste corps et santé.txt", sorte::thematique},
+    {"maison", "liste maison.txt", sorte::thematique},
+    {"cuisine_et_aliments", "liste cuisine et aliments.txt", sorte::thematique},
+    {"nature_et_meteo", "liste nature et météo.txt", sorte::thematique},
+    {"metiers", "liste métiers.txt", sorte::thematique},
+    {"ecole", "liste école.txt", sorte::thematique},
+    {"sports_et_loisirs", "liste sports et loisirs.txt", sorte::thematique},
+    {"transports_et_voyages", "liste transports et voyages.txt", sorte::thematique},
+    {"vetements", "liste vêtements.txt", sorte::thematique},
+    {"sentiments_et_caractere", "liste sentiments et caractère.txt", sorte::thematique},
+    {"la_ville", "liste la ville.txt", sorte::thematique},
+    {"debutant", "liste débutant.txt", sorte::graduee},
+    {"intermediaire", "liste intermédiaire.txt", sorte::graduee},
+    {"avance", "liste avancé.txt", sorte::graduee},
+};
+
+struct bornes {
+    std::size_t minimum, maximum;
+};
+
+bornes bornes_de(sorte s) { return s == sorte::thematique ? bornes{150, 300} : bornes{400, 600}; }
+
+constexpr std::size_t longueur_maximale_definition = 90;
+
+struct entree {
+    std::string mot;
+    std::string definition;
+};
+
+// The lines between CR LF; a last line without one counts too.
+std::vector<std::string_view> lignes_crlf(std::string_view octets) {
+    std::vector<std::string_view> lignes;
+    while (!octets.empty()) {
+        const std::size_t fin = octets.find("\r\n");
+        lignes.push_back(octets.substr(0, fin));
+        octets.remove_prefix(fin == std::string_view::npos ? octets.size() : fin + 2);
+    }
+    return lignes;
+}
+
+std::vector<entree> entrees_de(std::string_view octets) {
+    std::vector<entree> entrees;
+    for (std::string_view ligne : lignes_crlf(octets)) {
+        const std::size_t sep = ligne.find(';');
+        if (sep == std::string_view::npos) {
+            entrees.push_back({std::string(ligne), {}});
+        } else {
+            entrees.push_back({std::string(ligne.substr(0, sep)), std::string(ligne.substr(sep + 1))});
+        }
+    }
+    return entrees;
+}
+
+bool octet_de_mot(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+// As a whole word only: "ail" is no hint inside "travail".
+bool contient_le_mot(std::string_view definition, std::string_view mot) {
+    const std::string d = minuscules(definition), m = minuscules(mot);
+    for (std::size_t i = d.find(m); i != std::string::npos; i = d.find(m, i + 1)) {
+        const bool debut = i == 0 || !octet_de_mot(d[i - 1]);
+        const bool fin = i + m.size() == d.size() || !octet_de_mot(d[i + m.size()]);
+        if (debut && fin) return true;
+    }
+    return false;
+}
+
+bool mot_seul(std::string_view mot) { return mot.find_first_of(" -'") == std::string_view::npos; }
+
+// Debian's list writes the ligature as two letters ("coeur"), French as one.
+std::string sans_ligature(std::string s) {
+    for (std::size_t i = s.find("\xC5\x93"); i != std::string::npos; i = s.find("\xC5\x93", i)) s.replace(i, 2, "oe");
+    return s;
+}
+
+// The single words that Debian's list lacks, as the list writes them;
+// nothing when that list is missing or empty.
+std::optional<std::vector<std::string>> absents_du_dictionnaire(const std::vector<entree>& entrees) {
+    std::map<std::string, std::string> formes;  // a spelling looked for, and the word written so
+    for (const entree& e : entrees) {
+        if (!mot_seul(e.mot)) continue;
+        formes.emplace(cp1252_vers_utf8(e.mot), e.mot);
+        formes.emplace(sans_ligature(cp1252_vers_utf8(e.mot)), e.mot);
+    }
+    std::ifstream f(mots_francais);
+    std::set<std::string> trouves;
+    bool lu = false;
+    for (std::string ligne; std::getline(f, ligne); lu = true) {
+        if (const auto i = formes.find(ligne); i != formes.end()) trouves.insert(i->second);
+    }
+    if (!lu) return std::nullopt;
+    std::vector<std::string> absents;
+    for (const entree& e : entrees) {
+        if (mot_seul(e.mot) && !trouves.count(e.mot)) absents.push_back(e.mot);
+    }
+    return absents;
+}
+
+class ListeFournie : public testing::TestWithParam<liste_fournie> {
+protected:
+    void SetUp() override {
+        chemin = dossier_listes + "/" + GetParam().fichier;
+        contenu = lire_fichier(chemin);
+        if (contenu.etat != etat_lecture::lu) GTEST_SKIP() << "liste absente (PresenceDeListe en échec) : " << chemin;
+        entrees = entrees_de(contenu.octets);
+    }
+    std::string chemin;
+    contenu_fichier contenu;
+    std::vector<entree> entrees;
+};
+
+// A missing list fails here, once; the checks of its content skip it.
+class PresenceDeListe : public testing::TestWithParam<liste_fournie> {};
+
+TEST_P(PresenceDeListe, FichierPresent) {
+    EXPECT_TRUE(fichier_existe(dossier_listes + "/" + GetParam().fichier)) << "liste manquante : " << GetParam().fichier;
+}
+
+TEST_P(ListeFournie, LignesEnCrLfSansBomNiLigneVide) {
+    const std::string& o = contenu.octets;
+    ASSERT_FALSE(o.empty());
+    EXPECT_NE(o.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(o.substr(o.size() - std::min<std::size_t>(2, o.size())), "\r\n") << "dernière ligne sans CR LF";
+    std::size_t numero = 0;
+    for (std::string_view ligne : lignes_crlf(o)) {
+        ++numero;
+        EXPECT_FALSE(ligne.empty()) << "ligne vide " << numero;
+        EXPECT_EQ(ligne.find_first_of("\r\n"), std::string_view::npos) << "CR ou LF seul, ligne " << numero;
+        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ';'), 1) << "ligne " << numero << " : " << ligne;
+        // The reader takes a comma for the separator: the definition would end there.
+        EXPECT_EQ(ligne.find(','), std::string_view::npos) << "ligne " << numero << " : " << ligne;
+        EXPECT_EQ(sans_blancs(ligne), ligne) << "blancs aux bords, ligne " << numero;
+    }
+}
+
+TEST_P(ListeFournie, OctetsDeWindows1252) {
+    const std::string_view indefinis = "\x81\x8D\x8F\x90\x9D";
+    std::size_t position = 0;
+    for (const char c : contenu.octets) {
+        const auto u = static_cast<unsigned char>(c);
+        EXPECT_EQ(indefinis.find(c), std::string_view::npos) << "octet " << int(u) << " indéfini, position " << position;
+        EXPECT_TRUE(u >= 0x20 || c == '\r' || c == '\n') << "contrôle " << int(u) << ", position " << position;
+        EXPECT_NE(u, 0x7F) << "position " << position;
+        ++position;
+    }
+}
+
+TEST_P(ListeFournie, NombreDEntreesSelonSaSorte) {
+    const bornes b = bornes_de(GetParam().genre);
+    EXPECT_GE(entrees.size(), b.minimum);
+    EXPECT_LE(entrees.size(), b.maximum);
+}
+
+TEST_P(ListeFournie, AucunMotEnDouble) {
+    std::set<std::string> vus;
+    for (const entree& e : entrees) EXPECT_TRUE(vus.insert(e.mot).second) << e.mot;
+}
+
+TEST_P(ListeFournie, DefinitionsCourtesQuiNeDonnentPasLeMot) {
+    for (const entree& e : entrees) {
+        EXPECT_FALSE(sans_blancs(e.definition).empty()) << e.mot;
+        EXPECT_LE(e.definition.size(), longueur_maximale_definition) << e.mot;
+        EXPECT_FALSE(contient_le_mot(e.definition, e.mot)) << e.mot << " : " << e.definition;
+    }
+}
+
+TEST_P(ListeFournie, MotsSeulsConnusDuDictionnaireFrancais) {
+    const auto absents = absents_du_dictionnaire(entrees);
+    if (!absents) GTEST_SKIP() << mots_francais << " absent ou vide : installer le paquet wfrench";
+    std::string liste;
+    for (const std::string& mot : *absents) liste += " " + cp1252_vers_utf8(mot);
+    EXPECT_LE(absents->size() * 100, entrees.size()) << absents->size() << " mots inconnus, plus de 1 % :" << liste;
+}
+
+TEST_P(ListeFournie, LueParLeJeuEntreeParEntree) {
+    listes_de_mots etat;
+    ASSERT_EQ(lire_liste(etat, chemin, longueur_minimale(0)).etat, etat_lecture::lu);
+    ASSERT_EQ(etat.liste_mots.count(), entrees.size());
+    ASSERT_EQ(etat.liste_definitions.count(), entrees.size());
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+        EXPECT_EQ(etat.liste_mots[i], entrees[i].mot);
+        EXPECT_EQ(etat.liste_definitions[i], entrees[i].definition) << entrees[i].mot;
+    }
+}
+
+// The grades go up in length: on average, a beginner's word is shorter than
+// an intermediate one, which is shorter than an advanced one.
+TEST(ListesFournies, ListesGradueesDeLongueurCroissante) {
+    double precedente = 0;
+    for (const char* nom : {"liste débutant.txt", "liste intermédiaire.txt", "liste avancé.txt"}) {
+        const contenu_fichier c = lire_fichier(dossier_listes + "/" + nom);
+        ASSERT_EQ(c.etat, etat_lecture::lu) << nom;
+        const std::vector<entree> entrees = entrees_de(c.octets);
+        ASSERT_FALSE(entrees.empty()) << nom;
+        double total = 0;
+        for (const entree& e : entrees) total += static_cast<double>(e.mot.size());
+        const double moyenne = total / static_cast<double>(entrees.size());
+        EXPECT_GT(moyenne, precedente) << nom;
+        precedente = moyenne;
+    }
+}
+
+// The list the game opens first, which its own test reads by shape only: a
+// change to it is made on purpose, and then this figure with it.
+TEST(ListesFournies, ListeParDefautInchangee) {
+    const contenu_fichier c = lire_fichier(dossier_listes + "/mini liste 1461 mots.txt");
+    ASSERT_EQ(c.etat, etat_lecture::lu);
+    std::uint64_t empreinte = 0xcbf29ce484222325u;  // FNV-1a
+    for (const char o : c.octets) empreinte = (empreinte ^ static_cast<unsigned char>(o)) * 0x100000001b3u;
+    EXPECT_EQ(c.octets.size(), 73573u);
+    EXPECT_EQ(empreinte, 0x44b75af19934fb54u);
+}
+
+std::string nom_de_cas(const testing::TestParamInfo<liste_fournie>& i) { return i.param.nom_test; }
+
+INSTANTIATE_TEST_SUITE_P(Dictionnaires, PresenceDeListe, testing::ValuesIn(listes_fournies), nom_de_cas);
+INSTANTIATE_TEST_SUITE_P(Dictionnaires, ListeFournie, testing::ValuesIn(listes_fournies), nom_de_cas);
+
+}  // namespace

@@ -1,0 +1,676 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The day's word in the window (played to its end, kept in the settings,
+// its result shown and copied, its series in the statistics), the list
+// printed and saved as a PDF from the menu, and the shipped lists' dialog.
+
+#include <QAccessible>
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <signal.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "core/mot_du_jour.hpp"
+#include "lists/liste_mots.hpp"
+#include "ui/dialogs/dialogue_statistiques.hpp"
+#include "ui/dialogs/impression.hpp"
+#include "ui/dialogs/partage_mot_du_jour.hpp"
+#include "outils.hpp"
+
+namespace {
+
+constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
+
+const QByteArray animaux = cp("chat;félin\r\nchien;canidé\r\nrat;rongeur\r\nours;plantigrade\r\nlion;fauve\r\n"
+                              "loup;canidé\r\nbouc;caprin\r\npoule;gallinacé\r\n");
+
+// The day's word, worked out from the words alone.
+std::string mot_du_jour_de(const std::vector<std::string>& mots, jour_calendaire jour)
+{
+    liste_textes l;
+    for (const auto& m : mots) l.ajouter(m);
+    return mots[*indice_du_mot_du_jour(l, jour)];
+}
+
+const std::vector<std::string> mots_animaux{"chat", "chien", "rat", "ours", "lion", "loup", "bouc", "poule"};
+
+std::unique_ptr<TForm1> fenetre_du_jour(const Dossier& d, jour_calendaire jour)
+{
+    auto f = ouvrir_fenetre(d);
+    f->choisir_horloge([jour] { return jour; });
+    return f;
+}
+
+// Every letter of the word once, after a letter it does not hold.
+QByteArray coups_gagnants(const std::string& mot)
+{
+    QByteArray lettres("z");
+    for (char c : mot)
+        if (!lettres.contains(c)) lettres += c;
+    return lettres;
+}
+
+// The PDF as a reader of it sees it (poppler-utils): its first page holds
+// the title and the first word with its definition; that page is also saved
+// as an image, to be looked at.
+void verifier_le_texte_du_pdf(const QString& pdf, const QString& titre, const QString& mot,
+                              const QString& definition, bool extrait)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext absent : installer poppler-utils");
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              pdf, QStringLiteral("-")});
+    QVERIFY(texte.waitForFinished(30000));
+    QCOMPARE(texte.exitCode(), 0);
+    // Lines wrap in their column: compare with the spaces of the text gone.
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput()).simplified().remove(QLatin1Char(' '));
+    for (const QString& attendu : {titre, mot, definition})
+        QVERIFY2(lu.contains(QString(attendu).remove(QLatin1Char(' '))), qPrintable(attendu + QStringLiteral(" ? ") + lu.left(300)));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                           QStringLiteral(DOSSIER_IMAGES "/pdf_page_1_") + (extrait ? QStringLiteral("extrait") : QStringLiteral("liste"))});
+}
+
+}  // namespace
+
+class TestJour : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparer_les_tests_de_fenetre(); }
+    void partie_du_jour_jusqu_au_bout();
+    void partie_du_jour_abandonnee();
+    void meme_mot_dans_deux_fenetres_data();
+    void meme_mot_dans_deux_fenetres();
+    void jour_sans_la_liste_data();
+    void jour_sans_la_liste();
+    void jour_de_la_liste_en_jeu();
+    void lecture_hors_du_fil_de_la_fenetre();
+    void horloge_reculee_sur_le_vrai_programme();
+    void serie_dans_les_statistiques_data();
+    void serie_dans_les_statistiques();
+    void pdf_depuis_le_menu_data();
+    void pdf_depuis_le_menu();
+    void impression_par_ctrl_p();
+    void listes_fournies_dans_leur_dossier();
+    void reglages_intacts_sans_le_jour_data();
+    void reglages_intacts_sans_le_jour();
+    void articles_par_le_lecteur();
+};
+
+// Ctrl+J, a miss then the word: recorded as any game, the day in line 8
+// after the close, its result shown and copied when asked again.
+void TestJour::partie_du_jour_jusqu_au_bout()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    const std::string mot = mot_du_jour_de(mots_animaux, jour_j);
+    QString attendu_copie;
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        QVERIFY(!article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+        QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f->seance().partie().mot_tire(), mot);
+        QVERIFY(!f->seance().definition().empty());
+
+        r.puis(cliquer(QStringLiteral("Continuer")));
+        jouer(*f, coups_gagnants(mot).constData());
+        QTRY_COMPARE(r.restantes(), 0u);
+        QVERIFY2(r.vus.value(0).contains(QStringLiteral("Partie gagnée")), qPrintable(r.vus.join('|')));
+        QVERIFY(lignes(f->Memo1).constLast().contains(QStringLiteral("<%1>").arg(QString::fromStdString(mot))));
+
+        const etat_mot_du_jour& e = f->etat_du_jour();
+        QCOMPARE(e.dernier_jour, std::optional(jour_j));
+        QVERIFY(e.resultat.gagne);
+        QCOMPARE(e.resultat.rates, 1);
+        QCOMPARE(e.resultat.coups.size(), std::size_t(coups_gagnants(mot).size()));
+        QCOMPARE(e.resultat.coups.front(), coup_du_jour::rate);
+        QCOMPARE(e.serie, 1);
+        QVERIFY(article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        article(*f, QStringLiteral("Copier le résultat du jour"))->trigger();
+        attendu_copie = texte_a_partager(jour_j, e.resultat);
+        QCOMPARE(QGuiApplication::clipboard()->text(), attendu_copie);
+        QVERIFY(!attendu_copie.contains(QString::fromStdString(mot), Qt::CaseInsensitive));
+        f->close();
+    }
+    const etat_mot_du_jour lu = lire_mot_du_jour(d.lignes_parametres().value(7).toStdString());
+    QCOMPARE(lu.dernier_jour, std::optional(jour_j));
+    QCOMPARE(lu.serie, 1);
+
+    // The same day again: the result, and its copy, instead of a game.
+    auto f = fenetre_du_jour(d, jour_j);
+    const std::string avant = f->seance().partie().mot_tire();
+    QGuiApplication::clipboard()->clear();
+    r.vus.clear();
+    r.puis(cliquer(QStringLiteral("Copier le résultat")));
+    QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
+    QTRY_COMPARE(r.vus.size(), 1);
+    QVERIFY(r.vus[0].startsWith(QStringLiteral("Le mot du jour est déjà joué aujourd'hui.")));
+    QVERIFY(r.vus[0].endsWith(attendu_copie));
+    QCOMPARE(QGuiApplication::clipboard()->text(), attendu_copie);
+    QCOMPARE(f->seance().partie().mot_tire(), avant);
+    QCOMPARE(f->seance().partie().nb_reussis() + f->seance().partie().nb_rates(), 0);
+
+    // The next day is a new game, and the series goes on.
+    f->choisir_horloge([] { return jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}; });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(r.vus.size(), 1);
+    QCOMPARE(f->seance().partie().mot_tire(),
+             mot_du_jour_de(mots_animaux, jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}));
+}
+
+// Dropped for another game (the panel), the day is not played: the game
+// won after it is not the day's, and the day's can be asked again.
+void TestJour::partie_du_jour_abandonnee()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    f->Mot_du_jourClick();
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+    QVERIFY(!article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+    f->Mot_du_jourClick();
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
+    QCOMPARE(r.vus, QStringList{r.vus.value(0)});
+}
+
+void TestJour::meme_mot_dans_deux_fenetres_data()
+{
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<int>("longueur");  // the second window's length option
+    for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QString::number(j))) << j << 0;
+    for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QStringLiteral(">= 5 lettres, %1").arg(j))) << j << 1;
+}
+
+// Another folder, other definitions, another length option, the same words:
+// the same word.
+void TestJour::meme_mot_dans_deux_fenetres()
+{
+    QFETCH(int, decalage);
+    QFETCH(int, longueur);
+    const jour_calendaire jour{std::chrono::sys_days(jour_j) + std::chrono::days(decalage)};
+    Dossier a, b;
+    a.liste_et_parametres(animaux, 0, 3);
+    QByteArray sans_definitions;
+    for (const auto& m : mots_animaux) sans_definitions += QByteArray::fromStdString(m) + "\n";
+    b.liste_et_parametres(sans_definitions, longueur, 3);
+    Repondeur r;
+    auto fa = fenetre_du_jour(a, jour);
+    auto fb = fenetre_du_jour(b, jour);
+    fa->Mot_du_jourClick();
+    fb->Mot_du_jourClick();
+    QCOMPARE(fa->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
+    QCOMPARE(fb->seance().partie().mot_tire(), fa->seance().partie().mot_tire());
+    QCOMPARE(r.vus, QStringList());
+}
+
+void TestJour::jour_sans_la_liste_data()
+{
+    QTest::addColumn<bool>("dossier");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("liste effacée") << false << QStringLiteral("n'existe plus : pas de mot du jour.");
+    QTest::newRow("liste remplacée par un dossier") << true << QStringLiteral("n'a pas pu être relue : ");
+}
+
+// The list in play, read again for its words of any length, is gone: the
+// player is told which file, and no word of the list in play is given in
+// its place.
+void TestJour::jour_sans_la_liste()
+{
+    QFETCH(bool, dossier);
+    QFETCH(QString, attendu);
+    Dossier d;
+    d.liste_et_parametres(animaux, 1, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    const std::string avant = f->seance().partie().mot_tire();
+    QVERIFY(QFile::remove(d.chemin(QStringLiteral("liste.txt"))));
+    if (dossier) QVERIFY(QDir().mkpath(d.chemin(QStringLiteral("liste.txt"))));
+    r.puis(cliquer(QStringLiteral("OK")));
+    f->Mot_du_jourClick();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus.size(), 1);
+    QVERIFY2(r.vus[0].contains(QDir::toNativeSeparators(d.chemin(QStringLiteral("liste.txt")))), qPrintable(r.vus[0]));
+    QVERIFY2(r.vus[0].contains(attendu), qPrintable(r.vus[0]));
+    QCOMPARE(f->seance().partie().mot_tire(), avant);
+    QVERIFY(!f->Panel1->isVisible());
+
+    // The game in play, won, is no day's game.
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    jouer(*f, coups_gagnants(avant).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+}
+
+// A list chosen but missing leaves the words in play: the day's word is
+// that list's, read whole again.
+void TestJour::jour_de_la_liste_en_jeu()
+{
+    // A day whose word the length option (5 letters at least) leaves out.
+    jour_calendaire jour = jour_j;
+    for (int j = 0; mot_du_jour_de(mots_animaux, jour).size() >= 5; ++j) {
+        QVERIFY(j < 100);
+        jour = jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(j)};
+    }
+    Dossier d;
+    d.liste_et_parametres(animaux, 1, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour);
+    r.puis(choisir_le_fichier(d.chemin(QStringLiteral("absente.txt"))));
+    f->SpeedButton1Click(f->SpeedButton1);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->seance().nom_liste(), std::string("absente.txt"));
+    f->Mot_du_jourClick();
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
+    QCOMPARE(r.vus, QStringList{QStringLiteral("fichier source des mots")});
+}
+
+// The window's thread goes on with its events while the list is read: the
+// reading here ends only once the window's thread has run a timer.
+void TestJour::lecture_hors_du_fil_de_la_fenetre()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 1, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool minuterie_passee = false;
+    bool attente_visible = false;
+    std::thread::id fil_de_lecture;
+    f->choisir_lecture_du_jour([&](listes_de_mots& l, const std::string& chemin) {
+        std::unique_lock<std::mutex> garde(verrou);
+        fil_de_lecture = std::this_thread::get_id();
+        // Bounded, so that a reading on the window's thread fails rather than hangs.
+        signal.wait_for(garde, std::chrono::seconds(30), [&] { return minuterie_passee; });
+        return lire_liste(l, chemin, longueur_minimale(0));
+    });
+    QTimer::singleShot(0, f.get(), [&] {
+        attente_visible = f->Panel1->isVisible();
+        const std::lock_guard<std::mutex> garde(verrou);
+        minuterie_passee = true;
+        signal.notify_all();
+    });
+    f->Mot_du_jourClick();
+    QVERIFY(fil_de_lecture != std::thread::id());
+    QVERIFY(fil_de_lecture != std::this_thread::get_id());
+    QVERIFY(minuterie_passee);
+    QVERIFY(attente_visible);
+    QVERIFY(!f->Panel1->isVisible());
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
+    QCOMPARE(r.vus, QStringList());
+}
+
+namespace {
+
+// The real program, on an X server of the test's own and under a clock of
+// faketime's, driven by xdotool as a player would.
+class programme_date {
+public:
+    programme_date(const Dossier& d, const QString& ecran, const QString& execution, const QString& date)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), ecran);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
+        // Qt's timers keep the real monotonic clock.
+        env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        env_ = env;
+        p_.setProcessEnvironment(env);
+        p_.setWorkingDirectory(d.racine());
+        p_.setProcessChannelMode(QProcess::ForwardedChannels);
+        p_.start(QStringLiteral("faketime"), {QStringLiteral("-m"), date, d.programme()});
+    }
+    ~programme_date()
+    {
+        if (jeu_ > 0) ::kill(jeu_, SIGKILL);
+        if (p_.state() == QProcess::NotRunning) return;
+        p_.kill();
+        p_.waitForFinished(30000);
+    }
+    // The game's window, once shown; faketime runs the game as its child,
+    // whose process the window names.
+    QString fenetre()
+    {
+        const QStringList vues = fenetres(QStringLiteral("^Trilvane +v"));
+        if (vues.isEmpty()) return {};
+        jeu_ = xdotool({QStringLiteral("getwindowpid"), vues.constFirst()}).trimmed().toInt();
+        return vues.constFirst();
+    }
+    // The visible windows whose name holds the text.
+    QStringList fenetres(const QString& nom) const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), nom})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void taper(const QString& fenetre, const QStringList& touches) const
+    {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
+        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + touches);
+    }
+    // Saved as at a logout, then ended.
+    bool terminer()
+    {
+        if (jeu_ <= 0 || ::kill(jeu_, SIGTERM) != 0) return false;
+        jeu_ = 0;
+        return p_.waitForFinished(60000);
+    }
+
+private:
+    QString xdotool(const QStringList& arguments) const
+    {
+        QProcess x;
+        x.setProcessEnvironment(env_);
+        x.start(QStringLiteral("xdotool"), arguments);
+        x.waitForFinished(30000);
+        return QString::fromUtf8(x.readAllStandardOutput());
+    }
+    QProcessEnvironment env_;
+    QProcess p_;
+    pid_t jeu_ = 0;
+};
+
+int parties_dans(const Dossier& d) { return int(d.lire(QStringLiteral("mem_1.txt")).count("<chat>")); }
+
+}  // namespace
+
+// Played on the 17th, asked again with the clock set back to the 16th: the
+// result, no second game, and the series kept; the 18th carries it on.
+void TestJour::horloge_reculee_sur_le_vrai_programme()
+{
+    for (const char* outil : {"faketime", "Xvfb", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 absent").arg(QString::fromLatin1(outil))));
+    QProcess serveur;
+    // -noreset: each time its last client leaves, between two games or two
+    // xdotool calls, the server would reset and drop a game connecting then.
+    serveur.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1600x1000x24")});
+    QVERIFY(serveur.waitForStarted());
+    QByteArray numero;
+    while (!numero.contains('\n') && serveur.waitForReadyRead(30000)) numero += serveur.readAllStandardOutput();
+    QVERIFY(numero.contains('\n'));
+    const QString ecran = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
+    const auto fin_du_serveur = qScopeGuard([&] {
+        serveur.terminate();
+        serveur.waitForFinished(30000);
+    });
+    QTemporaryDir execution;
+    Dossier d;
+    QVERIFY(QFile::copy(QStringLiteral(PROGRAMME_TRILVANE), d.programme()));
+    d.ecrire(QStringLiteral("liste.txt"), "chat\r\n");
+    d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                  QStringLiteral("11597567"), QString(), QString(),
+                  QStringLiteral("jour=2026-12-16;fin=gagne;rates=0;essais=6;coups=oooo;serie=5;meilleure=5")});
+
+    const auto jouer_le_jour = [&](const QString& date, int parties) {
+        programme_date jeu(d, ecran, execution.path(), date);
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu.fenetre().isEmpty(), 60000);
+        const QString fenetre = jeu.fenetre();
+        jeu.taper(fenetre, {QStringLiteral("ctrl+j")});
+        jeu.taper(fenetre, {QStringLiteral("c"), QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("t")});
+        QTRY_COMPARE_WITH_TIMEOUT(parties_dans(d), parties, 60000);
+        QVERIFY(jeu.terminer());
+    };
+    jouer_le_jour(QStringLiteral("2026-12-17 12:00:00"), 1);
+    if (QTest::currentTestFailed()) return;
+    const QString joue = QStringLiteral("jour=2026-12-17;fin=gagne;rates=0;essais=6;coups=oooo;serie=6;meilleure=6");
+    QCOMPARE(d.lignes_parametres().value(7), joue);
+
+    {
+        programme_date jeu(d, ecran, execution.path(), QStringLiteral("2026-12-16 12:00:00"));
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu.fenetre().isEmpty(), 60000);
+        jeu.taper(jeu.fenetre(), {QStringLiteral("ctrl+j")});
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu.fenetres(QStringLiteral("mot du jour$")).isEmpty(), 60000);
+        jeu.taper(jeu.fenetres(QStringLiteral("mot du jour$")).constFirst(), {QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(jeu.fenetres(QStringLiteral("mot du jour$")).isEmpty(), 60000);
+        QVERIFY(jeu.terminer());
+    }
+    QCOMPARE(parties_dans(d), 1);
+    QCOMPARE(d.lignes_parametres().value(7), joue);
+
+    jouer_le_jour(QStringLiteral("2026-12-18 12:00:00"), 2);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(d.lignes_parametres().value(7),
+             QStringLiteral("jour=2026-12-18;fin=gagne;rates=0;essais=6;coups=oooo;serie=7;meilleure=7"));
+}
+
+void TestJour::serie_dans_les_statistiques_data()
+{
+    QTest::addColumn<QString>("ligne8");
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<QString>("attendu");
+    const QString la_veille = QStringLiteral("jour=2026-12-16;fin=gagne;rates=0;essais=7;coups=ooo;serie=4;meilleure=6");
+    QTest::newRow("jamais joué") << QString() << 0 << QStringLiteral("Série du mot du jour : 0\nMeilleure série du jour : 0");
+    QTest::newRow("joué la veille") << la_veille << 0
+                                    << QStringLiteral("Série du mot du jour : 4\nMeilleure série du jour : 6");
+    QTest::newRow("un jour manqué") << la_veille << 2
+                                    << QStringLiteral("Série du mot du jour : 0\nMeilleure série du jour : 6");
+}
+
+// Its place is free on the row of "Fermer", in the dialog; a game of the
+// day after the day before carries the series on.
+void TestJour::serie_dans_les_statistiques()
+{
+    QFETCH(QString, ligne8);
+    QFETCH(int, decalage);
+    QFETCH(QString, attendu);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), animaux);
+    d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                  QStringLiteral("11597567"), QString(), QString(), ligne8});
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(decalage)});
+    QString vu;
+    r.puis([&](QWidget* w) {
+        auto* s = qobject_cast<DialogueStatistiques*>(w);
+        QVERIFY(s && s->seriesDuJour());
+        vu = s->seriesDuJour()->text();
+        QVERIFY(s->seriesDuJour()->isVisible());
+        const QRect place = s->seriesDuJour()->geometry();
+        QVERIFY(QRect(QPoint(), s->size()).contains(place));
+        for (QWidget* autre : s->findChildren<QWidget*>())
+            if (autre != s->seriesDuJour() && autre->isVisible() && autre->parentWidget() == s)
+                QVERIFY2(!autre->geometry().intersects(place), qPrintable(autre->objectName()));
+        if (QTest::currentDataTag() == QByteArray("joué la veille"))
+            QVERIFY(s->grab().save(QStringLiteral(DOSSIER_IMAGES "/statistiques_serie_du_jour.png")));
+        s->accept();
+    });
+    f->Button_statistiquesClick(f->Button_statistiques);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(vu, attendu);
+
+    if (decalage != 0) return;
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    f->Mot_du_jourClick();
+    jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(f->etat_du_jour().serie, ligne8.isEmpty() ? 1 : 5);
+    QCOMPARE(f->etat_du_jour().meilleure_serie, ligne8.isEmpty() ? 1 : 6);
+}
+
+void TestJour::pdf_depuis_le_menu_data()
+{
+    QTest::addColumn<bool>("extrait");
+    QTest::newRow("la liste") << false;
+    QTest::newRow("un extrait") << true;
+}
+
+// Into the home folder the dialog proposes, as many pages as the layout
+// of what is played on.
+void TestJour::pdf_depuis_le_menu()
+{
+    QFETCH(bool, extrait);
+    QTemporaryDir maison;
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
+    Dossier d;
+    QByteArray longue;
+    for (int i = 0; i < 300; ++i) longue += "mot" + QByteArray::number(i) + ";une d\xE9" "finition assez longue pour prendre deux lignes du papier imprim\xE9\r\n";
+    d.liste_et_parametres(longue, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    if (extrait) {
+        f->seance().extraire("mot1", "");
+        f->seance().commencer_extrait("");
+    }
+    r.puis([](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
+    QCOMPARE(r.vus, QStringList{QStringLiteral("Enregistrer en PDF")});
+    const QString nom = extrait ? QStringLiteral("extrait de liste.txt") : QStringLiteral("liste.txt");
+    const QByteArray pdf = lire_fichier(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")));
+    QVERIFY(pdf.startsWith("%PDF"));
+
+    const QList<entree_a_imprimer> entrees = entrees_de_la_liste(f->seance().listes(), extrait);
+    QCOMPARE(entrees.size(), extrait ? 111 : 300);  // mot1, mot10..19, mot100..199
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter modele(&tampon);
+    const QString titre = titre_de_liste(nom, entrees.size());
+    preparer_pdf(modele, titre);
+    const qsizetype attendues = composer(titre, entrees, gabarit_pour(modele)).pages.size();
+    QVERIFY(attendues >= 2);
+    QCOMPARE(pages_du_pdf(pdf), int(attendues));
+    verifier_le_texte_du_pdf(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")), titre,
+                             entrees.front().tete, entrees.front().texte, extrait);
+}
+
+// Ctrl+P opens the print dialog, on the list's title.
+void TestJour::impression_par_ctrl_p()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    r.puis([](QWidget* w) {
+        QVERIFY(qobject_cast<QPrintDialog*>(w));
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::keyClick(destinataire(f.get()), Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, QStringList{QStringLiteral("Imprimer")});
+}
+
+// The same dialog as SpeedButton1's, in the shipped lists' folder rather
+// than the current list's, and a choice there loads as one made there.
+void TestJour::listes_fournies_dans_leur_dossier()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    d.liste_par_defaut(cp("pomme;fruit\r\n"));
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QStringList dossiers;
+    const auto noter_et = [&](Repondeur::action a) {
+        return [&, a](QWidget* w) {
+            auto* dialogue = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialogue);
+            dossiers << QDir(dialogue->directory()).canonicalPath();
+            a(w);
+        };
+    };
+    r.puis(noter_et(annuler_le_fichier()));
+    f->SpeedButton1Click(f->SpeedButton1);
+    r.puis(noter_et(choisir_le_fichier(d.chemin(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")))));
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(dossiers, (QStringList{QDir(d.racine()).canonicalPath(),
+                                    QDir(d.chemin(QStringLiteral("dictionnaires"))).canonicalPath()}));
+    QCOMPARE(f->seance().nom_liste(), std::string("mini liste 1461 mots.txt"));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("mini liste 1461 mots.txt"));
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("pomme"));
+    QCOMPARE(d.lignes_parametres().value(1), QStringLiteral("mini liste 1461 mots.txt"));
+}
+
+void TestJour::reglages_intacts_sans_le_jour_data()
+{
+    QTest::addColumn<QByteArray>("ligne8");
+    QTest::newRow("vide") << QByteArray();
+    QTest::newRow("un jour joué") << QByteArray("jour=2026-12-16;fin=perdu;rates=3;essais=3;coups=fff;serie=2;meilleure=9");
+    QTest::newRow("illisible") << QByteArray(" jour = hier ;x=\xE9");
+    QTest::newRow("des préférences") << QByteArray("jour=2026-12-16;serie=2;meilleure_serie=3;futur=1");
+}
+
+// An ordinary game, a change of the preferences: line 8 as it was.
+void TestJour::reglages_intacts_sans_le_jour()
+{
+    QFETCH(QByteArray, ligne8);
+    Dossier d;
+    d.ecrire(QStringLiteral("liste.txt"), animaux);
+    QByteArray octets = d.racine().toUtf8() + "\r\nliste.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n" + ligne8 + "\r\n\r\n\r\n";
+    d.ecrire(QStringLiteral("trilvane.ini"), octets);
+    Repondeur r;
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        r.puis(cliquer(QStringLiteral("Continuer")));
+        jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+        QTRY_COMPARE(r.restantes(), 0u);
+        f->close();
+    }
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), octets);
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        ::preferences p = f->preferences_du_joueur();
+        p.indices = false;
+        f->appliquer_preferences(p);
+        f->close();
+    }
+    const QList<QByteArray> apres = d.lire(QStringLiteral("trilvane.ini")).split('\n');
+    QCOMPARE(apres.value(5), QByteArray("indices=0;repetitions=0\r"));
+    QCOMPARE(apres.value(7), ligne8 + "\r");
+}
+
+// Every new item has its name for a reader and can be pressed through it.
+void TestJour::articles_par_le_lecteur()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(f->Menu_principal->menu());
+    QVERIFY(lu);
+    QStringList noms;
+    QAccessibleInterface* du_jour = nullptr;
+    for (int n = 0; n < lu->childCount(); ++n) {
+        noms << lu->child(n)->text(QAccessible::Name);
+        if (noms.last() == QStringLiteral("Mot du jour")) du_jour = lu->child(n);
+    }
+    for (const char* nom : {"Mot du jour", "Copier le résultat du jour", "Listes fournies", "Imprimer la liste…",
+                            "Enregistrer en PDF"})
+        QVERIFY2(noms.contains(QString::fromUtf8(nom)), nom);
+    QVERIFY(du_jour);
+    du_jour->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
+}
+
+QTEST_MAIN(TestJour)
+#include "test_jour.moc"

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A list printed for a class: its words with their definitions in two
+// columns under a title, the pages numbered. The layout is worked out apart
+// from the painting, for any page size and font, so that it can be checked
+// without a printer.
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include "system/fichier.hpp"
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPaintDevice;
+class QPainter;
+class QWidget;
+struct listes_de_mots;
+struct statistiques;
+
+// A word and its definition; either may be empty.
+struct entree_a_imprimer {
+    QString tete;
+    QString texte;
+};
+
+// An entry in its place on its page: the whole entry, the head and its text
+// (wrapped within the column), in the page's coordinates.
+struct entree_placee {
+    qsizetype indice = 0;  // in the entries given
+    int colonne = 0;       // 0 or 1
+    QRectF cadre;
+    QRectF cadre_tete;
+    QRectF cadre_texte;
+    // Taller than a whole column: cut at its foot.
+    bool tronquee = false;
+};
+
+struct page_composee {
+    QList<entree_placee> entrees;
+    QString numero;  // "page 2 / 5"
+};
+
+// The fonts and the area that may be painted on, in the device's units; the
+// device gives the resolution the texts are measured at.
+struct gabarit_impression {
+    QRectF zone;
+    QFont police_texte;
+    QFont police_tete;   // the words: bold by default
+    QFont police_titre;
+    const QPaintDevice* appareil = nullptr;
+};
+
+struct mise_en_page {
+    QString titre;
+    QRectF cadre_titre;
+    QRectF cadre_numero;
+    QRectF cadre_corps;   // the columns' band, between the title and the number
+    QRectF cadre_vide;    // where "aucun mot" goes, on a list without entries
+    QString texte_vide;
+    QList<page_composee> pages;
+    QList<entree_a_imprimer> entrees;
+    gabarit_impression gabarit;
+};
+
+// The fonts of a printed page, in points, for the device's resolution.
+gabarit_impression gabarit_pour(const QPaintDevice& appareil);
+
+// Every entry placed once, in order, column after column, never split
+// across columns or pages; at least one page, whose body says texte_vide
+// when there are no entries.
+mise_en_page composer(const QString& titre, const QList<entree_a_imprimer>& entrees,
+                      const gabarit_impression& gabarit, const QString& texte_vide = QStringLiteral("aucun mot"));
+
+// Page n (from 0) with a painter already on the device.
+void peindre_page(QPainter& p, const mise_en_page& m, qsizetype n);
+// Every page, a new one begun between two. False when the device could not
+// be painted on.
+bool peindre_pages(QPagedPaintDevice& appareil, const mise_en_page& m);
+
+// The list, or the extract when one is played on, as it prints.
+QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_extrait);
+// "liste animaux.txt — 224 mots": nom is the list's name, or the extract's.
+QString titre_de_liste(const QString& nom, qsizetype nombre);
+// What the statistics dialog shows, figure by figure, then by word length.
+QList<entree_a_imprimer> entrees_des_statistiques(const statistiques& s);
+
+// A4, margins of 15 mm: the PDF's pages.
+void preparer_pdf(QPdfWriter& pdf, const QString& titre);
+// Printed as a PDF into the file, replaced whole or left as it was; why not
+// when it could not be written.
+resultat_ecriture enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
+                                  const QString& texte_vide = QStringLiteral("aucun mot"));
+
+// "Imprimer la liste…": the print dialog, then the pages; printed to a file,
+// they are written as the PDF is.
+void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<entree_a_imprimer>& entrees,
+                            const QString& texte_vide = QStringLiteral("aucun mot"));
+// "Enregistrer en PDF": a save dialog at "<nom>.pdf" in the home folder, then
+// the file; a file that cannot be written is said in a message.
+void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QString& titre,
+                                   const QList<entree_a_imprimer>& entrees,
+                                   const QString& texte_vide = QStringLiteral("aucun mot"));
+// The statistics, printed as the list is, under the title "Statistiques".
+void imprimer_statistiques(QWidget* parent, const statistiques& s);
