@@ -17,10 +17,14 @@ sortie=$(realpath "$sortie")
 copie=$(mktemp -d)
 serveur=""
 jeu=""
+# The game and the server end killed, which is no failure of the script: it
+# leaves with its own status.
 finir() {
-  [ -n "$jeu" ] && kill "$jeu" 2>/dev/null && wait "$jeu" 2>/dev/null
-  [ -n "$serveur" ] && kill "$serveur" 2>/dev/null && wait "$serveur" 2>/dev/null
+  local etat=$?
+  if [ -n "$jeu" ]; then kill "$jeu" 2>/dev/null || true; wait "$jeu" 2>/dev/null || true; fi
+  if [ -n "$serveur" ]; then kill "$serveur" 2>/dev/null || true; wait "$serveur" 2>/dev/null || true; fi
   rm -rf "$copie"
+  exit "$etat"
 }
 trap finir EXIT
 cp "$programme" "$copie/trilvane"
