@@ -25,6 +25,7 @@
 #include "app/fin_de_session.hpp"
 #include "app/instance_unique.hpp"
 #include "ui/qt/texte_qt.hpp"
+#include "ui/voice/voix.hpp"
 
 namespace {
 
@@ -80,11 +81,19 @@ int main(int argc, char* argv[])
     installer_traductions();
     const suite_du_depart suite = decider_du_depart(instance, depart, historique);
     if (suite == suite_du_depart::quitter) return depart == instance_unique::depart::sans_reponse ? 1 : 0;
-    lecteur_de_fichiers lecteur(&liste);  // the first reading takes the one made ahead, when it is the same
-    TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &lecteur);  // FormCreate runs before the window shows
-    if (suite == suite_du_depart::jouer_sans_enregistrer) fenetre.historique().jouer_sans_enregistrer();
-    const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
-    fenetre.show();
-    QObject::connect(&instance, &instance_unique::montrer, &fenetre, [&fenetre] { ramener_au_premier_plan(&fenetre); });
-    return application.exec();
+    int code = 0;
+    {
+        lecteur_de_fichiers lecteur(&liste);  // the first reading takes the one made ahead, when it is the same
+        TForm1 fenetre(QCoreApplication::applicationFilePath(), nullptr, &lecteur);  // FormCreate runs before the window shows
+        if (suite == suite_du_depart::jouer_sans_enregistrer) fenetre.historique().jouer_sans_enregistrer();
+        const fin_de_session session(fenetre);  // a logout or a lost display saves as a close would
+        fenetre.show();
+        QObject::connect(&instance, &instance_unique::montrer, &fenetre,
+                         [&fenetre] { ramener_au_premier_plan(&fenetre); });
+        code = application.exec();
+    }
+    // The window is gone, its files written: a voice stuck in a server that
+    // does not answer must not hold the exit.
+    if (voix_de_synthese::voix_laissee()) std::_Exit(code);
+    return code;
 }

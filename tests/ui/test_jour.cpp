@@ -338,8 +338,12 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
         // Qt's timers keep the real monotonic clock.
         env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        // faketime preloads its library ahead of the sanitizer's; Qt's xcb
+        // plugin hands libxkbcommon-x11 strndup lengths past the end of its
+        // buffers, and the game ends through its logout path, freeing nothing.
         env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+                   env.value(QStringLiteral("ASAN_OPTIONS")) +
+                       QStringLiteral(":verify_asan_link_order=0:strict_string_checks=0:detect_leaks=0"));
         env_ = env;
         p_.setProcessEnvironment(env);
         p_.setWorkingDirectory(d.racine());

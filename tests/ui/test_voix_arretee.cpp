@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "outils.hpp"
 #include "serveurs_de_son.hpp"
@@ -63,6 +64,9 @@ int fermer_sans_reponse(const QString& dossier)
         QApplication::exec();
     }
     dire("detruite");
+    // As the program ends: at once, not through the exit handlers that wait
+    // for a voice still at work.
+    if (voix_de_synthese::voix_laissee()) std::_Exit(0);
     return 0;
 }
 

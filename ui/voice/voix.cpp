@@ -2,6 +2,10 @@
 #include "ui/voice/voix.hpp"
 
 #include <QDeadlineTimer>
+#include <QPointer>
+
+#include <cstdlib>
+#include <vector>
 
 #include "ui/qt/texte_qt.hpp"
 
@@ -12,6 +16,32 @@ const QString moteur_voulu = QStringLiteral("speechd");
 // How long a quit waits for the engine to stop: a server that answers
 // stops it in a few milliseconds.
 constexpr int attente_a_la_fin = 300;
+// How long the process's exit waits for an engine left at a quit.
+constexpr int attente_a_la_sortie = 30000;
+
+// Engines left at a quit, still running, perhaps only slow to open.
+struct fil_laisse {
+    QThread* fil;
+    QPointer<QObject> moteur;  // gone once its thread's last events ran
+};
+std::vector<fil_laisse>& fils_laisses()
+{
+    static std::vector<fil_laisse> fils;
+    return fils;
+}
+
+// One that still works would meet the speech plugin's statics destroyed
+// under it; one stuck in a call to a server that never answers stays stuck
+// and goes down with the process. Once no event loop is left, the engine's
+// deleteLater may never run: the engine goes with its thread.
+void attendre_les_fils_laisses()
+{
+    for (fil_laisse& f : fils_laisses()) {
+        if (!f.fil->wait(QDeadlineTimer(attente_a_la_sortie))) continue;
+        delete f.moteur.data();
+        delete f.fil;
+    }
+}
 
 bool francaise(const QLocale& l) { return l.language() == QLocale::French; }
 
@@ -89,9 +119,14 @@ voix_de_synthese::~voix_de_synthese()
     }
     // The engine is stuck in a call to a server that does not answer (one
     // stopped, or hung), and nothing can cut that call short. The thread and
-    // its engine are left to the process's end, which takes them down
-    // without waiting: a QThread destroyed while it runs aborts the program.
+    // its engine are left running: a QThread destroyed while it runs aborts
+    // the program. The program ends without running its exit handlers
+    // (voix_laissee); any other process waits for them at its exit.
+    if (fils_laisses().empty()) std::atexit(attendre_les_fils_laisses);
+    fils_laisses().push_back({fil_, moteur_});
 }
+
+bool voix_de_synthese::voix_laissee() { return !fils_laisses().empty(); }
 
 void voix_de_synthese::ouvrir()
 {

@@ -26,7 +26,11 @@ class voix_de_synthese : public QObject, public parleur {
     Q_OBJECT
 public:
     explicit voix_de_synthese(QObject* parent = nullptr) : QObject(parent) {}
+    // Waits a few hundred milliseconds at most for the engine to stop.
     ~voix_de_synthese() override;
+    // Whether an engine was left running at a quit: the program must then
+    // end at once, without the exit handlers that wait for it.
+    static bool voix_laissee();
 
     // Of the texts given while the engine opens, the last is said once it
     // is open.
