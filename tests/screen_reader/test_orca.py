@@ -253,6 +253,17 @@ class JournalOrca:
     def paroles(self):
         return PAROLE.findall(self.texte())
 
+    # The first braille line Orca shows after it says the sentence, from
+    # byte position depuis, in a list (an empty line is one); None while it
+    # has shown none.
+    def braille_apres(self, phrase, depuis):
+        texte = self.texte(depuis)
+        dite = [m.end() for m in PAROLE.finditer(texte) if m.group(1) in formes_dites(phrase)]
+        if not dite:
+            return None
+        ligne = BRAILLE.search(texte, dite[0])
+        return [ligne.group(1)] if ligne else None
+
     def taille(self):
         with self.verrou:
             return len(self.recu)
@@ -262,6 +273,7 @@ class JournalOrca:
 
 
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{", re.DOTALL)
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$", re.MULTILINE)
 
 
 # Orca writes in the locale's encoding; a line that is not UTF-8 is Latin-1.
@@ -407,11 +419,11 @@ def montrer(racine, journal):
         print("   SPEECH OUTPUT:", repr(p))
 
 
-# No speech server: Orca logs each sentence before it would hand it to one.
-# No braille display to look for, no key echoed.
+# No speech server: Orca logs each sentence before it would hand it to one,
+# and each braille line before it would hand it to a display. No key echoed.
 def ecrire_reglages_orca(env):
     profil = ["Default", "default"]
-    general = {"enableSpeech": False, "enableBraille": False, "enableKeyEcho": False, "enableSound": False,
+    general = {"enableSpeech": False, "enableBraille": True, "enableKeyEcho": False, "enableSound": False,
                "profile": profil, "activeProfile": profil, "startingProfile": profil}
     dossier = os.path.join(env["XDG_DATA_HOME"], "orca")
     os.makedirs(dossier)
@@ -455,6 +467,11 @@ def jouer(services, racine, programme, journal):
             deja, depuis = len(journal.paroles()), journal.taille()
             taper(env, touche)
             attendre(lambda: dit_depuis(journal, deja, phrase), f"\xab {phrase} \xbb", vivants)
+            # A braille reader follows the game as a listener does.
+            braille, = attendre(lambda: journal.braille_apres(phrase, depuis), f"la ligne braille de \xab {phrase} \xbb",
+                               vivants)
+            if braille != phrase:
+                raise Echec(f"en braille apr\xe8s \xab {phrase} \xbb : \xab {braille} \xbb")
         # The banner is no sentence: Orca is told of it, as of every caption.
         attendre(lambda: journal.contient(f"accessible-name for [label | {bandeau}]", depuis),
                  f"le bandeau \xab {bandeau} \xbb", vivants)
@@ -476,8 +493,12 @@ def continuer(env, journal, fenetre, vivants):
 # Orca says the sentence whole, with the role of what said it before or
 # after it and a full stop of its own.
 def dit_depuis(journal, deja, phrase, role="notification"):
-    formes = {f + point for f in (phrase, f"{role} {phrase}", f"{phrase} {role}") for point in ("", ".")}
+    formes = formes_dites(phrase, role)
     return any(p in formes for p in journal.paroles()[deja:])
+
+
+def formes_dites(phrase, role="notification"):
+    return {f + point for f in (phrase, f"{role} {phrase}", f"{phrase} {role}") for point in ("", ".")}
 
 
 if __name__ == "__main__":

@@ -30,11 +30,12 @@ QList<Panneau*> tuiles_jouees(TForm1& f)
     return jouees;
 }
 
-// What a screen reader hears of the notice after a play.
+// What a screen reader hears of the notice after a play, and brailles: the
+// text of its one label.
 QString lu(const TForm1& f)
 {
     QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f.annonce()));
-    return i ? i->text(QAccessible::Name) : QString();
+    return i && i->childCount() == 1 ? i->child(0)->text(QAccessible::Name) : QString();
 }
 
 // A voice that writes down what it is told.
@@ -454,7 +455,7 @@ void TestJeuPlus::annonce_du_coup_joue()
     QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f->annonce()));
     QVERIFY(i);
     QCOMPARE(i->role(), QAccessible::Notification);
-    QCOMPARE(i->text(QAccessible::Name), lue);
+    QCOMPARE(lu(*f), lue);
     if (perdue) return;
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
@@ -462,7 +463,7 @@ void TestJeuPlus::annonce_du_coup_joue()
     QCOMPARE(jouees.size(), 2);
     jouees.removeIf([&](Panneau* t) { return t->caption() == tape; });
     QCOMPARE(jouees.size(), 1);
-    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
+    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
 }
 
 void TestJeuPlus::dictee_au_menu_et_ctrl_d_data()
