@@ -42,6 +42,8 @@ DEFINITION = "petit f\xe9lin domestique"
 GAGNEE = [
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("z", "z : rat\xe9, 4 essais restants"),
+    # Where the game stands, asked on one key.
+    ("F2", "c, blanc, blanc, blanc\xa0; 4 essais\xa0; rat\xe9es\xa0: z\xa0; liste chat"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
     ("t", "t : trouv\xe9, Partie gagn\xe9e, mot : chat"),
@@ -61,6 +63,7 @@ DEVINEE = [
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
+    ("F2", "c, h, a, blanc\xa0; 4 essais\xa0; aucune lettre rat\xe9e\xa0; 1 indice\xa0; liste chat"),
     ("ctrl+i", "Pas d'indice : la derni\xe8re lettre reste \xe0 trouver."),
     ("ctrl+m c h i e n Return", "chien : rat\xe9, 3 essais restants"),
     ("ctrl+m c h a t Return", "Partie gagn\xe9e, mot : chat"),

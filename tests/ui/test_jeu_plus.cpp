@@ -573,6 +573,14 @@ void TestJeuPlus::ce_que_dit_la_voix_data()
     QTest::newRow("dictée") << QStringLiteral("voix_fin=0;nommer_lettres=0;dictee=1")
                             << QStringList{"ctrl+n", "ctrl+espace", "c", "h", "a", "t"} << true
                             << QStringList{"chat", "chat", "chat"};
+    // F2 said aloud only when the voice speaks.
+    QTest::newRow("l'état à F2, sans voix") << QString() << QStringList{"z", "f2"} << false << QStringList{};
+    QTest::newRow("l'état à F2")
+        << lettres << QStringList{"z", "f2", "ctrl+espace"} << false
+        << QStringList{"zède, raté", QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z"
+                                                   "\u00A0; liste liste"),
+                       QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z"
+                                      "\u00A0; liste liste")};
     QTest::newRow("répéter la dernière lettre")
         << lettres << QStringList{"c", "ctrl+espace", "z"} << false << QStringList{"cé", "cé", "zède, raté"};
 }
@@ -599,11 +607,16 @@ void TestJeuPlus::ce_que_dit_la_voix()
             QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
         else if (g == QLatin1String("ctrl+espace"))
             QTest::keyClick(destinataire(f.get()), Qt::Key_Space, Qt::ControlModifier);
+        else if (g == QLatin1String("f2"))
+            QTest::keyClick(destinataire(f.get()), Qt::Key_F2);
         else
             taper(f.get(), g);
     }
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(voix.dits, dits);
+    // The reader and its braille line are told where the game stands too.
+    if (gestes.contains(QLatin1String("f2")))
+        QCOMPARE(lu(*f), QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z\u00A0; liste liste"));
 }
 
 void TestJeuPlus::proposition_lue_data()

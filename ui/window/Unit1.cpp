@@ -317,6 +317,7 @@ void TForm1::creer_menu()
     c.enregistrer_en_pdf = [this] { Enregistrer_en_pdfClick(); };
     c.dictee = [this] { basculer_dictee(!preferences_.dictee); };
     c.redire = [this] { dictee_.repeter(); };
+    c.etat_de_la_partie = [this] { dire_l_etat_de_la_partie(); };
     c.ouvrir_le_menu = [this] { Menu_principal->ouvrir(); };
     c.quitter = [this] { Button_quitterClick(Button_quitter); };
     commandes_ = commandes_du_jeu(c);
@@ -927,6 +928,13 @@ void TForm1::indice_montre(const indice_donne& indice)
 }
 
 // No dialog: the reason is said where the player is, at each refusal.
+void TForm1::dire_l_etat_de_la_partie()
+{
+    const std::string etat = seance_.lecture_de_l_etat();
+    annonce_->annoncer(en_qt(etat));
+    dictee_.etat_demande(etat);
+}
+
 void TForm1::pas_d_indice(const std::string& raison) { annonce_->annoncer(en_qt(raison)); }
 
 // ---------------------------------------------------- commands and options

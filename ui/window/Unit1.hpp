@@ -252,6 +252,8 @@ private:
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
     void indice_montre(const indice_donne& indice) override;
     void pas_d_indice(const std::string& raison) override;
+    // F2: where the game stands, to the reader and the voice.
+    void dire_l_etat_de_la_partie();
     void extraction_commencee() override;
     void extrait_construit(std::optional<std::size_t> nombre) override;
     int option_longueur_choisie() override;
