@@ -6,9 +6,9 @@
 
 Each cue is told apart by its pitch and its shape, so that a player who
 cannot see the tiles hears a hit from a miss: a short high ping for a letter
-found, a low buzz for a miss, a warble for a hint, three rising notes for a
-win and three falling ones for a loss. None lasts more than 250 ms. The same
-run always writes the same bytes."""
+found, a low buzz for a miss, a warble for a hint, a bright rising tone for
+a win and a hollow falling one for a loss. None lasts more than 250 ms, and
+each file is 250 ms long. The same run always writes the same bytes."""
 
 import math
 import os
@@ -43,13 +43,6 @@ def bourdon(phase):
     return (math.sin(phase) + math.sin(3 * phase) / 3 + math.sin(5 * phase) / 5) / 1.3
 
 
-def notes(frequences, duree_note, forme=sinus):
-    son = []
-    for f in frequences:
-        son += ton(f, duree_note, forme, chute=duree_note / 2)
-    return son
-
-
 def trouvee():
     return ton(1400, 0.09, sinus, chute=0.025)
 
@@ -65,20 +58,38 @@ def indice():
             * enveloppe(i / FREQUENCE, 0.16) for i in range(n)]
 
 
+# A tone whose pitch slides from debut to fin: a rise for a win, a fall for
+# a loss, each heard at its own height even when cut short.
+def glissando(debut, fin, duree, forme):
+    n = int(FREQUENCE * duree)
+    son, phase = [], 0.0
+    for i in range(n):
+        phase += 2 * math.pi * (debut + (fin - debut) * i / n) / FREQUENCE
+        son.append(forme(phase) * enveloppe(i / FREQUENCE, duree, attaque=0.01))
+    return son
+
+
 def gagnee():
-    return notes([880, 1047, 1175], 0.08)
+    return glissando(950, 1050, 0.24, sinus)
 
 
 def perdue():
-    return notes([392, 330, 262], 0.08, bourdon)
+    return glissando(350, 310, 0.24, bourdon)
 
 
 SONS = {"lettre_trouvee": trouvee, "lettre_ratee": ratee, "indice": indice, "partie_gagnee": gagnee,
         "partie_perdue": perdue}
 
 
+# Every file lasts this long, the shorter cues followed by silence: a sound
+# shorter than the sound server's pre-buffer (about 150 ms for Qt's streams
+# on PulseAudio) would never start.
+DUREE_DU_FICHIER = 0.25
+
+
 def ecrire(chemin, echantillons):
     plus_fort = max(abs(e) for e in echantillons)
+    echantillons = echantillons + [0.0] * max(0, int(FREQUENCE * DUREE_DU_FICHIER) - len(echantillons))
     octets = b"".join(struct.pack("<h", round(e / plus_fort * VOLUME * 32767)) for e in echantillons)
     with wave.open(chemin, "wb") as w:
         w.setnchannels(1)

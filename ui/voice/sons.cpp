@@ -5,6 +5,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/qt/texte_qt.hpp"
@@ -20,22 +21,28 @@ sons_du_jeu::sons_du_jeu(const voix_de_synthese& voix, QObject* parent) : QObjec
     });
 }
 
+// A new effect for each play: Qt 6.4's effects on PulseAudio now and then
+// stay silent when played again, or when played while another one drains.
+// The decoded file is Qt's to keep, in its sample cache, so a new one costs
+// no reading.
 QSoundEffect* sons_du_jeu::effet(signal_sonore s)
 {
-    auto& e = effets_[s];
-    if (!e) {
-        e = new QSoundEffect(this);
-        e->setSource(QUrl::fromLocalFile(QDir(dossier_).filePath(nom_qt(fichier_du_signal(s)))));
-        connect(e, &QSoundEffect::playingChanged, this, &sons_du_jeu::fin_possible);
-    }
+    auto* e = new QSoundEffect(this);
+    e->setSource(QUrl::fromLocalFile(QDir(dossier_).filePath(nom_qt(fichier_du_signal(s)))));
+    connect(e, &QSoundEffect::playingChanged, this, [this, e] {
+        if (e->isPlaying()) return;
+        effets_.erase(std::remove(effets_.begin(), effets_.end(), e), effets_.end());
+        e->deleteLater();
+        fin_possible();
+    });
+    effets_.push_back(e);
     return e;
 }
 
 void sons_du_jeu::jouer(signal_sonore s)
 {
     // A new play's sound cuts the one before: it tells the newer news.
-    for (auto& [autre, e] : effets_)
-        if (autre != s && e->isPlaying()) e->stop();
+    for (QSoundEffect* e : effets_) e->stop();
     if (voix_.etat() == QTextToSpeech::Speaking) {
         en_attente_ = s;
         return;
@@ -43,13 +50,7 @@ void sons_du_jeu::jouer(signal_sonore s)
     effet(s)->play();
 }
 
-bool sons_du_jeu::en_cours() const
-{
-    if (en_attente_) return true;
-    for (const auto& [s, e] : effets_)
-        if (e->isPlaying()) return true;
-    return false;
-}
+bool sons_du_jeu::en_cours() const { return en_attente_ || !effets_.empty(); }
 
 void sons_du_jeu::fin_possible()
 {

@@ -8,9 +8,9 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/parleur.hpp"
 #include "core/signaux_sonores.hpp"
@@ -39,7 +39,8 @@ private:
 
     QString dossier_;
     const voix_de_synthese& voix_;
-    std::map<signal_sonore, QSoundEffect*> effets_;
+    // Those playing, or loading to play.
+    std::vector<QSoundEffect*> effets_;
     // The one that waits for the voice: a newer play replaces it.
     std::optional<signal_sonore> en_attente_;
 };
