@@ -14,6 +14,7 @@ if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/dictionnaires)
           DESTINATION ${TRILVANE_DONNEES_INSTALLEES}/dictionnaires
           PATTERN ".*" EXCLUDE)
 endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/sons/ DESTINATION ${TRILVANE_DONNEES_INSTALLEES}/sons)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRILVANE_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRILVANE_ID}.svg

@@ -29,6 +29,10 @@ void dictee::indice_donne(sorte_indice sorte, const std::string& definition) {
     if (options_.dictee || nommer_les_coups()) dire(definition);
 }
 
+void dictee::etat_demande(const std::string& etat) {
+    if (une_option_de_voix(options_) && !lecteur_actif_()) dire(etat);
+}
+
 void dictee::repeter() {
     if (!dernier_.empty()) voix_->dire(dernier_);
 }

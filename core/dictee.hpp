@@ -35,6 +35,9 @@ public:
     void partie_finie(const partie& p, const std::string& definition);
     // A hint was given: only a definition is said.
     void indice_donne(sorte_indice sorte, const std::string& definition);
+    // Where the game stands, asked by the player: said when any voice option
+    // is on and no screen reader says it already.
+    void etat_demande(const std::string& etat);
     // The last thing said, once more (Ctrl+Espace).
     void repeter();
 

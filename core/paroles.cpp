@@ -32,11 +32,6 @@ char minuscule_1252(char c) { return c == '\x8C' ? '\x9C' : en_minuscule_1252(c)
 
 bool meme_tuile(char a, char b) { return en_majuscule(a) == en_majuscule(b); }
 
-bool lettre_trouvee(const partie& p, char lettre) {
-    for (char c : p.mot_cible())
-        if (meme_tuile(c, lettre)) return true;
-    return false;
-}
 
 // The forms the letter shows in the mask, each once, in the word's order.
 std::string formes_montrees(const partie& p, char lettre) {
@@ -57,6 +52,12 @@ std::string essais_restants(const partie& p) {
 }
 
 }  // namespace
+
+bool lettre_trouvee(const partie& p, char lettre) {
+    for (char c : p.mot_cible())
+        if (meme_tuile(c, lettre)) return true;
+    return false;
+}
 
 std::string nom_de_lettre(char c) {
     const char m = minuscule_1252(c);

@@ -17,6 +17,8 @@ std::string nom_de_lettre(char c);
 // ("e accent aigu, e" for "été" shown in lower case); for a miss, its name
 // then "raté".
 std::string parole_du_coup(const partie& p, char lettre);
+// Whether lettre's tile is in p's word.
+bool lettre_trouvee(const partie& p, char lettre);
 // A game that has ended: the word, then its definition when it has one.
 std::string parole_fin_partie(const partie& p, const std::string& definition);
 

@@ -12,6 +12,8 @@ struct preferences {
     bool voix_fin = false;        // the word and its definition at the end
     bool nommer_lettres = false;  // each letter played is named
     bool dictee = false;          // the word is said at each new game
+    // The sounds'.
+    bool sons = false;            // a short sound for each play (core/signaux_sonores.hpp)
 
     bool operator==(const preferences&) const = default;
 };

@@ -156,6 +156,8 @@ void seance::changer_option_essais() {
     nouvelle_partie(demande_de_partie::option);
 }
 
+std::string seance::lecture_de_l_etat() const { return ::lecture_de_l_etat(partie_, indices_pris(), nom_liste_); }
+
 void seance::donner_indice() {
     if (!options_.indices) {
         dire(&auditeur_seance::pas_d_indice, texte_indices_desactives());

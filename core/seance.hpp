@@ -222,6 +222,10 @@ public:
     const listes_de_mots& listes() const { return listes_; }
     const std::string& mot_recherche() const { return mot_recherche_; }
     const std::string& definition() const { return definition_; }
+    // The hints taken in the game in play: its letters and its definition.
+    std::size_t indices_pris() const { return partie_.lettres_indices().size() + (definition_montree_ ? 1 : 0); }
+    // Where the game stands, said on one key (lecture_de_l_etat).
+    std::string lecture_de_l_etat() const;
     bool mode_extrait() const { return mode_extrait_; }
     const std::string& motif_extrait() const { return motif_extrait_; }
     const std::string& dossier_liste() const { return dossier_liste_; }

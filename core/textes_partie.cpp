@@ -103,6 +103,64 @@ std::string lecture_du_masque(const partie& p) {
     return lecture_des_lettres(p) + " ; " + texte_nombre_lettres(p);
 }
 
+namespace {
+
+constexpr const char* deux_points = "\xA0: ";
+constexpr const char* point_virgule = "\xA0; ";
+
+// The wrong letters one by one: the window's caption writes them "e ,s".
+std::string lettres_lues(const std::string& lettres_fausses) {
+    std::string lues;
+    for (char c : lettres_fausses) {
+        if (c == ' ' || c == ',') continue;
+        if (!lues.empty()) lues += ", ";
+        lues += c;
+    }
+    return lues;
+}
+
+std::string essais_lus(const partie& p) {
+    if (!essais_comptes(p)) return "essais sans limite";
+    const std::int32_t n = p.essais_restants();
+    return std::to_string(n) + (n >= 2 ? " essais" : " essai");
+}
+
+std::string ratees_lues(const partie& p) {
+    std::string lues = p.lettres_fausses().empty() ? std::string("aucune lettre rat\xE9" "e")
+                                                   : "rat\xE9" "es" + std::string(deux_points) + lettres_lues(p.lettres_fausses());
+    if (p.mots_faux().empty()) return lues;
+    lues += point_virgule;
+    lues += p.mots_faux().size() >= 2 ? "mots rat\xE9s" : "mot rat\xE9";
+    lues += deux_points;
+    for (std::size_t i = 0; i < p.mots_faux().size(); ++i) lues += (i ? ", " : "") + p.mots_faux()[i];
+    return lues;
+}
+
+// The list as a player names it: "liste animaux.txt" is "animaux".
+std::string liste_nommee(const std::string& nom_liste) {
+    std::string nom = nom_liste;
+    const std::size_t point = nom.rfind('.');
+    if (point != std::string::npos && point > 0) nom.erase(point);
+    if (nom.rfind("liste ", 0) == 0) nom.erase(0, 6);
+    return "liste " + nom;
+}
+
+}  // namespace
+
+std::string lecture_de_l_etat(const partie& p, std::size_t indices_pris, const std::string& nom_liste) {
+    if (p.masque().empty()) return "aucune partie en cours" + std::string(point_virgule) + liste_nommee(nom_liste);
+    std::string etat;
+    if (p.issue() != issue_partie::en_cours) {
+        etat = partie_gagnee_ou_perdue(p.issue()) + ", mot" + deux_points + p.mot_tire();
+    } else {
+        // The mask without its "mot à deviner" heading.
+        etat = lecture_des_lettres(p).substr(std::string("mot \xE0 deviner : ").size());
+        etat += point_virgule + essais_lus(p) + point_virgule + ratees_lues(p);
+    }
+    if (indices_pris > 0) etat += point_virgule + std::to_string(indices_pris) + (indices_pris >= 2 ? " indices" : " indice");
+    return etat + point_virgule + liste_nommee(nom_liste);
+}
+
 std::string lecture_fin_partie(const partie& p, const std::string& definition) {
     std::string lecture = partie_gagnee_ou_perdue(p.issue()) + ", mot : " + p.mot_tire();
     if (!definition.empty()) lecture += ", d\xE9" "finition : " + definition;

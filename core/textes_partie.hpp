@@ -41,6 +41,10 @@ std::string texte_nombre_lettres(const partie& p);
 std::string lecture_du_masque(const partie& p);
 // The same without the count: "mot à deviner : c, blanc, blanc, t".
 std::string lecture_des_lettres(const partie& p);
+// Where the game stands, asked on one key: the mask letter by letter, the
+// tries left, the wrong letters and words, the hints taken, the list:
+// "c, blanc, a, blanc ; 4 essais ; ratées : e, s ; liste animaux".
+std::string lecture_de_l_etat(const partie& p, std::size_t indices_pris, const std::string& nom_liste);
 // The end of a game: its outcome, the word and its definition.
 std::string lecture_fin_partie(const partie& p, const std::string& definition);
 

@@ -21,6 +21,8 @@ paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev poppler-utils
          pulseaudio pulseaudio-utils orca at-spi2-core dbus-daemon xdotool python3 faketime
          scdoc imagemagick)
+# qt6-multimedia-dev: the game's sounds; sox: their pitch checked in the heard sounds' test.
+paquets+=(qt6-multimedia-dev sox)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

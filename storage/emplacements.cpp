@@ -128,12 +128,15 @@ emplacements emplacements_prevus(const std::string& chemin_programme)
         e.fichier_parametres = fichier_parametres_pour(programme);
         e.fichier_historique = e.dossier_programme + separateur_chemin + nom_fichier_historique;
         e.dossier_listes = listes_a_cote;
+        e.dossier_sons = e.dossier_programme + separateur_chemin + "sons";
         return e;
     }
     e.chez_le_joueur = true;
     e.fichier_parametres = dossier_configuration_du_joueur() + separateur_chemin + std::string(nom_application) + ".ini";
     e.fichier_historique = dossier_donnees_du_joueur() + separateur_chemin + nom_fichier_historique;
     e.dossier_listes = layout_installe ? installees : listes_a_cote;
+    e.dossier_sons = layout_installe ? dossier_de(installees) + separateur_chemin + "sons"
+                                     : e.dossier_programme + separateur_chemin + "sons";
     return e;
 }
 

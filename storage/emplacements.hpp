@@ -20,6 +20,7 @@ struct emplacements {
     std::string fichier_parametres;
     std::string fichier_historique;
     std::string dossier_listes;      // the default folder of the word lists
+    std::string dossier_sons;        // the sounds', beside the lists' folder
     bool chez_le_joueur = false;     // the settings and the history in the player's folders
 };
 

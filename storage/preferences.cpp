@@ -24,6 +24,10 @@ struct cle_connue {
     std::string_view nom;
     std::function<bool(std::string_view, preferences&)> lire;
     std::function<std::string(const preferences&)> ecrire;
+    // The keys of the first version are all written once one of their line
+    // is not at its default; a key added since is written only when not at
+    // its own, so that a line the first version wrote stays byte for byte.
+    bool ajoutee = false;
 };
 
 template <class Lecture, class Champ>
@@ -53,6 +57,8 @@ const std::vector<cle_connue>& cles() {
          [](const preferences& p) { return texte_booleen(p.nommer_lettres); }},
         {ligne_preferences_de_voix, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
          [](const preferences& p) { return texte_booleen(p.dictee); }},
+        {ligne_preferences_de_voix, "sons", lecture(booleen, [](preferences& p) -> bool& { return p.sons; }),
+         [](const preferences& p) { return texte_booleen(p.sons); }, true},
     };
     return toutes;
 }
@@ -93,13 +99,18 @@ void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
 
         std::string ecrite;
         bool tout_par_defaut = true;
+        std::string ajoutees;
         for (const auto& c : cles()) {
             if (c.ligne != l) continue;
             const std::string valeur = c.ecrire(p);
-            tout_par_defaut = tout_par_defaut && valeur == c.ecrire(defaut);
-            if (!ecrite.empty()) ecrite += ';';
-            ecrite.append(c.nom).append("=").append(valeur);
+            const bool par_defaut = valeur == c.ecrire(defaut);
+            tout_par_defaut = tout_par_defaut && par_defaut;
+            if (c.ajoutee && par_defaut) continue;
+            std::string& cible = c.ajoutee ? ajoutees : ecrite;
+            if (!cible.empty()) cible += ';';
+            cible.append(c.nom).append("=").append(valeur);
         }
+        if (!ajoutees.empty()) ecrite.append(ecrite.empty() ? "" : ";").append(ajoutees);
         for (const auto morceau : inconnues) ecrite.append(";").append(morceau);
         ligne = tout_par_defaut && inconnues.empty() ? std::string() : std::move(ecrite);
     }

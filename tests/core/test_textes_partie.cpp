@@ -113,6 +113,42 @@ TEST(Textes, LectureDuMasque) {
     }
 }
 
+// F2: where the game stands, in one sentence, "\xA0" before each colon and
+// semicolon as French writes them.
+TEST(Textes, LectureDeLEtat) {
+    struct cas {
+        std::string mot;
+        regle_essais regle;
+        std::string coups;  // letters, or a word after "="
+        std::size_t indices;
+        std::string liste;
+        std::string lecture;
+    };
+    for (const auto& c : {
+             cas{"chat", regle_essais::cinq_vies, "cesa", 0, "liste animaux.txt",
+                 "c, blanc, a, blanc\xA0; 3 essais\xA0; rat\xE9" "es\xA0: e, s\xA0; liste animaux"},
+             cas{"chat", regle_essais::cinq_vies, "", 0, "mini liste 1461 mots.txt",
+                 "blanc, blanc, blanc, blanc\xA0; 5 essais\xA0; aucune lettre rat\xE9" "e\xA0; liste mini liste 1461 mots"},
+             cas{"chat", regle_essais::cinq_vies, "zyx", 2, "chat.txt",
+                 "blanc, blanc, blanc, blanc\xA0; 2 essais\xA0; rat\xE9" "es\xA0: z, y, x\xA0; 2 indices\xA0; liste chat"},
+             cas{"chat", regle_essais::sans_limite, "c=chien", 1, "liste animaux.txt",
+                 "c, blanc, blanc, blanc\xA0; essais sans limite\xA0; aucune lettre rat\xE9" "e\xA0; mot rat\xE9\xA0: chien"
+                 "\xA0; 1 indice\xA0; liste animaux"},
+             cas{"l'eau", regle_essais::cinq_vies, "ezyxw", 0, "liste eau.txt", "blanc, apostrophe, e, blanc, blanc\xA0; 1 essai"
+                 "\xA0; rat\xE9" "es\xA0: z, y, x, w\xA0; liste eau"},
+             // Once it ends, its outcome and word.
+             cas{"chat", regle_essais::cinq_vies, "chat", 1, "liste animaux.txt",
+                 "Partie gagn\xE9" "e, mot\xA0: chat\xA0; 1 indice\xA0; liste animaux"},
+         }) {
+        partie p = une_partie(c.mot, true, c.regle);
+        const std::size_t egal = c.coups.find('=');
+        for (char l : c.coups.substr(0, egal)) p.jouer(l);
+        if (egal != std::string::npos) p.proposer_mot(c.coups.substr(egal + 1));
+        EXPECT_EQ(lecture_de_l_etat(p, c.indices, c.liste), c.lecture) << c.mot << " " << c.coups;
+    }
+    EXPECT_EQ(lecture_de_l_etat(partie{}, 0, "liste animaux.txt"), "aucune partie en cours\xA0; liste animaux");
+}
+
 TEST(Textes, LectureDeLaFinDePartie) {
     partie p = une_partie("chat", true);
     for (char c : std::string("chat")) p.jouer(c);

@@ -42,6 +42,8 @@ DEFINITION = "petit f\xe9lin domestique"
 GAGNEE = [
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("z", "z : rat\xe9, 4 essais restants"),
+    # Where the game stands, asked on one key.
+    ("F2", "c, blanc, blanc, blanc\xa0; 4 essais\xa0; rat\xe9es\xa0: z\xa0; liste chat"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
     ("t", "t : trouv\xe9, Partie gagn\xe9e, mot : chat"),
@@ -61,6 +63,7 @@ DEVINEE = [
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
+    ("F2", "c, h, a, blanc\xa0; 4 essais\xa0; aucune lettre rat\xe9e\xa0; 1 indice\xa0; liste chat"),
     ("ctrl+i", "Pas d'indice : la derni\xe8re lettre reste \xe0 trouver."),
     ("ctrl+m c h i e n Return", "chien : rat\xe9, 3 essais restants"),
     ("ctrl+m c h a t Return", "Partie gagn\xe9e, mot : chat"),
@@ -253,6 +256,17 @@ class JournalOrca:
     def paroles(self):
         return PAROLE.findall(self.texte())
 
+    # The first braille line Orca shows after it says the sentence, from
+    # byte position depuis, in a list (an empty line is one); None while it
+    # has shown none.
+    def braille_apres(self, phrase, depuis):
+        texte = self.texte(depuis)
+        dite = [m.end() for m in PAROLE.finditer(texte) if m.group(1) in formes_dites(phrase)]
+        if not dite:
+            return None
+        ligne = BRAILLE.search(texte, dite[0])
+        return [ligne.group(1)] if ligne else None
+
     def taille(self):
         with self.verrou:
             return len(self.recu)
@@ -262,6 +276,7 @@ class JournalOrca:
 
 
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{", re.DOTALL)
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$", re.MULTILINE)
 
 
 # Orca writes in the locale's encoding; a line that is not UTF-8 is Latin-1.
@@ -407,11 +422,11 @@ def montrer(racine, journal):
         print("   SPEECH OUTPUT:", repr(p))
 
 
-# No speech server: Orca logs each sentence before it would hand it to one.
-# No braille display to look for, no key echoed.
+# No speech server: Orca logs each sentence before it would hand it to one,
+# and each braille line before it would hand it to a display. No key echoed.
 def ecrire_reglages_orca(env):
     profil = ["Default", "default"]
-    general = {"enableSpeech": False, "enableBraille": False, "enableKeyEcho": False, "enableSound": False,
+    general = {"enableSpeech": False, "enableBraille": True, "enableKeyEcho": False, "enableSound": False,
                "profile": profil, "activeProfile": profil, "startingProfile": profil}
     dossier = os.path.join(env["XDG_DATA_HOME"], "orca")
     os.makedirs(dossier)
@@ -455,6 +470,11 @@ def jouer(services, racine, programme, journal):
             deja, depuis = len(journal.paroles()), journal.taille()
             taper(env, touche)
             attendre(lambda: dit_depuis(journal, deja, phrase), f"\xab {phrase} \xbb", vivants)
+            # A braille reader follows the game as a listener does.
+            braille, = attendre(lambda: journal.braille_apres(phrase, depuis), f"la ligne braille de \xab {phrase} \xbb",
+                               vivants)
+            if braille != phrase:
+                raise Echec(f"en braille apr\xe8s \xab {phrase} \xbb : \xab {braille} \xbb")
         # The banner is no sentence: Orca is told of it, as of every caption.
         attendre(lambda: journal.contient(f"accessible-name for [label | {bandeau}]", depuis),
                  f"le bandeau \xab {bandeau} \xbb", vivants)
@@ -476,8 +496,12 @@ def continuer(env, journal, fenetre, vivants):
 # Orca says the sentence whole, with the role of what said it before or
 # after it and a full stop of its own.
 def dit_depuis(journal, deja, phrase, role="notification"):
-    formes = {f + point for f in (phrase, f"{role} {phrase}", f"{phrase} {role}") for point in ("", ".")}
+    formes = formes_dites(phrase, role)
     return any(p in formes for p in journal.paroles()[deja:])
+
+
+def formes_dites(phrase, role="notification"):
+    return {f + point for f in (phrase, f"{role} {phrase}", f"{phrase} {role}") for point in ("", ".")}
 
 
 if __name__ == "__main__":

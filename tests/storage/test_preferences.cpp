@@ -47,9 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](preferences& p) { p.nommer_lettres = true; }},
         cas_cle{"dictee", {"", "voix_fin=0;nommer_lettres=0;dictee=1", "", "x=1", ""},
                 [](preferences& p) { p.dictee = true; }},
+        // A key added since the first version is written after its keys,
+        // only when not at its default.
+        cas_cle{"sons", {"", "voix_fin=0;nommer_lettres=0;dictee=0;sons=1", "", "", ""},
+                [](preferences& p) { p.sons = true; }},
         cas_cle{"toutes",
+                {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1;sons=1", "huit", "neuf", "dix"},
+                [](preferences& p) { p = {false, false, true, true, true, true}; }},
+        cas_cle{"sans_les_ajoutees",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1", "huit", "neuf", "dix"},
-                [](preferences& p) { p = {false, false, true, true, true}; }}),
+                [](preferences& p) { p = {false, false, true, true, true, false}; }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Preferences, LignesVidesDonnentLesDefauts) {

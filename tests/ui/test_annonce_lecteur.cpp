@@ -22,6 +22,7 @@ struct evenement {
     QAccessible::Event type;
     QAccessible::Role role;
     QString nom;
+    QString libelle;  // its label's text: what Orca speaks and brailles
 };
 
 std::vector<evenement> recus;
@@ -30,9 +31,12 @@ const QObject* suivi = nullptr;
 // What the bridge would have read of the object at each event.
 void noter(QAccessibleEvent* e)
 {
-    if (e->object() != suivi) return;
-    QAccessibleInterface* i = e->accessibleInterface();
-    recus.push_back({e->type(), i ? i->role() : QAccessible::NoRole, i ? i->text(QAccessible::Name) : QString()});
+    if (!suivi || (e->object() != suivi && e->object()->parent() != suivi)) return;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(const_cast<QObject*>(suivi));
+    QAccessibleInterface* libelle = i && i->childCount() == 1 ? i->child(0) : nullptr;
+    recus.push_back({e->type(), e->object() == suivi ? i->role() : QAccessible::StaticText,
+                     i ? i->text(QAccessible::Name) : QString(),
+                     libelle ? libelle->text(QAccessible::Name) : QString()});
 }
 
 }  // namespace
@@ -73,15 +77,14 @@ private slots:
             recus.clear();
             annonce->annoncer(phrase);
             QCOMPARE(QApplication::focusWidget(), tuile);
-            std::vector<QAccessible::Event> types;
-            for (const auto& e : recus) types.push_back(e.type);
-            const auto montre = std::find(types.begin(), types.end(), QAccessible::ObjectShow);
-            const auto renomme = std::find(types.begin(), types.end(), QAccessible::NameChanged);
-            QVERIFY2(montre != types.end(), qPrintable(phrase));
-            QVERIFY2(renomme < montre, "the reader must know the new name before it shows");
-            const evenement& e = recus[static_cast<std::size_t>(montre - types.begin())];
-            QCOMPARE(e.role, QAccessible::Notification);
-            QCOMPARE(e.nom, phrase);
+            const auto montre = std::find_if(recus.begin(), recus.end(), [](const evenement& e) {
+                return e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification;
+            });
+            QVERIFY2(montre != recus.end(), qPrintable(phrase));
+            // The sentence is in its one label, and the notification has no
+            // name that would hide that label from Orca's braille.
+            QCOMPARE(montre->libelle, phrase);
+            QCOMPARE(montre->nom, QString());
         }
         // It takes no room: nothing of the window is covered or clickable.
         QVERIFY(annonce->geometry().isEmpty());

@@ -30,11 +30,12 @@ QList<Panneau*> tuiles_jouees(TForm1& f)
     return jouees;
 }
 
-// What a screen reader hears of the notice after a play.
+// What a screen reader hears of the notice after a play, and brailles: the
+// text of its one label.
 QString lu(const TForm1& f)
 {
     QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f.annonce()));
-    return i ? i->text(QAccessible::Name) : QString();
+    return i && i->childCount() == 1 ? i->child(0)->text(QAccessible::Name) : QString();
 }
 
 // A voice that writes down what it is told.
@@ -454,7 +455,7 @@ void TestJeuPlus::annonce_du_coup_joue()
     QAccessibleInterface* i = interface_de(const_cast<annonce_lecteur*>(f->annonce()));
     QVERIFY(i);
     QCOMPARE(i->role(), QAccessible::Notification);
-    QCOMPARE(i->text(QAccessible::Name), lue);
+    QCOMPARE(lu(*f), lue);
     if (perdue) return;
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
@@ -462,7 +463,7 @@ void TestJeuPlus::annonce_du_coup_joue()
     QCOMPARE(jouees.size(), 2);
     jouees.removeIf([&](Panneau* t) { return t->caption() == tape; });
     QCOMPARE(jouees.size(), 1);
-    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
+    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
 }
 
 void TestJeuPlus::dictee_au_menu_et_ctrl_d_data()
@@ -572,6 +573,14 @@ void TestJeuPlus::ce_que_dit_la_voix_data()
     QTest::newRow("dictée") << QStringLiteral("voix_fin=0;nommer_lettres=0;dictee=1")
                             << QStringList{"ctrl+n", "ctrl+espace", "c", "h", "a", "t"} << true
                             << QStringList{"chat", "chat", "chat"};
+    // F2 said aloud only when the voice speaks.
+    QTest::newRow("l'état à F2, sans voix") << QString() << QStringList{"z", "f2"} << false << QStringList{};
+    QTest::newRow("l'état à F2")
+        << lettres << QStringList{"z", "f2", "ctrl+espace"} << false
+        << QStringList{"zède, raté", QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z"
+                                                   "\u00A0; liste liste"),
+                       QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z"
+                                      "\u00A0; liste liste")};
     QTest::newRow("répéter la dernière lettre")
         << lettres << QStringList{"c", "ctrl+espace", "z"} << false << QStringList{"cé", "cé", "zède, raté"};
 }
@@ -598,11 +607,16 @@ void TestJeuPlus::ce_que_dit_la_voix()
             QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
         else if (g == QLatin1String("ctrl+espace"))
             QTest::keyClick(destinataire(f.get()), Qt::Key_Space, Qt::ControlModifier);
+        else if (g == QLatin1String("f2"))
+            QTest::keyClick(destinataire(f.get()), Qt::Key_F2);
         else
             taper(f.get(), g);
     }
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(voix.dits, dits);
+    // The reader and its braille line are told where the game stands too.
+    if (gestes.contains(QLatin1String("f2")))
+        QCOMPARE(lu(*f), QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z\u00A0; liste liste"));
 }
 
 void TestJeuPlus::proposition_lue_data()

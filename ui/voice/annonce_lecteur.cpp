@@ -3,18 +3,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
+// No name of its own: Orca leaves out of speech and braille a label that
+// says what the notification's name already says.
 class AnnonceAccessible : public QAccessibleWidget {
 public:
     explicit AnnonceAccessible(annonce_lecteur* a) : QAccessibleWidget(a, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) return static_cast<const annonce_lecteur*>(widget())->phrase();
-        return QAccessibleWidget::text(t);
-    }
 };
 
 QAccessibleInterface* fabrique(const QString&, QObject* objet)
@@ -25,7 +22,7 @@ QAccessibleInterface* fabrique(const QString&, QObject* objet)
 
 }  // namespace
 
-annonce_lecteur::annonce_lecteur(QWidget* fenetre) : QWidget(fenetre)
+annonce_lecteur::annonce_lecteur(QWidget* fenetre) : QWidget(fenetre), texte_(new QLabel(this))
 {
     static const bool installee = [] {
         QAccessible::installFactory(fabrique);
@@ -34,17 +31,18 @@ annonce_lecteur::annonce_lecteur(QWidget* fenetre) : QWidget(fenetre)
     (void)installee;
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    texte_->setTextFormat(Qt::PlainText);
+    texte_->setGeometry(0, 0, 0, 0);
     setGeometry(0, 0, 0, 0);
     hide();
 }
 
-// The name goes first: a reader reads it when the notification shows, and
-// keeps the one it was last told of.
+// The label's text goes first: a reader reads it when the notification
+// shows.
 void annonce_lecteur::annoncer(const QString& phrase)
 {
     phrase_ = phrase;
-    QAccessibleEvent nom(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nom);
+    texte_->setText(phrase);
     hide();
     show();
 }

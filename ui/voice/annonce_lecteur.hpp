@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says after each play, while its focus stays on the
-// tile or the key the player used: a notification, renamed and shown again
-// for each sentence. Orca speaks a notification that shows wherever its
-// focus is; Qt 6.4 has no other way to ask a reader to speak.
+// tile or the key the player used: a notification, shown again for each
+// sentence, holding the sentence in a label of its own. Orca speaks a
+// notification that shows wherever its focus is, and puts on the braille
+// line only the text of its labels, never its name; Qt 6.4 has no other way
+// to ask a reader to speak.
 
 #include <QString>
 #include <QWidget>
+
+class QLabel;
 
 class annonce_lecteur : public QWidget {
     Q_OBJECT
@@ -20,4 +24,5 @@ public:
 
 private:
     QString phrase_;
+    QLabel* texte_;
 };

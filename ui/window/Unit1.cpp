@@ -134,6 +134,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecteur_de_list
     creer_menu();
     seance_.ecouter(dictee_de_seance_);
     seance_.ecouter(partie_du_jour_);
+    seance_.ecouter(signaux_);
     partie_du_jour_.quand_le_jour_est_note([this] { copier_du_jour_->setEnabled(true); });
     empiler();
     relier_evenements();
@@ -317,6 +318,7 @@ void TForm1::creer_menu()
     c.enregistrer_en_pdf = [this] { Enregistrer_en_pdfClick(); };
     c.dictee = [this] { basculer_dictee(!preferences_.dictee); };
     c.redire = [this] { dictee_.repeter(); };
+    c.etat_de_la_partie = [this] { dire_l_etat_de_la_partie(); };
     c.ouvrir_le_menu = [this] { Menu_principal->ouvrir(); };
     c.quitter = [this] { Button_quitterClick(Button_quitter); };
     commandes_ = commandes_du_jeu(c);
@@ -447,6 +449,7 @@ void TForm1::FormCreate(QObject* Sender)
 
     const emplacements lieux = emplacements_pour(nom_systeme(chemin_programme_));
     fichier_parametres_ = lieux.fichier_parametres;
+    sons_.prendre_dossier(nom_qt(lieux.dossier_sons));
     // What a save killed in an earlier run left must not pile up until the next save.
     retirer_temporaires_abandonnes_pres_de(fichier_parametres_);
     historique_->charger(lieux.fichier_historique);
@@ -901,6 +904,7 @@ void TForm1::appliquer_preferences(const ::preferences& p)
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
     dictee_.regler(p);
+    signaux_.regler(p);
     if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
     // Opened ahead, so that the first word said does not wait for it.
     if (une_option_de_voix(p)) voix_.ouvrir();
@@ -927,6 +931,13 @@ void TForm1::indice_montre(const indice_donne& indice)
 }
 
 // No dialog: the reason is said where the player is, at each refusal.
+void TForm1::dire_l_etat_de_la_partie()
+{
+    const std::string etat = seance_.lecture_de_l_etat();
+    annonce_->annoncer(en_qt(etat));
+    dictee_.etat_demande(etat);
+}
+
 void TForm1::pas_d_indice(const std::string& raison) { annonce_->annoncer(en_qt(raison)); }
 
 // ---------------------------------------------------- commands and options

@@ -32,6 +32,8 @@
 #include "ui/window/menu_principal.hpp"
 #include "storage/lignes_reservees.hpp"
 #include "storage/parametres.hpp"
+#include "core/signaux_sonores.hpp"
+#include "ui/voice/sons.hpp"
 #include "ui/voice/voix.hpp"
 
 class QAction;
@@ -167,6 +169,7 @@ public:
     const voix_de_synthese& voix() const { return voix_; }
     // What the game says goes to this voice instead, such as a test's own.
     void parler_par(parleur& voix) { dictee_.parler_par(voix); }
+    void jouer_les_sons_par(joueur_de_signaux& sons) { signaux_.jouer_par(sons); }
     // What a screen reader was told after the last play.
     const annonce_lecteur* annonce() const { return annonce_; }
 
@@ -252,6 +255,8 @@ private:
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
     void indice_montre(const indice_donne& indice) override;
     void pas_d_indice(const std::string& raison) override;
+    // F2: where the game stands, to the reader and the voice.
+    void dire_l_etat_de_la_partie();
     void extraction_commencee() override;
     void extrait_construit(std::optional<std::size_t> nombre) override;
     int option_longueur_choisie() override;
@@ -298,9 +303,13 @@ private:
     table_commandes commandes_;
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
-    // Before the dictation, which speaks through it.
+    // Before the dictation, which speaks through it, after the sounds.
     voix_de_synthese voix_;
-    ::dictee dictee_{voix_, [] { return QAccessible::isActive(); }};
+    sons_du_jeu sons_{voix_};
+    voix_apres_les_sons voix_apres_les_sons_{voix_, sons_};
+    ::dictee dictee_{voix_apres_les_sons_, [] { return QAccessible::isActive(); }};
+    // Hears the session last.
+    signaux_de_seance signaux_{sons_};
     // Hears the session after the window.
     dictee_de_seance dictee_de_seance_{dictee_, seance_};
     annonce_lecteur* annonce_ = nullptr;

@@ -80,6 +80,12 @@ table_commandes commandes_du_jeu(const commandes_fenetre& c)
         {.touche = ctrl(Qt::Key_Space),
          .aide = QStringLiteral("fait répéter à la voix ce qu'elle vient de dire"),
          .quand = c.redire},
+        {.texte = QStringLiteral("Où e&n est la partie\u00A0?"),
+         .touche = QKeySequence(Qt::Key_F2),
+         .groupe = partie,
+         .aide = QStringLiteral("dit où en est la partie\u00A0: le mot, les essais, les lettres ratées, les indices "
+                                "et la liste"),
+         .quand = c.etat_de_la_partie},
         {.touche = QKeySequence(Qt::Key_F10), .aide = QStringLiteral("ouvre le menu"), .quand = c.ouvrir_le_menu},
         {.texte = QStringLiteral("Ai&de"),
          .touche = QKeySequence(Qt::Key_F1),

@@ -59,6 +59,7 @@ struct commandes_fenetre : commandes_menu {
     std::function<void()> enregistrer_en_pdf;
     std::function<void()> dictee;
     std::function<void()> redire;
+    std::function<void()> etat_de_la_partie;
     std::function<void()> ouvrir_le_menu;
     std::function<void()> quitter;
 };
