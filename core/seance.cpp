@@ -156,6 +156,11 @@ void seance::changer_option_essais() {
     nouvelle_partie(demande_de_partie::option);
 }
 
+sorte_indice seance::prochain_indice() const {
+    if (!options_.indices) return sorte_indice::aucun;
+    return partie_.prochain_indice(!definition_.empty(), definition_montree_);
+}
+
 void seance::donner_indice() {
     if (!options_.indices) {
         dire(&auditeur_seance::pas_d_indice, texte_indices_desactives());

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // French typography for the texts the program adds to the designed ones:
-// a no-break space (Windows-1252 byte 0xA0) before « : ; ! ? » and inside
-// « » (bytes 0xAB and 0xBB), so that a line never breaks before them.
+// a no-break space before « : ; ! ? » and inside « », so that a line never
+// breaks before them. The no-break space and the guillemets have the same
+// codes in Windows-1252 and in Unicode (0xA0, 0xAB, 0xBB), so one rule
+// serves the core's bytes and the window's UTF-16 texts.
 
 #include <string>
 #include <string_view>
@@ -16,3 +18,4 @@ inline constexpr char espace_insecable = '\xA0';
 // number is left alone ("http://", "12:30", "?!"), and a text already
 // typeset comes back unchanged.
 std::string typographie_francaise(std::string_view texte);
+std::u16string typographie_francaise(std::u16string_view texte);

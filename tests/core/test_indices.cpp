@@ -44,6 +44,7 @@ TEST_P(EchelleDesIndices, DonneLIndiceSuivantEtLeFaitPayer) {
     EXPECT_EQ(p.nb_reussis(), avant.nb_reussis());
     EXPECT_EQ(p.lettres_trouvees(), avant.lettres_trouvees());
     EXPECT_EQ(p.issue(), avant.issue());
+    EXPECT_EQ(p.nb_indices(), avant.nb_indices() + (c.attendu != sorte_indice::aucun ? 1 : 0));
     const bool lettre = c.attendu == sorte_indice::lettre;
     EXPECT_EQ(p.lettres_restantes(), avant.lettres_restantes() - (lettre ? 1 : 0));
     EXPECT_EQ(p.lettres_cachees().size(), avant.lettres_cachees().size() - (lettre ? 1 : 0));

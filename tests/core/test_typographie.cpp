@@ -29,6 +29,19 @@ TEST_P(Typographie, UnTexteDejaComposeResteTelQuel) {
     EXPECT_EQ(typographie_francaise(c.attendu), c.attendu);
 }
 
+// The window's UTF-16 texts follow the same rule: the signs have the same
+// codes in both.
+std::u16string en_utf16(const std::string& latin) {
+    std::u16string u;
+    for (const char c : latin) u += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return u;
+}
+
+TEST_P(Typographie, MemeRegleEnUtf16) {
+    const auto& c = GetParam();
+    EXPECT_EQ(typographie_francaise(en_utf16(c.texte)), en_utf16(c.attendu));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, Typographie,
     testing::Values(

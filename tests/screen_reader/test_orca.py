@@ -61,7 +61,7 @@ DEVINEE = [
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
-    ("ctrl+i", "Pas d'indice : la derni\xe8re lettre reste \xe0 trouver."),
+    ("ctrl+i", "Pas d'indice\xa0: la derni\xe8re lettre reste \xe0 trouver."),
     ("ctrl+m c h i e n Return", "chien : rat\xe9, 3 essais restants"),
     ("ctrl+m c h a t Return", "Partie gagn\xe9e, mot : chat"),
 ]

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "core/parleur.hpp"
+#include "core/textes_partie.hpp"
 #include "ui/voice/annonce_lecteur.hpp"
 #include "ui/window/champ_proposition.hpp"
 #include "ui/dialogs/dialogue_mot_ami.hpp"
@@ -65,7 +66,8 @@ private slots:
     void mot_entier_au_clavier_data();
     void mot_entier_au_clavier();
     void indices_en_jeu();
-    void sans_indice_rien_qu_au_lecteur();
+    void sans_indice_dit_et_montre();
+    void raisons_sans_indice_a_leur_place();
     void mot_pour_un_ami();
     void mots_du_dehors_data();
     void mots_du_dehors();
@@ -91,7 +93,7 @@ void TestJeuPlus::mot_entier_au_clavier_data()
     QTest::addColumn<bool>("gagne");
     QTest::addColumn<QString>("incorrectes");
     QTest::newRow("juste, en capitales") << "CHAT" << true << " lettre incorrecte : ";
-    QTest::newRow("faux") << "chien" << false << " lettre incorrecte : ; mot incorrect : chien";
+    QTest::newRow("faux") << "chien" << false << " mot incorrect\u00A0: chien";
 }
 
 // Ctrl+M, the word, Enter: won as by the last letter (banner, history
@@ -147,11 +149,18 @@ void TestJeuPlus::indices_en_jeu()
     auto f = ouvrir_fenetre(d);
     QVERIFY(f->Button_indice->isEnabled());
     QVERIFY(!f->Label_definition->isVisible());
+    QVERIFY(!f->Label_indice->isVisible());
+    QCOMPARE(f->Button_indice->toolTip(), QStringLiteral(" prochain indice\u00A0: la définition du mot (Ctrl+I)  "));
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(f->Label_definition->isVisible());
     QCOMPARE(f->Label_definition->caption(), QStringLiteral("félin"));
     QCOMPARE(f->Label3->caption(), QStringLiteral("4"));
-    QCOMPARE(lu(*f), QStringLiteral("Indice, définition : félin"));
+    const QString cout = QStringLiteral("indice\u00A0: un essai de moins\u00A0; ");
+    QCOMPARE(lu(*f), QStringLiteral("Indice, définition\u00A0: félin\u00A0; ") + cout + QStringLiteral("1 indice pris"));
+    QVERIFY(f->Label_indice->isVisible());
+    QCOMPARE(f->Label_indice->caption(), cout + QStringLiteral("1 indice pris"));
+    QCOMPARE(f->Button_indice->toolTip(), QStringLiteral(" prochain indice\u00A0: une lettre du mot (Ctrl+I)  "));
+    QCOMPARE(f->Button_indice->accessibleDescription(), QStringLiteral("prochain indice\u00A0: une lettre du mot"));
     QVERIFY(tuiles_jouees(*f).isEmpty());
 
     QTest::mouseClick(f->Button_indice, Qt::LeftButton);
@@ -164,7 +173,9 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(QString(QStringLiteral("chat")).contains(donnee->caption()));
     QVERIFY(f->Label_masque->caption().contains(donnee->caption()));
     QCOMPARE(donnee->accessibleDescription(), QStringLiteral("donnée en indice"));
-    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + donnee->caption());
+    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + donnee->caption() + QStringLiteral("\u00A0; ") + cout
+                         + QStringLiteral("2 indices pris"));
+    QCOMPARE(f->Label_indice->caption(), cout + QStringLiteral("2 indices pris"));
     QCOMPARE(f->Label3->caption(), QStringLiteral("3"));
     QCOMPARE(f->Label6->caption(), QStringLiteral("0"));
     QVERIFY(f->Label_definition->isVisible());
@@ -181,20 +192,59 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(tuiles_jouees(*f).isEmpty());
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
     QCOMPARE(donnee->color(), clBtnFace());
+    QVERIFY(!f->Label_indice->isVisible());
 }
 
-// No dialog: the reason goes to readers, and nothing is paid.
-void TestJeuPlus::sans_indice_rien_qu_au_lecteur()
+// No dialog: the reason goes to readers and under the button for a few
+// seconds, then the hints' cost comes back; nothing is paid.
+void TestJeuPlus::sans_indice_dit_et_montre()
 {
     Dossier d;
     d.liste_et_parametres(cp("chateau\r\n"), 0, 0);
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     for (int i = 0; i < 6; ++i) QTest::mouseClick(f->Button_indice, Qt::LeftButton);
-    QCOMPARE(lu(*f), QStringLiteral("Pas d'indice : il ne reste qu'un essai."));
+    const QString raison = QStringLiteral("Pas d'indice\u00A0: il ne reste qu'un essai.");
+    QCOMPARE(lu(*f), raison);
     QCOMPARE(f->Label3->caption(), QStringLiteral("1"));
     QCOMPARE(tuiles_jouees(*f).size(), 4);
     QVERIFY(r.vus.isEmpty());
+    QVERIFY(f->Label_indice->isVisible());
+    QCOMPARE(f->Label_indice->caption(), raison);
+    QCOMPARE(f->Button_indice->toolTip(), QStringLiteral(" ") + raison + QStringLiteral(" (Ctrl+I)  "));
+    QTimer& minuteur = f->Label_indice->minuteur();
+    QVERIFY(minuteur.isActive());
+    QVERIFY(minuteur.interval() >= 3000);
+    minuteur.start(0);
+    QTRY_VERIFY(!minuteur.isActive());
+    QCOMPARE(f->Label_indice->caption(), QStringLiteral("indice\u00A0: un essai de moins\u00A0; 4 indices pris"));
+}
+
+// A refusal with no hint taken goes away with its few seconds; every
+// reason fits between the buttons' row and the hanged man.
+void TestJeuPlus::raisons_sans_indice_a_leur_place()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::keyClicks(destinataire(f.get()), QStringLiteral("ch"));
+    QTest::keyClicks(destinataire(f.get()), QStringLiteral("a"));
+    QTest::mouseClick(f->Button_indice, Qt::LeftButton);
+    QCOMPARE(f->Label_indice->caption(), QStringLiteral("Pas d'indice\u00A0: la dernière lettre reste à trouver."));
+    f->Label_indice->minuteur().start(0);
+    QTRY_VERIFY(!f->Label_indice->isVisible());
+    const QRect boutons = f->Button_quitter->placeDessin().united(f->Button_indice->placeDessin());
+    for (const raison_sans_indice raison : {raison_sans_indice::partie_finie, raison_sans_indice::casse_refusee,
+                                            raison_sans_indice::dernier_essai, raison_sans_indice::derniere_lettre}) {
+        f->Label_indice->montrerRefus(en_qt(texte_sans_indice(raison)));
+        const QRect place = f->Label_indice->placeDessin();
+        QVERIFY2(place.right() < f->Dessin_pendu->placeDessin().left(), qPrintable(f->Label_indice->caption()));
+        QVERIFY(place.top() > boutons.bottom());
+        QVERIFY(place.bottom() < f->hauteurDessin());
+    }
+    f->Label_indice->montrerCout(en_qt(texte_cout_de_l_indice(f->seance().partie())));
+    QVERIFY(f->Label_indice->placeDessin().right() < f->Dessin_pendu->placeDessin().left());
 }
 
 // Through the menu, by keyboard: the word hidden from the other player
@@ -236,7 +286,7 @@ void TestJeuPlus::mots_du_dehors_data()
     const QString controle =
         QStringLiteral("Le mot ne doit contenir ni retour à la ligne, ni tabulation, ni autre caractère de contrôle.");
     const auto absente = [](const QString& lettre) {
-        return QStringLiteral("« ") + lettre + QStringLiteral(" » n'existe pas dans l'alphabet du jeu.");
+        return QStringLiteral("«\u00A0") + lettre + QStringLiteral("\u00A0» n'existe pas dans l'alphabet du jeu.");
     };
     QTest::newRow("LF") << "ch\nat" << controle << "";
     QTest::newRow("CR") << "ch\rat" << controle << "";
@@ -295,7 +345,7 @@ void TestJeuPlus::mots_du_dehors()
     coller(f->Champ_proposition);
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(r.vus.mid(1), refus.isEmpty() ? QStringList{} : QStringList{refus});
-    QCOMPARE(f->Label4->caption(), refus.isEmpty() ? QStringLiteral(" lettre incorrecte : ; mot incorrect : ") + joue
+    QCOMPARE(f->Label4->caption(), refus.isEmpty() ? QStringLiteral(" mot incorrect\u00A0: ") + joue
                                                    : QStringLiteral(" lettre incorrecte : "));
     QCOMPARE(lignes(f->Memo1), memo);
     QVERIFY(f->close());
@@ -336,7 +386,7 @@ void TestJeuPlus::menu_par_f10_et_par_lecteur()
     // F1 opens the help, and goes no further.
     r.puis(cliquer(QStringLiteral("Fermer")));
     QTest::keyClick(destinataire(f.get()), Qt::Key_F1);
-    QTRY_COMPARE(r.vus, QStringList{QStringLiteral("Trilvane : aide")});
+    QTRY_COMPARE(r.vus, QStringList{QStringLiteral("Trilvane\u00A0: aide")});
 }
 
 void TestJeuPlus::parametres_octet_pour_octet_data()
@@ -394,7 +444,7 @@ void TestJeuPlus::preferences_gardees()
         QVERIFY(!article(*f, QStringLiteral("Indice"))->isEnabled());
         QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!f->Label_definition->isVisible());
-        QCOMPARE(lu(*f), QStringLiteral("Pas d'indice : les indices sont désactivés dans les préférences."));
+        QCOMPARE(lu(*f), QStringLiteral("Pas d'indice\u00A0: les indices sont désactivés dans les préférences."));
         QVERIFY(f->close());
     }
     QCOMPARE(d.lire(QStringLiteral("trilvane.ini")),
@@ -462,7 +512,8 @@ void TestJeuPlus::annonce_du_coup_joue()
     QCOMPARE(jouees.size(), 2);
     jouees.removeIf([&](Panneau* t) { return t->caption() == tape; });
     QCOMPARE(jouees.size(), 1);
-    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Indice, la lettre ") + jouees.first()->caption()
+                                             + QStringLiteral("\u00A0; indice\u00A0: un essai de moins\u00A0; 2 indices pris"));
 }
 
 void TestJeuPlus::dictee_au_menu_et_ctrl_d_data()
@@ -530,7 +581,7 @@ void TestJeuPlus::options_de_voix_au_dialogue()
             actives << c->isEnabled();
         }
         QTRY_COMPARE_WITH_TIMEOUT(cases.last()->toolTip(),
-                                  QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"), 60000);
+                                  QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"), 60000);
         pourquoi = cases.value(2)->toolTip();
         actives << cases.last()->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
@@ -540,7 +591,7 @@ void TestJeuPlus::options_de_voix_au_dialogue()
     QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
                                     "Dictée"}));
     QCOMPARE(actives, (QList<bool>{true, true, false, false, false, false}));
-    QCOMPARE(pourquoi, QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"));
+    QCOMPARE(pourquoi, QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});
 }

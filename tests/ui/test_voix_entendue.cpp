@@ -252,7 +252,7 @@ void TestVoixEntendue::jouer_sans_voix()
         cliquer(QStringLiteral("Annuler"))(dialogue);
     });
     f->PreferencesClick();
-    const QString raison = QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng");
+    const QString raison = QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng");
     QCOMPARE(actives, (QList<bool>{true, true, false, false, false}));
     QCOMPARE(raisons, (QStringList{QString(), QString(), raison, raison, raison}));
     QCOMPARE(f->voix().etat(), QTextToSpeech::Ready);

@@ -36,6 +36,12 @@ DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, c
         colonne->addWidget(c);
         cases_ << c;
     }
+    // Under the voice's boxes, while they are greyed: why.
+    etat_voix_ = new QLabel(this);
+    etat_voix_->setObjectName(QStringLiteral("etat_voix"));
+    etat_voix_->setWordWrap(true);
+    etat_voix_->hide();
+    colonne->addWidget(etat_voix_);
     colonne->addSpacing(fontMetrics().height() / 2);
     const auto [boutons, ok, annuler] = boutons_accepter_annuler(this, QStringLiteral("OK"));
     colonne->addWidget(boutons);
@@ -70,7 +76,10 @@ void DialoguePreferences::montrer_la_voix(bool disponible, const QString& raison
         if (!options[i].de_la_voix) continue;
         cases_[i]->setEnabled(disponible);
         cases_[i]->setToolTip(disponible ? QString() : raison);
+        cases_[i]->setAccessibleDescription(disponible ? QString() : raison);
     }
+    etat_voix_->setText(raison);
+    etat_voix_->setVisible(!disponible && !raison.isEmpty());
 }
 
 std::optional<::preferences> demander_preferences(QWidget* fenetre, const QColor& fond,

@@ -25,6 +25,7 @@
 #include "system/fichier.hpp"
 #include "core/seance.hpp"
 #include "ui/window/dessin_pendu.hpp"
+#include "ui/window/legende_indice.hpp"
 #include "ui/dialogs/dialogues.hpp"
 #include "ui/window/lecteur_de_la_fenetre.hpp"
 #include "lists/lecteur_de_fichiers.hpp"
@@ -117,6 +118,8 @@ public:
     // Every command of the window: its menu item, its key, its help line.
     const table_commandes& commandes() const { return commandes_; }
     Bouton* Button_indice;
+    // Under it: what the hints cost, or why none came.
+    LegendeIndice* Label_indice;
     ChampProposition* Champ_proposition;
     DialogueCouleur ColorDialog1;
 
@@ -154,6 +157,10 @@ public:
 
     // The menu's commands
     void donner_indice();
+    // The button's tooltip and description: what the next hint will be.
+    void montrer_prochain_indice();
+    // The player's choice of options, as against those read at start-up.
+    void choisir_preferences(const ::preferences& p);
     void proposer_mot(const QString& mot);
     // The dialog "Un mot pour un ami", then its game.
     void Mot_pour_un_amiClick();
