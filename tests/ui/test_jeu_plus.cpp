@@ -9,15 +9,20 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "core/parleur.hpp"
 #include "core/textes_partie.hpp"
 #include "ui/voice/annonce_lecteur.hpp"
 #include "ui/window/champ_proposition.hpp"
 #include "ui/dialogs/dialogue_mot_ami.hpp"
+#include "ui/dialogs/dialogue_preferences.hpp"
 #include "ui/window/menu_principal.hpp"
 #include "ui/qt/texte_qt.hpp"
 #include "outils.hpp"
+#include "serveurs_de_son.hpp"
 
 namespace {
 
@@ -81,6 +86,8 @@ private slots:
     void dictee_au_menu_et_ctrl_d_data();
     void dictee_au_menu_et_ctrl_d();
     void options_de_voix_au_dialogue();
+    void voix_en_demarrage_au_dialogue_data();
+    void voix_en_demarrage_au_dialogue();
     void ce_que_dit_la_voix_data();
     void ce_que_dit_la_voix();
     void proposition_lue_data();
@@ -232,6 +239,7 @@ void TestJeuPlus::raisons_sans_indice_a_leur_place()
     QTest::keyClicks(destinataire(f.get()), QStringLiteral("a"));
     QTest::mouseClick(f->Button_indice, Qt::LeftButton);
     QCOMPARE(f->Label_indice->caption(), QStringLiteral("Pas d'indice\u00A0: la dernière lettre reste à trouver."));
+    QVERIFY(f->Label_indice->isVisible());
     f->Label_indice->minuteur().start(0);
     QTRY_VERIFY(!f->Label_indice->isVisible());
     const QRect boutons = f->Button_quitter->placeDessin().united(f->Button_indice->placeDessin());
@@ -596,6 +604,55 @@ void TestJeuPlus::options_de_voix_au_dialogue()
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});
 }
 
+void TestJeuPlus::voix_en_demarrage_au_dialogue_data()
+{
+    QTest::addColumn<QByteArray>("configuration");  // empty: no server at all
+    QTest::newRow("aucun serveur") << QByteArray();
+    QTest::newRow("une voix française") << espeak_ng_par("libao");
+}
+
+// While the engine starts, the voice's boxes are greyed and the dialog says
+// why under them; once it knows, it enables them, or says what is missing.
+void TestJeuPlus::voix_en_demarrage_au_dialogue()
+{
+    QFETCH(QByteArray, configuration);
+    QTemporaryDir vide;
+    serveur_de_parole serveur;
+    if (configuration.isEmpty()) {
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(vide.filePath(QStringLiteral("sock"))));
+    } else {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("sous AddressSanitizer, l'ouverture des voix d'espeak-ng prend des minutes");
+#endif
+        if (const QString pourquoi = serveur.demarrer(configuration); !pourquoi.isEmpty()) QSKIP(qPrintable(pourquoi));
+        qputenv("SPEECHD_ADDRESS", serveur.adresse());
+    }
+    const auto fin = qScopeGuard([] { qunsetenv("SPEECHD_ADDRESS"); });
+    voix_de_synthese voix;
+    QSignalSpy connue(&voix, &voix_de_synthese::disponibilite_connue);
+    DialoguePreferences d(nullptr, Qt::white, ::preferences{});
+    d.suivre_la_voix(voix);
+    const QList<QCheckBox*> cases = d.findChildren<QCheckBox*>();
+    QCOMPARE(cases.size(), 5);
+    const QLabel* etat = d.findChild<QLabel*>(QStringLiteral("etat_voix"));
+    QVERIFY(etat);
+    const QString demarrage = QStringLiteral("voix en cours de démarrage…");
+    QVERIFY(!etat->isHidden());
+    QCOMPARE(etat->text(), demarrage);
+    for (int i = 2; i < 5; ++i) {
+        QVERIFY(!cases[i]->isEnabled());
+        QCOMPARE(cases[i]->toolTip(), demarrage);
+        QCOMPARE(cases[i]->accessibleDescription(), demarrage);
+    }
+    QVERIFY(connue.wait(60000));
+    const bool disponible = !configuration.isEmpty();
+    QCOMPARE(connue.first().first().toBool(), disponible);
+    for (int i = 2; i < 5; ++i) QCOMPARE(cases[i]->isEnabled(), disponible);
+    QCOMPARE(etat->isHidden(), disponible);
+    if (!disponible)
+        QCOMPARE(etat->text(), QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
+}
+
 void TestJeuPlus::ce_que_dit_la_voix_data()
 {
     QTest::addColumn<QString>("options");
@@ -623,6 +680,13 @@ void TestJeuPlus::ce_que_dit_la_voix_data()
     QTest::newRow("dictée") << QStringLiteral("voix_fin=0;nommer_lettres=0;dictee=1")
                             << QStringList{"ctrl+n", "ctrl+espace", "c", "h", "a", "t"} << true
                             << QStringList{"chat", "chat", "chat"};
+    // Turned on during a game, by Ctrl+D: the word in play at once; off,
+    // nothing.
+    QTest::newRow("dictée mise en cours de partie")
+        << lettres << QStringList{"c", "ctrl+d"} << false << QStringList{"cé", "chat"};
+    QTest::newRow("dictée ôtée puis remise")
+        << QStringLiteral("voix_fin=0;nommer_lettres=0;dictee=1") << QStringList{"ctrl+d", "ctrl+d"} << false
+        << QStringList{"chat"};
     QTest::newRow("répéter la dernière lettre")
         << lettres << QStringList{"c", "ctrl+espace", "z"} << false << QStringList{"cé", "cé", "zède, raté"};
 }
@@ -649,6 +713,8 @@ void TestJeuPlus::ce_que_dit_la_voix()
             QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
         else if (g == QLatin1String("ctrl+espace"))
             QTest::keyClick(destinataire(f.get()), Qt::Key_Space, Qt::ControlModifier);
+        else if (g == QLatin1String("ctrl+d"))
+            QTest::keyClick(destinataire(f.get()), Qt::Key_D, Qt::ControlModifier);
         else
             taper(f.get(), g);
     }
