@@ -12,6 +12,8 @@ struct preferences {
     bool voix_fin = false;        // the word and its definition at the end
     bool nommer_lettres = false;  // each letter played is named
     bool dictee = false;          // the word is said at each new game
+    // The window's: a hit tile and a missed one each in a colour of its own.
+    bool couleurs_resultat = false;
 
     bool operator==(const preferences&) const = default;
 };

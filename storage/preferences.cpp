@@ -24,6 +24,9 @@ struct cle_connue {
     std::string_view nom;
     std::function<bool(std::string_view, preferences&)> lire;
     std::function<std::string(const preferences&)> ecrire;
+    // A later key is written only off its default, so that the lines of a
+    // player who never set it stay as they were.
+    bool omise_par_defaut = false;
 };
 
 template <class Lecture, class Champ>
@@ -53,6 +56,10 @@ const std::vector<cle_connue>& cles() {
          [](const preferences& p) { return texte_booleen(p.nommer_lettres); }},
         {ligne_preferences_de_voix, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
          [](const preferences& p) { return texte_booleen(p.dictee); }},
+        // Hits and misses in colours of their own on the tiles.
+        {ligne_preferences_de_partie, "couleurs_resultat",
+         lecture(booleen, [](preferences& p) -> bool& { return p.couleurs_resultat; }),
+         [](const preferences& p) { return texte_booleen(p.couleurs_resultat); }, true},
     };
     return toutes;
 }
@@ -96,7 +103,9 @@ void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
         for (const auto& c : cles()) {
             if (c.ligne != l) continue;
             const std::string valeur = c.ecrire(p);
-            tout_par_defaut = tout_par_defaut && valeur == c.ecrire(defaut);
+            const bool par_defaut = valeur == c.ecrire(defaut);
+            tout_par_defaut = tout_par_defaut && par_defaut;
+            if (c.omise_par_defaut && par_defaut) continue;
             if (!ecrite.empty()) ecrite += ';';
             ecrite.append(c.nom).append("=").append(valeur);
         }

@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                 [](preferences& p) { p.nommer_lettres = true; }},
         cas_cle{"dictee", {"", "voix_fin=0;nommer_lettres=0;dictee=1", "", "x=1", ""},
                 [](preferences& p) { p.dictee = true; }},
+        cas_cle{"couleurs_resultat", {"indices=1;repetitions=0;couleurs_resultat=1", "", "", "", ""},
+                [](preferences& p) { p.couleurs_resultat = true; }},
+        cas_cle{"couleurs_resultat_avec_une_autre", {"indices=0;repetitions=0;couleurs_resultat=1", "", "", "", ""},
+                [](preferences& p) {
+                    p.indices = false;
+                    p.couleurs_resultat = true;
+                }},
         cas_cle{"toutes",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1", "huit", "neuf", "dix"},
                 [](preferences& p) { p = {false, false, true, true, true}; }}),
@@ -59,6 +66,7 @@ TEST(Preferences, LignesVidesDonnentLesDefauts) {
     EXPECT_FALSE(p.voix_fin);
     EXPECT_FALSE(p.nommer_lettres);
     EXPECT_FALSE(p.dictee);
+    EXPECT_FALSE(p.couleurs_resultat);
 }
 
 // A line whose values are the defaults is written empty, whatever it held,

@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/parleur.hpp"
 #include "core/textes_partie.hpp"
 #include "ui/voice/annonce_lecteur.hpp"
@@ -86,6 +89,7 @@ private slots:
     void dictee_au_menu_et_ctrl_d_data();
     void dictee_au_menu_et_ctrl_d();
     void options_de_voix_au_dialogue();
+    void couleurs_selon_le_resultat();
     void voix_en_demarrage_au_dialogue_data();
     void voix_en_demarrage_au_dialogue();
     void ce_que_dit_la_voix_data();
@@ -588,20 +592,91 @@ void TestJeuPlus::options_de_voix_au_dialogue()
             libelles << c->text().remove(QLatin1Char('&'));
             actives << c->isEnabled();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(cases.last()->toolTip(),
+        QTRY_COMPARE_WITH_TIMEOUT(cases.value(4)->toolTip(),
                                   QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"), 60000);
         pourquoi = cases.value(2)->toolTip();
-        actives << cases.last()->isEnabled();
+        actives << cases.value(4)->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
     });
     f->PreferencesClick();
     QCOMPARE(r.restantes(), 0u);
     QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
-                                    "Dictée"}));
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, false}));
+                                    "Dictée", "Couleurs selon le résultat"}));
+    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, true, false}));
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});
+}
+
+namespace {
+
+// WCAG 2's relative luminance and contrast ratio.
+double luminance(const QColor& c)
+{
+    const auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double contraste(const QColor& a, const QColor& b)
+{
+    const auto [sombre, claire] = std::minmax({luminance(a), luminance(b)});
+    return (claire + 0.05) / (sombre + 0.05);
+}
+
+}  // namespace
+
+// Off, every played tile is the design's orange; on, a hit and a miss are
+// told apart by at least 3:1 of contrast and by the miss's stroke, each
+// letter readable on its tile; turned on in a game, the tiles played
+// change at once, and the settings keep the option.
+void TestJeuPlus::couleurs_selon_le_resultat()
+{
+    QVERIFY(std::abs(contraste(Qt::black, Qt::white) - 21.0) < 1e-9);
+    Dossier d;
+    d.liste_et_parametres(cp("chat\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    taper(f.get(), QStringLiteral("c"));
+    taper(f.get(), QStringLiteral("z"));
+    Panneau* trouvee = tuile(*f, 'c');
+    Panneau* ratee = tuile(*f, 'z');
+    const QColor orange = couleur_qt(couleur_rgb(253, 137, 88));
+    for (Panneau* t : {trouvee, ratee}) {
+        QCOMPARE(t->color(), orange);
+        QCOMPARE(t->fontColor(), QColor(50, 50, 50));
+        QVERIFY(!t->policeDessin().strikeOut());
+    }
+
+    r.puis([](QWidget* dialogue) {
+        activer(dialogue);
+        QTest::keyClick(dialogue, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(bouton_nomme(dialogue, QStringLiteral("Couleurs selon le résultat"))->isChecked());
+        cliquer(QStringLiteral("OK"))(dialogue);
+    });
+    f->PreferencesClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(f->preferences_du_joueur().couleurs_resultat);
+    taper(f.get(), QStringLiteral("y"));
+    Panneau* autre_ratee = tuile(*f, 'y');
+    QCOMPARE(autre_ratee->color(), ratee->color());
+    QVERIFY(autre_ratee->policeDessin().strikeOut());
+    QVERIFY(trouvee->color() != ratee->color());
+    QVERIFY(ratee->policeDessin().strikeOut());
+    QVERIFY(!trouvee->policeDessin().strikeOut());
+    QVERIFY2(contraste(trouvee->color(), ratee->color()) >= 3.0,
+             qPrintable(QString::number(contraste(trouvee->color(), ratee->color()))));
+    for (Panneau* t : {trouvee, ratee}) QVERIFY(contraste(t->color(), t->fontColor()) >= 4.5);
+    QVERIFY(f->grab().save(QStringLiteral(DOSSIER_IMAGES "/couleurs_selon_le_resultat.png")));
+
+    // A new game frees the tiles as designed.
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    for (Panneau* t : {trouvee, ratee}) {
+        QCOMPARE(t->color(), clBtnFace());
+        QCOMPARE(t->fontColor(), QColor(50, 50, 50));
+        QVERIFY(!t->policeDessin().strikeOut());
+    }
+    QVERIFY(f->close());
+    QVERIFY(d.lire(QStringLiteral("trilvane.ini")).contains("\r\nindices=1;repetitions=0;couleurs_resultat=1\r\n"));
 }
 
 void TestJeuPlus::voix_en_demarrage_au_dialogue_data()
@@ -633,7 +708,7 @@ void TestJeuPlus::voix_en_demarrage_au_dialogue()
     DialoguePreferences d(nullptr, Qt::white, ::preferences{});
     d.suivre_la_voix(voix);
     const QList<QCheckBox*> cases = d.findChildren<QCheckBox*>();
-    QCOMPARE(cases.size(), 5);
+    QCOMPARE(cases.size(), options_preferences().size());
     const QLabel* etat = d.findChild<QLabel*>(QStringLiteral("etat_voix"));
     QVERIFY(etat);
     const QString demarrage = QStringLiteral("voix en cours de démarrage…");

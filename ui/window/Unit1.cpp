@@ -42,7 +42,6 @@ namespace {
 const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
 const QString arial = QStringLiteral("Arial");
 
-constexpr couleur_t couleur_tuile_jouee = couleur_rgb(253, 137, 88);
 // A tile a hint played: apart from the played ones, and its dark caption
 // as readable on it.
 constexpr couleur_t couleur_tuile_indice = couleur_rgb(110, 190, 250);
@@ -630,8 +629,34 @@ void TForm1::ReinitialiserPanels()
 {
     for (Panneau* tuile : tuiles()) {
         tuile->setEnabled(true);
-        tuile->setColor(clBtnFace());
+        montrer_aspect(tuile, aspect_tuile_libre());
         decrire_pour_lecteur(tuile, QString());
+    }
+}
+
+aspect_tuile TForm1::aspect_de_la_tuile_jouee(int i) const
+{
+    return aspect_tuile_jouee(preferences_.couleurs_resultat, seance_.partie().tuile_dans_le_mot(i));
+}
+
+void TForm1::montrer_aspect(Panneau* tuile, const aspect_tuile& aspect)
+{
+    tuile->setColor(aspect.fond);
+    tuile->setFontColor(aspect.texte);
+    QFont f = tuile->policeDessin();
+    if (f.strikeOut() == aspect.barree) return;
+    f.setStrikeOut(aspect.barree);
+    tuile->poserPoliceDessin(f);
+}
+
+// The tiles played by the player, not those a hint gave, after the option.
+void TForm1::recolorer_tuiles_jouees()
+{
+    const partie& p = seance_.partie();
+    const QList<Panneau*> t = tuiles();
+    for (int i = 0; i < t.size(); ++i) {
+        const char lettre = lettre_de_tuile(i, p.liste_minuscule());
+        if (!t[i]->isEnabled() && !p.lettre_par_indice(lettre)) montrer_aspect(t[i], aspect_de_la_tuile_jouee(i));
     }
 }
 
@@ -718,7 +743,7 @@ void TForm1::PanelClick(QObject* Sender)
 void TForm1::tuile_jouee(int i, bool jouee)
 {
     Panneau* tuile = tuiles().value(i);
-    tuile->setColor(jouee ? couleur_qt(couleur_tuile_jouee) : clBtnFace());
+    montrer_aspect(tuile, jouee ? aspect_de_la_tuile_jouee(i) : aspect_tuile_libre());
     tuile->setEnabled(!jouee);
     decrire_pour_lecteur(tuile, jouee ? QStringLiteral("déjà jouée") : QString());
 }
@@ -925,6 +950,7 @@ void TForm1::appliquer_preferences(const ::preferences& p)
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
     montrer_prochain_indice();
+    recolorer_tuiles_jouees();
     dictee_.regler(p);
     if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
     // Opened ahead, so that the first word said does not wait for it.

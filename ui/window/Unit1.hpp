@@ -161,6 +161,10 @@ public:
     void montrer_prochain_indice();
     // The player's choice of options, as against those read at start-up.
     void choisir_preferences(const ::preferences& p);
+    // A tile's look, and a played one's after "Couleurs selon le résultat".
+    aspect_tuile aspect_de_la_tuile_jouee(int i) const;
+    void montrer_aspect(Panneau* tuile, const aspect_tuile& aspect);
+    void recolorer_tuiles_jouees();
     void proposer_mot(const QString& mot);
     // The dialog "Un mot pour un ami", then its game.
     void Mot_pour_un_amiClick();
