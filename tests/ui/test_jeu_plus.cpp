@@ -714,6 +714,7 @@ void TestJeuPlus::voix_en_demarrage_au_dialogue()
     const QString demarrage = QStringLiteral("voix en cours de démarrage…");
     QVERIFY(!etat->isHidden());
     QCOMPARE(etat->text(), demarrage);
+    QVERIFY(d.grab().save(QStringLiteral(DOSSIER_IMAGES "/voix_en_demarrage.png")));
     for (int i = 2; i < 5; ++i) {
         QVERIFY(!cases[i]->isEnabled());
         QCOMPARE(cases[i]->toolTip(), demarrage);

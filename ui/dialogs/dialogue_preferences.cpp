@@ -37,12 +37,14 @@ DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, c
         colonne->addWidget(c);
         cases_ << c;
     }
-    // Under the voice's boxes, while they are greyed: why.
+    // Right under the voice's boxes, while they are greyed: why.
     etat_voix_ = new QLabel(this);
     etat_voix_->setObjectName(QStringLiteral("etat_voix"));
-    etat_voix_->setWordWrap(true);
     etat_voix_->hide();
-    colonne->addWidget(etat_voix_);
+    const QList<option_preference> options = options_preferences();
+    qsizetype apres = cases_.size() - 1;
+    while (apres > 0 && !options[apres].de_la_voix) --apres;
+    colonne->insertWidget(colonne->indexOf(cases_[apres]) + 1, etat_voix_);
     colonne->addSpacing(fontMetrics().height() / 2);
     const auto [boutons, ok, annuler] = boutons_accepter_annuler(this, QStringLiteral("OK"));
     colonne->addWidget(boutons);
