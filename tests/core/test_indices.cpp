@@ -194,4 +194,15 @@ TEST(Indice, UneTuileDejaJoueeNeCompteQuUneFois) {
     EXPECT_EQ(p.masque(), " C _ _ _");
 }
 
+// Which tiles are in the word, as the tiles play: accents folded, case
+// ignored, no tile for a space, an apostrophe or a hyphen.
+TEST(Tuile, DansLeMot) {
+    const auto p = une_partie("l'\xE9t\xE9-l\xE0", true, cinq_vies);  // l'été-là
+    std::string dedans;
+    for (int t = 0; t < nombre_de_tuiles; ++t)
+        if (p.tuile_dans_le_mot(t)) dedans += lettre_de_tuile(t, false);
+    EXPECT_EQ(dedans, "AELT");
+    EXPECT_FALSE(p.tuile_dans_le_mot(-1));
+}
+
 }  // namespace

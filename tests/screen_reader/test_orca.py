@@ -57,7 +57,7 @@ PERDUE = [
 # A hint, one refused, and the whole word guessed in its field, wrong then
 # right: the keys of each, as xdotool names them.
 DEVINEE = [
-    ("ctrl+i", "Indice, d\xe9finition : " + DEFINITION),
+    ("ctrl+i", "Indice, d\xe9finition\xa0: " + DEFINITION + "\xa0; indice\xa0: un essai de moins\xa0; 1 indice pris"),
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
