@@ -276,7 +276,7 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
     }
     if (depart == d::injoignable && instance.pourquoi() == instance_unique::obstacle::sans_socket) {
         return typographie_qt(QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
-                              "le joindre : sa socket\n<%2>\nn'a pas pu être créée (%3)."))
+                                             "le joindre : sa socket\n<%2>\nn'a pas pu être créée (%3)."))
             .arg(chemin, QDir::toNativeSeparators(instance.chemin_socket()),
                  ce_qui_tient_la_place(instance.chemin_socket()));
     }
@@ -289,7 +289,7 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
                 : QStringLiteral("le verrou\n<%1>\nn'a pas pu être créé ni pris")
                       .arg(QDir::toNativeSeparators(instance.chemin_verrou()));
         return typographie_qt(QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
-                              "le joindre : %2."))
+                                             "le joindre : %2."))
             .arg(chemin, raison);
     }
     if (depart == d::injoignable) {
@@ -319,7 +319,7 @@ suite_du_depart decider_du_depart(const instance_unique& instance, instance_uniq
     const bool jouer = choisir_entre(
         nullptr,
         pourquoi + typographie_qt(QStringLiteral("\n\nJouer sans enregistrer : les parties de cette séance ne seront pas "
-                                  "gardées dans l'historique.\nQuitter : fermer le jeu.")),
+                                                 "gardées dans l'historique.\nQuitter : fermer le jeu.")),
         QStringLiteral("&Jouer sans enregistrer"), QStringLiteral("&Quitter"), icone::avertissement);
     return jouer ? suite_du_depart::jouer_sans_enregistrer : suite_du_depart::quitter;
 }

@@ -70,8 +70,8 @@ QString message_nom_sur_deux_lignes(QString chemin)
     chemin.replace(QLatin1Char('\n'), QChar(0x240A)).replace(QLatin1Char('\r'), QChar(0x240D));
     chemin.replace(QChar(0x1A), QChar(0x241A));
     return typographie_qt(QStringLiteral("La liste de mots\n<%1>\nne peut pas être choisie : son dossier ou son nom contient un saut "
-                          "de ligne, que le fichier de paramètres ne peut pas garder.\n\n"
-                          "Renommez-la, ou choisissez-en une autre."))
+                                         "de ligne, que le fichier de paramètres ne peut pas garder.\n\n"
+                                         "Renommez-la, ou choisissez-en une autre."))
         .arg(QDir::toNativeSeparators(chemin));
 }
 
@@ -493,7 +493,7 @@ void TForm1::dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne)
     const ligne_non_numerique* n = lus.non_numerique(ligne);
     if (!n) return;
     avertir(this, typographie_qt(QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
-                                 "La valeur par défaut %4 est utilisée."))
+                                                "La valeur par défaut %4 est utilisée."))
                       .arg(chemin_affiche(fichier_parametres_))
                       .arg(n->ligne)
                       .arg(en_qt(n->texte))
