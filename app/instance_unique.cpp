@@ -275,8 +275,8 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
             .arg(chemin, en_qt(instance.raison_sans_verrou()));
     }
     if (depart == d::injoignable && instance.pourquoi() == instance_unique::obstacle::sans_socket) {
-        return QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
-                              "le joindre : sa socket\n<%2>\nn'a pas pu être créée (%3).")
+        return typographie_qt(QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
+                                             "le joindre : sa socket\n<%2>\nn'a pas pu être créée (%3)."))
             .arg(chemin, QDir::toNativeSeparators(instance.chemin_socket()),
                  ce_qui_tient_la_place(instance.chemin_socket()));
     }
@@ -288,8 +288,8 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
                       .arg(::geteuid())
                 : QStringLiteral("le verrou\n<%1>\nn'a pas pu être créé ni pris")
                       .arg(QDir::toNativeSeparators(instance.chemin_verrou()));
-        return QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
-                              "le joindre : %2.")
+        return typographie_qt(QStringLiteral("Trilvane est déjà ouvert sur l'historique des parties\n<%1>\nmais on ne peut pas "
+                                             "le joindre : %2."))
             .arg(chemin, raison);
     }
     if (depart == d::injoignable) {
@@ -299,7 +299,7 @@ QString pourquoi_demander(const instance_unique& instance, instance_unique::depa
     }
     const std::string refus = ecriture_impossible(nom_systeme(fichier));
     if (refus.empty()) return {};
-    return QStringLiteral("L'historique des parties\n<%1>\nne pourra pas être enregistré : %2.")
+    return typographie_qt(QStringLiteral("L'historique des parties\n<%1>\nne pourra pas être enregistré : %2."))
         .arg(chemin, en_qt(refus));
 }
 
@@ -318,8 +318,8 @@ suite_du_depart decider_du_depart(const instance_unique& instance, instance_uniq
     if (pourquoi.isEmpty()) return suite_du_depart::jouer;
     const bool jouer = choisir_entre(
         nullptr,
-        pourquoi + QStringLiteral("\n\nJouer sans enregistrer : les parties de cette séance ne seront pas "
-                                  "gardées dans l'historique.\nQuitter : fermer le jeu."),
+        pourquoi + typographie_qt(QStringLiteral("\n\nJouer sans enregistrer : les parties de cette séance ne seront pas "
+                                                 "gardées dans l'historique.\nQuitter : fermer le jeu.")),
         QStringLiteral("&Jouer sans enregistrer"), QStringLiteral("&Quitter"), icone::avertissement);
     return jouer ? suite_du_depart::jouer_sans_enregistrer : suite_du_depart::quitter;
 }

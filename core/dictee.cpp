@@ -10,6 +10,10 @@ void dictee::partie_commencee(const partie& p) {
     if (options_.dictee && !p.mot_tire().empty()) dire(p.mot_tire());
 }
 
+void dictee::dictee_mise(const partie& p) {
+    if (options_.dictee && p.issue() == issue_partie::en_cours && !p.mot_tire().empty()) dire(p.mot_tire());
+}
+
 void dictee::lettre_jouee(const partie& p, char lettre) {
     if (!nommer_les_coups()) return;
     if (p.issue() == issue_partie::en_cours)

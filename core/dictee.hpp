@@ -28,6 +28,9 @@ public:
 
     // The game is set up on its word, no letter of it played yet.
     void partie_commencee(const partie& p);
+    // The player has just turned dictation on: the word in play is said at
+    // once rather than at the next game.
+    void dictee_mise(const partie& p);
     // The player's own play of lettre on p (not the letters an extract
     // plays for him), once p shows it.
     void lettre_jouee(const partie& p, char lettre);

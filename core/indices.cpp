@@ -55,6 +55,7 @@ indice_donne partie::indice(bool definition_connue, bool definition_montree) {
     indice_donne donne{prochain_indice(definition_connue, definition_montree)};
     if (donne.sorte == sorte_indice::aucun) return donne;
     if (regle_ != regle_essais::sans_limite) --essais_restants_;
+    ++nb_indices_;
     if (donne.sorte == sorte_indice::lettre) {
         const std::string cachees = lettres_cachees();
         const std::size_t k = std::min(tirage_(cachees.size()), cachees.size() - 1);
@@ -71,4 +72,9 @@ bool partie::lettre_par_indice(char lettre) const {
     const int t = tuile_de_lettre(lettre);
     return t >= 0 && std::any_of(lettres_indices_.begin(), lettres_indices_.end(),
                                  [t](char c) { return tuile_de_lettre(c) == t; });
+}
+
+bool partie::tuile_dans_le_mot(int tuile) const {
+    return tuile >= 0 &&
+           std::any_of(mot_cible_.begin(), mot_cible_.end(), [tuile](char c) { return tuile_de_lettre(c) == tuile; });
 }

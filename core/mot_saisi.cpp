@@ -31,7 +31,7 @@ std::optional<message_citant> refus_mot_saisi(const texte_saisi& saisi) {
         // C1 controls are no letters either: quoting one would show nothing.
         char32_t cp = 0;
         if (caractere_utf8(saisi.hors_cp1252, 0, cp) != 0 && controle(cp)) return message_controle();
-        return message_citant{"\xAB ", saisi.hors_cp1252, " \xBB n'existe pas dans l'alphabet du jeu."};
+        return message_citant{"\xAB\xA0", saisi.hors_cp1252, "\xA0\xBB n'existe pas dans l'alphabet du jeu."};
     }
     if (mot.size() > longueur_maximale_ligne)
         return message_citant{"Le mot ne doit pas d\xE9passer " + std::to_string(longueur_maximale_ligne) +

@@ -48,6 +48,7 @@ void partie::commencer(std::string mot_tire, regle_essais regle) {
     lettres_trouvees_.clear();
     // The last game's hints must not show in the new mask.
     lettres_indices_.clear();
+    nb_indices_ = 0;
     masque_ = construire_masque();
     accorder_essais();
     essais_restants_ = nb_essais_;

@@ -111,6 +111,10 @@ public:
     // the list's case, in the order given.
     bool lettre_par_indice(char lettre) const;
     const std::string& lettres_indices() const { return lettres_indices_; }
+    // The hints taken in this game, the definition among them.
+    std::int32_t nb_indices() const { return nb_indices_; }
+    // Whether the tile's letter is in the word, accents folded.
+    bool tuile_dans_le_mot(int tuile) const;
     // The distinct letters of the word still hidden, as upper-case tiles in
     // alphabet order.
     std::string lettres_cachees() const;
@@ -177,6 +181,7 @@ private:
     issue_partie issue_ = issue_partie::en_cours;
     std::array<bool, nombre_de_tuiles> jouees_{};
     std::string lettres_indices_;
+    std::int32_t nb_indices_ = 0;
     std::vector<std::string> mots_faux_;
     tirage tirage_ = tirage_du_systeme();
 };

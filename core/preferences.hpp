@@ -14,6 +14,8 @@ struct preferences {
     bool dictee = false;          // the word is said at each new game
     // The sounds'.
     bool sons = false;            // a short sound for each play (core/signaux_sonores.hpp)
+    // The window's: a hit tile and a missed one each in a colour of its own.
+    bool couleurs_resultat = false;
 
     bool operator==(const preferences&) const = default;
 };

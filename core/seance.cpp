@@ -158,6 +158,11 @@ void seance::changer_option_essais() {
 
 std::string seance::lecture_de_l_etat() const { return ::lecture_de_l_etat(partie_, indices_pris(), nom_liste_); }
 
+sorte_indice seance::prochain_indice() const {
+    if (!options_.indices) return sorte_indice::aucun;
+    return partie_.prochain_indice(!definition_.empty(), definition_montree_);
+}
+
 void seance::donner_indice() {
     if (!options_.indices) {
         dire(&auditeur_seance::pas_d_indice, texte_indices_desactives());

@@ -171,6 +171,8 @@ public:
     // The next step of the hint ladder (the definition first, while not
     // shown), or why there is none.
     void donner_indice();
+    // What the next hint would be now (none while hints are off).
+    sorte_indice prochain_indice() const;
     // The whole word: right, the game is won as by its last letter; wrong,
     // a miss; a wrong word given again, or nothing typed, does nothing. A
     // text that is no word (mot_saisi.hpp) is refused, for the window to

@@ -2,6 +2,7 @@
 #include "textes_partie.hpp"
 
 #include "texte.hpp"
+#include "typographie.hpp"
 
 std::string partie_gagnee_ou_perdue(issue_partie issue) {
     return issue == issue_partie::gagnee ? "Partie gagn\xE9" "e" : "Partie perdue";
@@ -42,12 +43,11 @@ std::string texte_essais_restants(const partie& p) {
 
 namespace {
 
-// " ; mots incorrects : zut, pomme", one space less after no letter.
+// "mots incorrects : zut, pomme", typeset: it is no caption of the design.
 std::string texte_mots_faux(const partie& p) {
     const auto& mots = p.mots_faux();
     const std::string s = mots.size() >= 2 ? "s" : "";
-    std::string texte = p.lettres_fausses().empty() ? "; mot" : " ; mot";
-    texte += s + " incorrect" + s + " : ";
+    std::string texte = "mot" + s + " incorrect" + s + "\xA0: ";
     for (std::size_t i = 0; i < mots.size(); ++i) {
         if (i > 0) texte += ", ";
         texte += mots[i];
@@ -57,10 +57,14 @@ std::string texte_mots_faux(const partie& p) {
 
 }  // namespace
 
+// The designed caption, then the wrong words after "\xA0; ". Wrong words
+// and no wrong letter show the words alone: an empty "lettre incorrecte :"
+// before them would read as a letter missing.
 std::string texte_lettres_incorrectes(const partie& p) {
     const std::string s = p.lettres_fausses().size() >= 2 ? "s" : "";
+    if (p.lettres_fausses().empty() && !p.mots_faux().empty()) return " " + texte_mots_faux(p);
     std::string texte = " lettre" + s + " incorrecte" + s + " : " + p.lettres_fausses();
-    if (!p.mots_faux().empty()) texte += texte_mots_faux(p);
+    if (!p.mots_faux().empty()) texte += "\xA0; " + texte_mots_faux(p);
     return texte;
 }
 
@@ -168,12 +172,14 @@ std::string lecture_fin_partie(const partie& p, const std::string& definition) {
 }
 
 std::string lecture_de_l_indice(const indice_donne& indice, const std::string& definition) {
-    if (indice.sorte == sorte_indice::definition) return "Indice, d\xE9" "finition : " + definition;
+    if (indice.sorte == sorte_indice::definition) return "Indice, d\xE9" "finition\xA0: " + definition;
     if (indice.sorte == sorte_indice::lettre) return std::string("Indice, la lettre ") + indice.lettre;
     return {};
 }
 
-std::string texte_sans_indice(raison_sans_indice raison) {
+namespace {
+
+std::string raison_sans_indice_brute(raison_sans_indice raison) {
     switch (raison) {
         case raison_sans_indice::partie_finie: return "Pas d'indice : aucune partie en cours.";
         case raison_sans_indice::casse_refusee: return "Pas d'indice : ce mot n'est pas dans la casse de la liste.";
@@ -183,4 +189,24 @@ std::string texte_sans_indice(raison_sans_indice raison) {
     return "Pas d'indice : la derni\xE8re lettre reste \xE0 trouver.";
 }
 
-std::string texte_indices_desactives() { return "Pas d'indice : les indices sont d\xE9sactiv\xE9s dans les pr\xE9" "f\xE9rences."; }
+}  // namespace
+
+// Shown on screen as well as said: typeset.
+std::string texte_sans_indice(raison_sans_indice raison) {
+    return typographie_francaise(raison_sans_indice_brute(raison));
+}
+
+std::string texte_indices_desactives() { return typographie_francaise("Pas d'indice : les indices sont d\xE9sactiv\xE9s dans les pr\xE9" "f\xE9rences."); }
+
+std::string texte_cout_de_l_indice(const partie& p) {
+    const bool gratuit = p.regle() == regle_essais::sans_limite;
+    std::string texte = gratuit ? "indice : aucun essai de moins (sans limite)" : "indice : un essai de moins";
+    const std::int32_t n = p.nb_indices();
+    texte += " ; " + std::to_string(n) + (n >= 2 ? " indices pris" : " indice pris");
+    return typographie_francaise(texte);
+}
+
+std::string texte_prochain_indice(sorte_indice sorte) {
+    return typographie_francaise(sorte == sorte_indice::definition ? "prochain indice : la d\xE9" "finition du mot"
+                                                                   : "prochain indice : une lettre du mot");
+}

@@ -53,3 +53,8 @@ std::string lecture_de_l_indice(const indice_donne& indice, const std::string& d
 // Why no hint came, said to a reader instead of a dialog.
 std::string texte_sans_indice(raison_sans_indice raison);
 std::string texte_indices_desactives();
+// What a hint just taken cost, and the hints taken in the game:
+// "indice : un essai de moins ; 2 indices pris" (typeset).
+std::string texte_cout_de_l_indice(const partie& p);
+// What the next hint will be, for a definition or a letter (typeset).
+std::string texte_prochain_indice(sorte_indice sorte);

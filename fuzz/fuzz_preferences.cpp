@@ -22,6 +22,7 @@ preferences des_bits(unsigned char b) {
     p.voix_fin = b & 4;
     p.nommer_lettres = b & 8;
     p.dictee = b & 16;
+    p.couleurs_resultat = b & 32;
     return p;
 }
 

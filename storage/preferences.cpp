@@ -24,10 +24,9 @@ struct cle_connue {
     std::string_view nom;
     std::function<bool(std::string_view, preferences&)> lire;
     std::function<std::string(const preferences&)> ecrire;
-    // The keys of the first version are all written once one of their line
-    // is not at its default; a key added since is written only when not at
-    // its own, so that a line the first version wrote stays byte for byte.
-    bool ajoutee = false;
+    // A later key is written only off its default, so that the lines of a
+    // player who never set it stay as they were.
+    bool omise_par_defaut = false;
 };
 
 template <class Lecture, class Champ>
@@ -59,6 +58,10 @@ const std::vector<cle_connue>& cles() {
          [](const preferences& p) { return texte_booleen(p.dictee); }},
         {ligne_preferences_de_voix, "sons", lecture(booleen, [](preferences& p) -> bool& { return p.sons; }),
          [](const preferences& p) { return texte_booleen(p.sons); }, true},
+        // Hits and misses in colours of their own on the tiles.
+        {ligne_preferences_de_partie, "couleurs_resultat",
+         lecture(booleen, [](preferences& p) -> bool& { return p.couleurs_resultat; }),
+         [](const preferences& p) { return texte_booleen(p.couleurs_resultat); }, true},
     };
     return toutes;
 }
@@ -99,18 +102,15 @@ void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
 
         std::string ecrite;
         bool tout_par_defaut = true;
-        std::string ajoutees;
         for (const auto& c : cles()) {
             if (c.ligne != l) continue;
             const std::string valeur = c.ecrire(p);
             const bool par_defaut = valeur == c.ecrire(defaut);
             tout_par_defaut = tout_par_defaut && par_defaut;
-            if (c.ajoutee && par_defaut) continue;
-            std::string& cible = c.ajoutee ? ajoutees : ecrite;
-            if (!cible.empty()) cible += ';';
-            cible.append(c.nom).append("=").append(valeur);
+            if (c.omise_par_defaut && par_defaut) continue;
+            if (!ecrite.empty()) ecrite += ';';
+            ecrite.append(c.nom).append("=").append(valeur);
         }
-        if (!ajoutees.empty()) ecrite.append(ecrite.empty() ? "" : ";").append(ajoutees);
         for (const auto morceau : inconnues) ecrite.append(";").append(morceau);
         ligne = tout_par_defaut && inconnues.empty() ? std::string() : std::move(ecrite);
     }

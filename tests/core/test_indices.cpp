@@ -44,6 +44,7 @@ TEST_P(EchelleDesIndices, DonneLIndiceSuivantEtLeFaitPayer) {
     EXPECT_EQ(p.nb_reussis(), avant.nb_reussis());
     EXPECT_EQ(p.lettres_trouvees(), avant.lettres_trouvees());
     EXPECT_EQ(p.issue(), avant.issue());
+    EXPECT_EQ(p.nb_indices(), avant.nb_indices() + (c.attendu != sorte_indice::aucun ? 1 : 0));
     const bool lettre = c.attendu == sorte_indice::lettre;
     EXPECT_EQ(p.lettres_restantes(), avant.lettres_restantes() - (lettre ? 1 : 0));
     EXPECT_EQ(p.lettres_cachees().size(), avant.lettres_cachees().size() - (lettre ? 1 : 0));
@@ -191,6 +192,17 @@ TEST(Indice, UneTuileDejaJoueeNeCompteQuUneFois) {
     EXPECT_EQ(p.indice(false, false).lettre, 'C');
     EXPECT_EQ(p.lettres_restantes(), 25);
     EXPECT_EQ(p.masque(), " C _ _ _");
+}
+
+// Which tiles are in the word, as the tiles play: accents folded, case
+// ignored, no tile for a space, an apostrophe or a hyphen.
+TEST(Tuile, DansLeMot) {
+    const auto p = une_partie("l'\xE9t\xE9-l\xE0", true, cinq_vies);  // l'été-là
+    std::string dedans;
+    for (int t = 0; t < nombre_de_tuiles; ++t)
+        if (p.tuile_dans_le_mot(t)) dedans += lettre_de_tuile(t, false);
+    EXPECT_EQ(dedans, "AELT");
+    EXPECT_FALSE(p.tuile_dans_le_mot(-1));
 }
 
 }  // namespace

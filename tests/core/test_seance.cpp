@@ -374,7 +374,7 @@ tirage toujours_le_premier() {
 
 // Each hint asked: what it gave (or why none), then the game shown again.
 TEST_F(Seance, LEchelleDesIndices) {
-    const std::string aucun = "pas d'indice Pas d'indice : ";
+    const std::string aucun = "pas d'indice Pas d'indice\xA0: ";
     struct cas {
         const char* nom;
         std::string liste;
@@ -439,7 +439,7 @@ TEST_F(Seance, SansIndiceRienNeChange) {
         if (!c.liste_chargee.empty()) s.charger_liste(lire(c.liste_chargee));
         const partie avant = s.partie();
         s.donner_indice();
-        EXPECT_EQ(o.evenements, evenements{"pas d'indice Pas d'indice : " + c.raison}) << c.nom;
+        EXPECT_EQ(o.evenements, evenements{"pas d'indice Pas d'indice\xA0: " + c.raison}) << c.nom;
         EXPECT_EQ(s.partie().essais_restants(), avant.essais_restants()) << c.nom;
         EXPECT_EQ(s.partie().masque(), avant.masque()) << c.nom;
     }
@@ -559,9 +559,9 @@ std::vector<mot_tape> mots_tapes() {
         {"DEL", "ch\x7F" "at", controle},
         {"NEL, un contr\xC3\xB4le C1", "ch\xC2\x85" "at", controle},
         {"un contr\xC3\xB4le apr\xC3\xA8s une lettre absente", "\xD0\xBA\na", controle},
-        {"cyrillique", "\xD0\xBA\xD0\xBE\xD1\x82", "\xC2\xAB \xD0\xBA \xC2\xBB n'existe pas dans l'alphabet du jeu."},
-        {"chinois", "\xE7\x8C\xAB", "\xC2\xAB \xE7\x8C\xAB \xC2\xBB n'existe pas dans l'alphabet du jeu."},
-        {"emoji", "chat\xF0\x9F\x98\x80", "\xC2\xAB \xF0\x9F\x98\x80 \xC2\xBB n'existe pas dans l'alphabet du jeu."},
+        {"cyrillique", "\xD0\xBA\xD0\xBE\xD1\x82", "\xC2\xAB\xC2\xA0\xD0\xBA\xC2\xA0\xC2\xBB n'existe pas dans l'alphabet du jeu."},
+        {"chinois", "\xE7\x8C\xAB", "\xC2\xAB\xC2\xA0\xE7\x8C\xAB\xC2\xA0\xC2\xBB n'existe pas dans l'alphabet du jeu."},
+        {"emoji", "chat\xF0\x9F\x98\x80", "\xC2\xAB\xC2\xA0\xF0\x9F\x98\x80\xC2\xA0\xC2\xBB n'existe pas dans l'alphabet du jeu."},
         {"4097 octets", std::string(4097, 'a'), "Le mot ne doit pas d\xC3\xA9passer 4096 caract\xC3\xA8res."},
         {"4096 octets", std::string(4096, 'a'), ""},
         {"4096 octets entre des blancs", "  " + std::string(4096, 'a') + "\r\n", ""},

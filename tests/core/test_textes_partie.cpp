@@ -73,10 +73,11 @@ TEST(Textes, MotsFauxApresLesLettres) {
         std::string incorrectes;
     };
     for (const auto& c : {
-             cas{"z", {"chien"}, " lettre incorrecte : z ; mot incorrect : chien"},
-             cas{"zy", {"chien", " Le Rat "}, " lettres incorrectes : z ,y ; mots incorrects : chien, Le Rat"},
-             cas{"", {"chien"}, " lettre incorrecte : ; mot incorrect : chien"},
-             cas{"z", {"chien", "CHIEN"}, " lettre incorrecte : z ; mot incorrect : chien"},
+             cas{"z", {"chien"}, " lettre incorrecte : z\xA0; mot incorrect\xA0: chien"},
+             cas{"zy", {"chien", " Le Rat "}, " lettres incorrectes : z ,y\xA0; mots incorrects\xA0: chien, Le Rat"},
+             cas{"", {"chien"}, " mot incorrect\xA0: chien"},
+             cas{"", {"chien", "rat"}, " mots incorrects\xA0: chien, rat"},
+             cas{"z", {"chien", "CHIEN"}, " lettre incorrecte : z\xA0; mot incorrect\xA0: chien"},
          }) {
         partie p = une_partie("chat", true, regle_essais::sans_limite);
         for (char l : c.lettres) p.jouer(l);
@@ -86,8 +87,30 @@ TEST(Textes, MotsFauxApresLesLettres) {
 }
 
 TEST(Textes, LesIndicesLus) {
-    EXPECT_EQ(lecture_de_l_indice({sorte_indice::definition}, "f\xE9lin"), "Indice, d\xE9" "finition : f\xE9lin");
+    EXPECT_EQ(lecture_de_l_indice({sorte_indice::definition}, "f\xE9lin"), "Indice, d\xE9" "finition\xA0: f\xE9lin");
     EXPECT_EQ(lecture_de_l_indice({sorte_indice::lettre, 'T'}, "f\xE9lin"), "Indice, la lettre T");
+}
+
+// What the hints taken cost, counted over a new game.
+TEST(Textes, CoutDesIndices) {
+    struct cas {
+        regle_essais regle;
+        int indices;
+        std::string attendu;
+    };
+    for (const auto& c : {
+             cas{regle_essais::cinq_vies, 1, "indice\xA0: un essai de moins\xA0; 1 indice pris"},
+             cas{regle_essais::cinq_vies, 3, "indice\xA0: un essai de moins\xA0; 3 indices pris"},
+             cas{regle_essais::sans_limite, 2, "indice\xA0: aucun essai de moins (sans limite)\xA0; 2 indices pris"},
+         }) {
+        auto p = une_partie("chameau", true, c.regle);
+        for (int i = 0; i < c.indices; ++i) p.indice(true, i > 0);
+        EXPECT_EQ(texte_cout_de_l_indice(p), c.attendu);
+        p.commencer("chameau", c.regle);
+        EXPECT_EQ(p.nb_indices(), 0);
+    }
+    EXPECT_EQ(texte_prochain_indice(sorte_indice::definition), "prochain indice\xA0: la d\xE9" "finition du mot");
+    EXPECT_EQ(texte_prochain_indice(sorte_indice::lettre), "prochain indice\xA0: une lettre du mot");
 }
 
 TEST(Textes, LectureDuMasque) {

@@ -390,7 +390,7 @@ private slots:
         if (fragment.isEmpty()) {
             QVERIFY2(!dit.contains("question"), dit.constData());
         } else {
-            QVERIFY2(dit.contains("ne pourra pas être enregistré : " + fragment.toUtf8()), dit.constData());
+            QVERIFY2(dit.contains("ne pourra pas être enregistré\u00A0: " + fragment.toUtf8()), dit.constData());
             QVERIFY2(dit.contains(QDir::cleanPath(cible).toUtf8()), dit.constData());
         }
         p.write("jouer\nfermer\n");

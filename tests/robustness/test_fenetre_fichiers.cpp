@@ -496,7 +496,7 @@ void TestFenetreFichiers::liste_d_une_ligne_de_20_mo()
     const QString laissee = QStringLiteral("1 ligne de plus de 4096 octets a été laissée de côté.");
     const QString attendu = avec_un_mot
         ? QStringLiteral("La liste de mots\n<%1>\n: %2").arg(liste, laissee)
-        : QStringLiteral("La liste de mots\n<%1>\n: aucun mot lisible : la liste n'est peut-être pas en français "
+        : QStringLiteral("La liste de mots\n<%1>\n: aucun mot lisible\u00A0: la liste n'est peut-être pas en français "
                          "ou pas en texte.\n\n%2").arg(liste, laissee);
     QCOMPARE(r.vus, QStringList{attendu});
     QCOMPARE(f->seance().listes().liste_travail.count(), avec_un_mot ? 2u : 1u);
@@ -528,7 +528,7 @@ void TestFenetreFichiers::ce_que_la_lecture_laisse_de_cote_data()
     QTest::addColumn<QString>("constat");  // empty: no message
     QTest::addColumn<int>("mots");
     const QByteArray longue(5000, 'x');
-    const QString aucun = QStringLiteral("aucun mot lisible : la liste n'est peut-être pas en français ou pas en texte.");
+    const QString aucun = QStringLiteral("aucun mot lisible\u00A0: la liste n'est peut-être pas en français ou pas en texte.");
     QTest::newRow("une ligne trop longue") << "chat\r\n" + longue + "\r\n"
                                            << QStringLiteral("1 ligne de plus de 4096 octets a été laissée de côté.") << 1;
     QTest::newRow("trois lignes trop longues")
@@ -580,7 +580,7 @@ void TestFenetreFichiers::avertissement_une_fois_au_demarrage_data()
 {
     QTest::addColumn<bool>("tuyau");
     QTest::addColumn<QString>("constat");
-    QTest::newRow("un tuyau") << true << QStringLiteral("n'a pas pu être lue : ce n'est pas un fichier ordinaire.");
+    QTest::newRow("un tuyau") << true << QStringLiteral("n'a pas pu être lue\u00A0: ce n'est pas un fichier ordinaire.");
     QTest::newRow("une ligne trop longue") << false
                                            << QStringLiteral(": 1 ligne de plus de 4096 octets a été laissée de côté.");
 }

@@ -59,12 +59,12 @@ PERDUE = [
 # A hint, one refused, and the whole word guessed in its field, wrong then
 # right: the keys of each, as xdotool names them.
 DEVINEE = [
-    ("ctrl+i", "Indice, d\xe9finition : " + DEFINITION),
+    ("ctrl+i", "Indice, d\xe9finition\xa0: " + DEFINITION + "\xa0; indice\xa0: un essai de moins\xa0; 1 indice pris"),
     ("c", "c : trouv\xe9, mot \xe0 deviner : c, blanc, blanc, blanc"),
     ("h", "h : trouv\xe9, mot \xe0 deviner : c, h, blanc, blanc"),
     ("a", "a : trouv\xe9, mot \xe0 deviner : c, h, a, blanc"),
     ("F2", "c, h, a, blanc\xa0; 4 essais\xa0; aucune lettre rat\xe9e\xa0; 1 indice\xa0; liste chat"),
-    ("ctrl+i", "Pas d'indice : la derni\xe8re lettre reste \xe0 trouver."),
+    ("ctrl+i", "Pas d'indice\xa0: la derni\xe8re lettre reste \xe0 trouver."),
     ("ctrl+m c h i e n Return", "chien : rat\xe9, 3 essais restants"),
     ("ctrl+m c h a t Return", "Partie gagn\xe9e, mot : chat"),
 ]

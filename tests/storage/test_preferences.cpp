@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         // only when not at its default.
         cas_cle{"sons", {"", "voix_fin=0;nommer_lettres=0;dictee=0;sons=1", "", "", ""},
                 [](preferences& p) { p.sons = true; }},
+        cas_cle{"couleurs_resultat", {"indices=1;repetitions=0;couleurs_resultat=1", "", "", "", ""},
+                [](preferences& p) { p.couleurs_resultat = true; }},
+        cas_cle{"couleurs_resultat_avec_une_autre", {"indices=0;repetitions=0;couleurs_resultat=1", "", "", "", ""},
+                [](preferences& p) {
+                    p.indices = false;
+                    p.couleurs_resultat = true;
+                }},
         cas_cle{"toutes",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1;sons=1", "huit", "neuf", "dix"},
                 [](preferences& p) { p = {false, false, true, true, true, true}; }},
@@ -66,6 +73,7 @@ TEST(Preferences, LignesVidesDonnentLesDefauts) {
     EXPECT_FALSE(p.voix_fin);
     EXPECT_FALSE(p.nommer_lettres);
     EXPECT_FALSE(p.dictee);
+    EXPECT_FALSE(p.couleurs_resultat);
 }
 
 // A line whose values are the defaults is written empty, whatever it held,

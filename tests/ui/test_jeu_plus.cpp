@@ -9,14 +9,23 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/parleur.hpp"
+#include "core/textes_partie.hpp"
 #include "ui/voice/annonce_lecteur.hpp"
 #include "ui/window/champ_proposition.hpp"
 #include "ui/dialogs/dialogue_mot_ami.hpp"
+#include "ui/dialogs/dialogue_preferences.hpp"
 #include "ui/window/menu_principal.hpp"
 #include "ui/qt/texte_qt.hpp"
 #include "outils.hpp"
+#include "serveurs_de_son.hpp"
 
 namespace {
 
@@ -66,7 +75,8 @@ private slots:
     void mot_entier_au_clavier_data();
     void mot_entier_au_clavier();
     void indices_en_jeu();
-    void sans_indice_rien_qu_au_lecteur();
+    void sans_indice_dit_et_montre();
+    void raisons_sans_indice_a_leur_place();
     void mot_pour_un_ami();
     void mots_du_dehors_data();
     void mots_du_dehors();
@@ -80,6 +90,9 @@ private slots:
     void dictee_au_menu_et_ctrl_d_data();
     void dictee_au_menu_et_ctrl_d();
     void options_de_voix_au_dialogue();
+    void couleurs_selon_le_resultat();
+    void voix_en_demarrage_au_dialogue_data();
+    void voix_en_demarrage_au_dialogue();
     void ce_que_dit_la_voix_data();
     void ce_que_dit_la_voix();
     void proposition_lue_data();
@@ -92,7 +105,7 @@ void TestJeuPlus::mot_entier_au_clavier_data()
     QTest::addColumn<bool>("gagne");
     QTest::addColumn<QString>("incorrectes");
     QTest::newRow("juste, en capitales") << "CHAT" << true << " lettre incorrecte : ";
-    QTest::newRow("faux") << "chien" << false << " lettre incorrecte : ; mot incorrect : chien";
+    QTest::newRow("faux") << "chien" << false << " mot incorrect\u00A0: chien";
 }
 
 // Ctrl+M, the word, Enter: won as by the last letter (banner, history
@@ -148,11 +161,18 @@ void TestJeuPlus::indices_en_jeu()
     auto f = ouvrir_fenetre(d);
     QVERIFY(f->Button_indice->isEnabled());
     QVERIFY(!f->Label_definition->isVisible());
+    QVERIFY(!f->Label_indice->isVisible());
+    QCOMPARE(f->Button_indice->toolTip(), QStringLiteral(" prochain indice\u00A0: la définition du mot (Ctrl+I)  "));
     QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(f->Label_definition->isVisible());
     QCOMPARE(f->Label_definition->caption(), QStringLiteral("félin"));
     QCOMPARE(f->Label3->caption(), QStringLiteral("4"));
-    QCOMPARE(lu(*f), QStringLiteral("Indice, définition : félin"));
+    const QString cout = QStringLiteral("indice\u00A0: un essai de moins\u00A0; ");
+    QCOMPARE(lu(*f), QStringLiteral("Indice, définition\u00A0: félin\u00A0; ") + cout + QStringLiteral("1 indice pris"));
+    QVERIFY(f->Label_indice->isVisible());
+    QCOMPARE(f->Label_indice->caption(), cout + QStringLiteral("1 indice pris"));
+    QCOMPARE(f->Button_indice->toolTip(), QStringLiteral(" prochain indice\u00A0: une lettre du mot (Ctrl+I)  "));
+    QCOMPARE(f->Button_indice->accessibleDescription(), QStringLiteral("prochain indice\u00A0: une lettre du mot"));
     QVERIFY(tuiles_jouees(*f).isEmpty());
 
     QTest::mouseClick(f->Button_indice, Qt::LeftButton);
@@ -165,7 +185,9 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(QString(QStringLiteral("chat")).contains(donnee->caption()));
     QVERIFY(f->Label_masque->caption().contains(donnee->caption()));
     QCOMPARE(donnee->accessibleDescription(), QStringLiteral("donnée en indice"));
-    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + donnee->caption());
+    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + donnee->caption() + QStringLiteral("\u00A0; ") + cout
+                         + QStringLiteral("2 indices pris"));
+    QCOMPARE(f->Label_indice->caption(), cout + QStringLiteral("2 indices pris"));
     QCOMPARE(f->Label3->caption(), QStringLiteral("3"));
     QCOMPARE(f->Label6->caption(), QStringLiteral("0"));
     QVERIFY(f->Label_definition->isVisible());
@@ -182,20 +204,60 @@ void TestJeuPlus::indices_en_jeu()
     QVERIFY(tuiles_jouees(*f).isEmpty());
     QCOMPARE(f->Label_masque->caption(), QStringLiteral(" _ _ _ _"));
     QCOMPARE(donnee->color(), clBtnFace());
+    QVERIFY(!f->Label_indice->isVisible());
 }
 
-// No dialog: the reason goes to readers, and nothing is paid.
-void TestJeuPlus::sans_indice_rien_qu_au_lecteur()
+// No dialog: the reason goes to readers and under the button for a few
+// seconds, then the hints' cost comes back; nothing is paid.
+void TestJeuPlus::sans_indice_dit_et_montre()
 {
     Dossier d;
     d.liste_et_parametres(cp("chateau\r\n"), 0, 0);
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     for (int i = 0; i < 6; ++i) QTest::mouseClick(f->Button_indice, Qt::LeftButton);
-    QCOMPARE(lu(*f), QStringLiteral("Pas d'indice : il ne reste qu'un essai."));
+    const QString raison = QStringLiteral("Pas d'indice\u00A0: il ne reste qu'un essai.");
+    QCOMPARE(lu(*f), raison);
     QCOMPARE(f->Label3->caption(), QStringLiteral("1"));
     QCOMPARE(tuiles_jouees(*f).size(), 4);
     QVERIFY(r.vus.isEmpty());
+    QVERIFY(f->Label_indice->isVisible());
+    QCOMPARE(f->Label_indice->caption(), raison);
+    QCOMPARE(f->Button_indice->toolTip(), QStringLiteral(" ") + raison + QStringLiteral(" (Ctrl+I)  "));
+    QTimer& minuteur = f->Label_indice->minuteur();
+    QVERIFY(minuteur.isActive());
+    QVERIFY(minuteur.interval() >= 3000);
+    minuteur.start(0);
+    QTRY_VERIFY(!minuteur.isActive());
+    QCOMPARE(f->Label_indice->caption(), QStringLiteral("indice\u00A0: un essai de moins\u00A0; 4 indices pris"));
+}
+
+// A refusal with no hint taken goes away with its few seconds; every
+// reason fits between the buttons' row and the hanged man.
+void TestJeuPlus::raisons_sans_indice_a_leur_place()
+{
+    Dossier d;
+    d.liste_et_parametres(cp("chat\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QTest::keyClicks(destinataire(f.get()), QStringLiteral("ch"));
+    QTest::keyClicks(destinataire(f.get()), QStringLiteral("a"));
+    QTest::mouseClick(f->Button_indice, Qt::LeftButton);
+    QCOMPARE(f->Label_indice->caption(), QStringLiteral("Pas d'indice\u00A0: la dernière lettre reste à trouver."));
+    QVERIFY(f->Label_indice->isVisible());
+    f->Label_indice->minuteur().start(0);
+    QTRY_VERIFY(!f->Label_indice->isVisible());
+    const QRect boutons = f->Button_quitter->placeDessin().united(f->Button_indice->placeDessin());
+    for (const raison_sans_indice raison : {raison_sans_indice::partie_finie, raison_sans_indice::casse_refusee,
+                                            raison_sans_indice::dernier_essai, raison_sans_indice::derniere_lettre}) {
+        f->Label_indice->montrerRefus(en_qt(texte_sans_indice(raison)));
+        const QRect place = f->Label_indice->placeDessin();
+        QVERIFY2(place.right() < f->Dessin_pendu->placeDessin().left(), qPrintable(f->Label_indice->caption()));
+        QVERIFY(place.top() > boutons.bottom());
+        QVERIFY(place.bottom() < f->hauteurDessin());
+    }
+    f->Label_indice->montrerCout(en_qt(texte_cout_de_l_indice(f->seance().partie())));
+    QVERIFY(f->Label_indice->placeDessin().right() < f->Dessin_pendu->placeDessin().left());
 }
 
 // Through the menu, by keyboard: the word hidden from the other player
@@ -237,7 +299,7 @@ void TestJeuPlus::mots_du_dehors_data()
     const QString controle =
         QStringLiteral("Le mot ne doit contenir ni retour à la ligne, ni tabulation, ni autre caractère de contrôle.");
     const auto absente = [](const QString& lettre) {
-        return QStringLiteral("« ") + lettre + QStringLiteral(" » n'existe pas dans l'alphabet du jeu.");
+        return QStringLiteral("«\u00A0") + lettre + QStringLiteral("\u00A0» n'existe pas dans l'alphabet du jeu.");
     };
     QTest::newRow("LF") << "ch\nat" << controle << "";
     QTest::newRow("CR") << "ch\rat" << controle << "";
@@ -296,7 +358,7 @@ void TestJeuPlus::mots_du_dehors()
     coller(f->Champ_proposition);
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(r.vus.mid(1), refus.isEmpty() ? QStringList{} : QStringList{refus});
-    QCOMPARE(f->Label4->caption(), refus.isEmpty() ? QStringLiteral(" lettre incorrecte : ; mot incorrect : ") + joue
+    QCOMPARE(f->Label4->caption(), refus.isEmpty() ? QStringLiteral(" mot incorrect\u00A0: ") + joue
                                                    : QStringLiteral(" lettre incorrecte : "));
     QCOMPARE(lignes(f->Memo1), memo);
     QVERIFY(f->close());
@@ -337,7 +399,7 @@ void TestJeuPlus::menu_par_f10_et_par_lecteur()
     // F1 opens the help, and goes no further.
     r.puis(cliquer(QStringLiteral("Fermer")));
     QTest::keyClick(destinataire(f.get()), Qt::Key_F1);
-    QTRY_COMPARE(r.vus, QStringList{QStringLiteral("Trilvane : aide")});
+    QTRY_COMPARE(r.vus, QStringList{QStringLiteral("Trilvane\u00A0: aide")});
 }
 
 void TestJeuPlus::parametres_octet_pour_octet_data()
@@ -395,7 +457,7 @@ void TestJeuPlus::preferences_gardees()
         QVERIFY(!article(*f, QStringLiteral("Indice"))->isEnabled());
         QTest::keyClick(destinataire(f.get()), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!f->Label_definition->isVisible());
-        QCOMPARE(lu(*f), QStringLiteral("Pas d'indice : les indices sont désactivés dans les préférences."));
+        QCOMPARE(lu(*f), QStringLiteral("Pas d'indice\u00A0: les indices sont désactivés dans les préférences."));
         QVERIFY(f->close());
     }
     QCOMPARE(d.lire(QStringLiteral("trilvane.ini")),
@@ -463,7 +525,8 @@ void TestJeuPlus::annonce_du_coup_joue()
     QCOMPARE(jouees.size(), 2);
     jouees.removeIf([&](Panneau* t) { return t->caption() == tape; });
     QCOMPARE(jouees.size(), 1);
-    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + jouees.first()->caption());
+    QCOMPARE(lu(*f), QStringLiteral("Indice, la lettre ") + jouees.first()->caption()
+                         + QStringLiteral("\u00A0; indice\u00A0: un essai de moins\u00A0; 2 indices pris"));
 }
 
 void TestJeuPlus::dictee_au_menu_et_ctrl_d_data()
@@ -530,20 +593,141 @@ void TestJeuPlus::options_de_voix_au_dialogue()
             libelles << c->text().remove(QLatin1Char('&'));
             actives << c->isEnabled();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(cases.last()->toolTip(),
-                                  QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(cases.value(4)->toolTip(),
+                                  QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"), 60000);
         pourquoi = cases.value(2)->toolTip();
-        actives << cases.last()->isEnabled();
+        actives << cases.value(4)->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
     });
     f->PreferencesClick();
     QCOMPARE(r.restantes(), 0u);
     QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
-                                    "Dictée"}));
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, false}));
-    QCOMPARE(pourquoi, QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"));
+                                    "Dictée", "Sons", "Couleurs selon le résultat"}));
+    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, true, true, false}));
+    QCOMPARE(pourquoi, QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});
+}
+
+namespace {
+
+// WCAG 2's relative luminance and contrast ratio.
+double luminance(const QColor& c)
+{
+    const auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double contraste(const QColor& a, const QColor& b)
+{
+    const auto [sombre, claire] = std::minmax({luminance(a), luminance(b)});
+    return (claire + 0.05) / (sombre + 0.05);
+}
+
+}  // namespace
+
+// Off, every played tile is the design's orange; on, a hit and a miss are
+// told apart by at least 3:1 of contrast and by the miss's stroke, each
+// letter readable on its tile; turned on in a game, the tiles played
+// change at once, and the settings keep the option.
+void TestJeuPlus::couleurs_selon_le_resultat()
+{
+    QVERIFY(std::abs(contraste(Qt::black, Qt::white) - 21.0) < 1e-9);
+    Dossier d;
+    d.liste_et_parametres(cp("chat\r\n"), 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    taper(f.get(), QStringLiteral("c"));
+    taper(f.get(), QStringLiteral("z"));
+    Panneau* trouvee = tuile(*f, 'c');
+    Panneau* ratee = tuile(*f, 'z');
+    const QColor orange = couleur_qt(couleur_rgb(253, 137, 88));
+    for (Panneau* t : {trouvee, ratee}) {
+        QCOMPARE(t->color(), orange);
+        QCOMPARE(t->fontColor(), QColor(50, 50, 50));
+        QVERIFY(!t->policeDessin().strikeOut());
+    }
+
+    r.puis([](QWidget* dialogue) {
+        activer(dialogue);
+        QTest::keyClick(dialogue, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(bouton_nomme(dialogue, QStringLiteral("Couleurs selon le résultat"))->isChecked());
+        cliquer(QStringLiteral("OK"))(dialogue);
+    });
+    f->PreferencesClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(f->preferences_du_joueur().couleurs_resultat);
+    taper(f.get(), QStringLiteral("y"));
+    Panneau* autre_ratee = tuile(*f, 'y');
+    QCOMPARE(autre_ratee->color(), ratee->color());
+    QVERIFY(autre_ratee->policeDessin().strikeOut());
+    QVERIFY(trouvee->color() != ratee->color());
+    QVERIFY(ratee->policeDessin().strikeOut());
+    QVERIFY(!trouvee->policeDessin().strikeOut());
+    QVERIFY2(contraste(trouvee->color(), ratee->color()) >= 3.0,
+             qPrintable(QString::number(contraste(trouvee->color(), ratee->color()))));
+    for (Panneau* t : {trouvee, ratee}) QVERIFY(contraste(t->color(), t->fontColor()) >= 4.5);
+    QVERIFY(f->grab().save(QStringLiteral(DOSSIER_IMAGES "/couleurs_selon_le_resultat.png")));
+
+    // A new game frees the tiles as designed.
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    for (Panneau* t : {trouvee, ratee}) {
+        QCOMPARE(t->color(), clBtnFace());
+        QCOMPARE(t->fontColor(), QColor(50, 50, 50));
+        QVERIFY(!t->policeDessin().strikeOut());
+    }
+    QVERIFY(f->close());
+    QVERIFY(d.lire(QStringLiteral("trilvane.ini")).contains("\r\nindices=1;repetitions=0;couleurs_resultat=1\r\n"));
+}
+
+void TestJeuPlus::voix_en_demarrage_au_dialogue_data()
+{
+    QTest::addColumn<QByteArray>("configuration");  // empty: no server at all
+    QTest::newRow("aucun serveur") << QByteArray();
+    QTest::newRow("une voix française") << espeak_ng_par("libao");
+}
+
+// While the engine starts, the voice's boxes are greyed and the dialog says
+// why under them; once it knows, it enables them, or says what is missing.
+void TestJeuPlus::voix_en_demarrage_au_dialogue()
+{
+    QFETCH(QByteArray, configuration);
+    QTemporaryDir vide;
+    serveur_de_parole serveur;
+    if (configuration.isEmpty()) {
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(vide.filePath(QStringLiteral("sock"))));
+    } else {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("sous AddressSanitizer, l'ouverture des voix d'espeak-ng prend des minutes");
+#endif
+        if (const QString pourquoi = serveur.demarrer(configuration); !pourquoi.isEmpty()) QSKIP(qPrintable(pourquoi));
+        qputenv("SPEECHD_ADDRESS", serveur.adresse());
+    }
+    const auto fin = qScopeGuard([] { qunsetenv("SPEECHD_ADDRESS"); });
+    voix_de_synthese voix;
+    QSignalSpy connue(&voix, &voix_de_synthese::disponibilite_connue);
+    DialoguePreferences d(nullptr, Qt::white, ::preferences{});
+    d.suivre_la_voix(voix);
+    const QList<QCheckBox*> cases = d.findChildren<QCheckBox*>();
+    QCOMPARE(cases.size(), options_preferences().size());
+    const QLabel* etat = d.findChild<QLabel*>(QStringLiteral("etat_voix"));
+    QVERIFY(etat);
+    const QString demarrage = QStringLiteral("voix en cours de démarrage…");
+    QVERIFY(!etat->isHidden());
+    QCOMPARE(etat->text(), demarrage);
+    QVERIFY(d.grab().save(QStringLiteral(DOSSIER_IMAGES "/voix_en_demarrage.png")));
+    for (int i = 2; i < 5; ++i) {
+        QVERIFY(!cases[i]->isEnabled());
+        QCOMPARE(cases[i]->toolTip(), demarrage);
+        QCOMPARE(cases[i]->accessibleDescription(), demarrage);
+    }
+    QVERIFY(connue.wait(60000));
+    const bool disponible = !configuration.isEmpty();
+    QCOMPARE(connue.first().first().toBool(), disponible);
+    for (int i = 2; i < 5; ++i) QCOMPARE(cases[i]->isEnabled(), disponible);
+    QCOMPARE(etat->isHidden(), disponible);
+    if (!disponible)
+        QCOMPARE(etat->text(), QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
 }
 
 void TestJeuPlus::ce_que_dit_la_voix_data()
@@ -581,6 +765,13 @@ void TestJeuPlus::ce_que_dit_la_voix_data()
                                                    "\u00A0; liste liste"),
                        QStringLiteral("blanc, blanc, blanc, blanc\u00A0; 4 essais\u00A0; ratées\u00A0: z"
                                       "\u00A0; liste liste")};
+    // Turned on during a game, by Ctrl+D: the word in play at once; off,
+    // nothing.
+    QTest::newRow("dictée mise en cours de partie")
+        << lettres << QStringList{"c", "ctrl+d"} << false << QStringList{"cé", "chat"};
+    QTest::newRow("dictée ôtée puis remise")
+        << QStringLiteral("voix_fin=0;nommer_lettres=0;dictee=1") << QStringList{"ctrl+d", "ctrl+d"} << false
+        << QStringList{"chat"};
     QTest::newRow("répéter la dernière lettre")
         << lettres << QStringList{"c", "ctrl+espace", "z"} << false << QStringList{"cé", "cé", "zède, raté"};
 }
@@ -609,6 +800,8 @@ void TestJeuPlus::ce_que_dit_la_voix()
             QTest::keyClick(destinataire(f.get()), Qt::Key_Space, Qt::ControlModifier);
         else if (g == QLatin1String("f2"))
             QTest::keyClick(destinataire(f.get()), Qt::Key_F2);
+        else if (g == QLatin1String("ctrl+d"))
+            QTest::keyClick(destinataire(f.get()), Qt::Key_D, Qt::ControlModifier);
         else
             taper(f.get(), g);
     }

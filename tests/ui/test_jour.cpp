@@ -471,11 +471,11 @@ void TestJour::serie_dans_les_statistiques_data()
     QTest::addColumn<int>("decalage");
     QTest::addColumn<QString>("attendu");
     const QString la_veille = QStringLiteral("jour=2026-12-16;fin=gagne;rates=0;essais=7;coups=ooo;serie=4;meilleure=6");
-    QTest::newRow("jamais joué") << QString() << 0 << QStringLiteral("Série du mot du jour : 0\nMeilleure série du jour : 0");
+    QTest::newRow("jamais joué") << QString() << 0 << QStringLiteral("Série du mot du jour\u00A0: 0\nMeilleure série du jour\u00A0: 0");
     QTest::newRow("joué la veille") << la_veille << 0
-                                    << QStringLiteral("Série du mot du jour : 4\nMeilleure série du jour : 6");
+                                    << QStringLiteral("Série du mot du jour\u00A0: 4\nMeilleure série du jour\u00A0: 6");
     QTest::newRow("un jour manqué") << la_veille << 2
-                                    << QStringLiteral("Série du mot du jour : 0\nMeilleure série du jour : 6");
+                                    << QStringLiteral("Série du mot du jour\u00A0: 0\nMeilleure série du jour\u00A0: 6");
 }
 
 // Its place is free on the row of "Fermer", in the dialog; a game of the

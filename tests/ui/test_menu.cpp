@@ -478,7 +478,7 @@ void TestMenu::aide_de_chaque_raccourci()
     // Each line read whole.
     bool f10_lue = false;
     for (const QLabel* l : aide.findChildren<QLabel*>())
-        f10_lue |= interface_de(const_cast<QLabel*>(l))->text(QAccessible::Name) == QStringLiteral("F10 : ouvre le menu");
+        f10_lue |= interface_de(const_cast<QLabel*>(l))->text(QAccessible::Name) == QStringLiteral("F10\u00A0: ouvre le menu");
     QVERIFY(f10_lue);
 }
 
@@ -528,7 +528,7 @@ void TestMenu::aide_de_la_fenetre()
     });
     QTest::keyClick(destinataire(f.get()), Qt::Key_F1);
     QCOMPARE(r.restantes(), 0u);
-    QCOMPARE(r.vus, QStringList{"Trilvane : aide"});
+    QCOMPARE(r.vus, QStringList{"Trilvane\u00A0: aide"});
 
     QStringList attendues;
     for (const QAction* a : f->Menu_principal->menu()->actions()) {
@@ -538,11 +538,11 @@ void TestMenu::aide_de_la_fenetre()
     }
     QCOMPARE(attendues.size(), 14);
     for (const QString& t : attendues) QVERIFY2(textes.contains(t), qPrintable(t));
-    QVERIFY(lus.contains(QStringLiteral("Ctrl+Espace : fait répéter à la voix ce qu'elle vient de dire")));
-    QVERIFY(lus.contains(QStringLiteral("ce qu'ils coûtent : un essai chacun ; rien avec « sans limite »")));
+    QVERIFY(lus.contains(QStringLiteral("Ctrl+Espace\u00A0: fait répéter à la voix ce qu'elle vient de dire")));
+    QVERIFY(lus.contains(QStringLiteral("ce qu'ils coûtent\u00A0: un essai chacun\u00A0; rien avec «\u00A0sans limite\u00A0»")));
     QCOMPARE(f->RadioGroup_nb_essais->count(), 5);
     for (int i = 0; i < 5; ++i) {
-        const QString option = QStringLiteral("« %1 »").arg(f->RadioGroup_nb_essais->bouton(i)->text());
+        const QString option = QStringLiteral("«\u00A0%1\u00A0»").arg(f->RadioGroup_nb_essais->bouton(i)->text());
         QVERIFY2(textes.contains(option), qPrintable(option));
     }
 }
@@ -559,7 +559,7 @@ void TestMenu::a_propos()
     const QStringList textes = textes_des_etiquettes(&a);
     QVERIFY(textes.contains(QStringLiteral("Trilvane")));
     QVERIFY(textes.contains(QStringLiteral("version ") + version_du_programme()));
-    QVERIFY(textes.contains(QStringLiteral("Licence : GPL-3.0-or-later")));
+    QVERIFY(textes.contains(QStringLiteral("Licence\u00A0: GPL 3 ou ultérieure")));
     DialogueAPropos autre(f.get(), couleur_qt(f->Color()), QStringLiteral("9.9"));
     QVERIFY(textes_des_etiquettes(&autre).contains(QStringLiteral("version 9.9")));
 }
@@ -716,7 +716,8 @@ void TestMenu::dialogues_data()
                                         << "mot_pour_un_ami.png";
     QTest::newRow("préférences") << fabrique_dialogue([](TForm1& f) -> QDialog* {
         return new DialoguePreferences(&f, couleur_qt(f.Color()), {});
-    }) << QStringList{"Indices", "Ne pas répéter les mots", "OK", "Annuler"} << "preferences.png";
+    }) << QStringList{"Indices", "Ne pas répéter les mots", "Sons", "Couleurs selon le résultat", "OK", "Annuler"}
+       << "preferences.png";
 }
 
 // Each dialog: in the window's colour, the Tab key through its controls in

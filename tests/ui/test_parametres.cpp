@@ -62,7 +62,7 @@ emplacements selon_qt(const QString& chemin_programme)
 
 QString message_pas_un_nombre(const Dossier& d, int ligne, const QString& texte, int defaut)
 {
-    return QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
+    return QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2\u00A0: «\u00A0%3\u00A0» n'est pas un nombre.\n\n"
                           "La valeur par défaut %4 est utilisée.")
         .arg(d.chemin(QStringLiteral("trilvane.ini")))
         .arg(ligne)

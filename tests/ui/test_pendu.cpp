@@ -372,14 +372,14 @@ void TestPendu::statistiques_de_l_historique()
     });
     QTest::mouseClick(f->Button_statistiques, Qt::LeftButton);
     QCOMPARE(r.restantes(), 0u);
-    QCOMPARE(valeur_de(textes, QStringLiteral("Parties jouées :")), QStringLiteral("33"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Gagnées :")), QStringLiteral("23"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Perdues :")), QStringLiteral("10"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Part des parties gagnées :")), QStringLiteral("69,7 %"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Série de victoires en cours :")), QStringLiteral("3"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Meilleure série de victoires :")), QStringLiteral("3"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Lettres fausses en moyenne (parties gagnées) :")), QStringLiteral("1,3"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Derniers mots perdus :")),
+    QCOMPARE(valeur_de(textes, QStringLiteral("Parties jouées\u00A0:")), QStringLiteral("33"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Gagnées\u00A0:")), QStringLiteral("23"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Perdues\u00A0:")), QStringLiteral("10"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Part des parties gagnées\u00A0:")), QStringLiteral("69,7 %"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Série de victoires en cours\u00A0:")), QStringLiteral("3"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Meilleure série de victoires\u00A0:")), QStringLiteral("3"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Lettres fausses en moyenne (parties gagnées)\u00A0:")), QStringLiteral("1,3"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Derniers mots perdus\u00A0:")),
              QStringLiteral("kiwi, hippopotame, ornithorynque, zèbre, kiwi, hippopotame, ornithorynque, zèbre, "
                             "kiwi, hippopotame"));
 
@@ -391,8 +391,8 @@ void TestPendu::statistiques_de_l_historique()
     QTest::mouseClick(f->Button1, Qt::LeftButton);
     QTest::mouseClick(f->Button_statistiques, Qt::LeftButton);
     QCOMPARE(r.restantes(), 0u);
-    QCOMPARE(valeur_de(textes, QStringLiteral("Parties jouées :")), QStringLiteral("0"));
-    QCOMPARE(valeur_de(textes, QStringLiteral("Derniers mots perdus :")), QStringLiteral("aucun"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Parties jouées\u00A0:")), QStringLiteral("0"));
+    QCOMPARE(valeur_de(textes, QStringLiteral("Derniers mots perdus\u00A0:")), QStringLiteral("aucun"));
 }
 
 QTEST_MAIN(TestPendu)

@@ -19,7 +19,7 @@ const QByteArray sans_langue = "AudioOutputMethod \"libao\"\n"
                                "AddModule \"dummy\" \"sd_dummy\" \"\"\n"
                                "DefaultModule dummy\n";
 
-const char* raison_attendue = "aucune voix fran\xE7" "aise : installez speech-dispatcher-espeak-ng";
+const char* raison_attendue = "aucune voix fran\xE7" "aise\xA0: installez speech-dispatcher-espeak-ng";
 
 }  // namespace
 
@@ -68,7 +68,7 @@ private slots:
         QSignalSpy connue(&voix, &voix_de_synthese::disponibilite_connue);
         voix.dire("bonjour");
         QVERIFY(!voix.disponible());
-        QCOMPARE(voix.raison(), std::string("recherche d'une voix fran\xE7" "aise"));
+        QCOMPARE(voix.raison(), std::string("voix en cours de d\xE9marrage\x85"));
         QVERIFY(connue.wait(60000));
         QCOMPARE(connue.first().first().toBool(), false);
         QVERIFY(!voix.disponible());

@@ -16,6 +16,7 @@
 
 #include "outils.hpp"
 #include "serveurs_de_son.hpp"
+#include "ui/dialogs/dialogue_preferences.hpp"
 #include "ui/voice/voix.hpp"
 
 namespace {
@@ -242,19 +243,19 @@ void TestVoixEntendue::jouer_sans_voix()
     QCOMPARE(r.vus, QStringList{QStringLiteral("\n  Partie gagnée __________________\n\navec : <chat>\n\nfélin\n")});
     QCOMPARE(lignes(f->Memo1), QStringList{QStringLiteral("<chat>=4        \tgagné\t4 ok\t0 faux")});
 
-    QList<bool> actives;
-    QStringList raisons;
+    // The voice's boxes greyed with why, every other one as it was.
+    QStringList vues;
     r.puis([&](QWidget* dialogue) {
-        for (QCheckBox* c : dialogue->findChildren<QCheckBox*>()) {
-            actives << c->isEnabled();
-            raisons << c->toolTip();
-        }
+        for (QCheckBox* c : dialogue->findChildren<QCheckBox*>())
+            vues << QStringLiteral("%1 %2 %3").arg(c->text().remove(QLatin1Char('&'))).arg(c->isEnabled()).arg(c->toolTip());
         cliquer(QStringLiteral("Annuler"))(dialogue);
     });
     f->PreferencesClick();
-    const QString raison = QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng");
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false}));
-    QCOMPARE(raisons, (QStringList{QString(), QString(), raison, raison, raison}));
+    const QString raison = QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng");
+    QStringList attendues;
+    for (const option_preference& o : options_preferences())
+        attendues << QStringLiteral("%1 %2 %3").arg(o.libelle).remove(QLatin1Char('&')).arg(!o.de_la_voix).arg(o.de_la_voix ? raison : QString());
+    QCOMPARE(vues, attendues);
     QCOMPARE(f->voix().etat(), QTextToSpeech::Ready);
 }
 

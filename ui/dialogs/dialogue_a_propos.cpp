@@ -11,7 +11,7 @@ QString version_du_programme() { return QStringLiteral(TRILVANE_VERSION); }
 
 DialogueAPropos::DialogueAPropos(QWidget* fenetre, const QColor& fond, const QString& version) : QDialog(fenetre)
 {
-    habiller_dialogue(this, fenetre, fond, QStringLiteral("Trilvane : à propos"));
+    habiller_dialogue(this, fenetre, fond, QStringLiteral("Trilvane\u00A0: à propos"));
     auto* colonne = new QVBoxLayout(this);
     QLabel* nom = titre_de_dialogue(this, fenetre, QStringLiteral("Trilvane"));
     nom->setObjectName(QStringLiteral("nom"));
@@ -22,7 +22,7 @@ DialogueAPropos::DialogueAPropos(QWidget* fenetre, const QColor& fond, const QSt
     const QString lignes[][2] = {
         {QStringLiteral("version"), QStringLiteral("version ") + version},
         {QStringLiteral("description"), QStringLiteral("Jeu du pendu en français")},
-        {QStringLiteral("licence"), QStringLiteral("Licence : GPL-3.0-or-later")},
+        {QStringLiteral("licence"), QStringLiteral("Licence\u00A0: GPL 3 ou ultérieure")},
     };
     for (const auto& [objet, texte] : lignes) {
         QLabel* l = ligne_de_texte(this, texte);

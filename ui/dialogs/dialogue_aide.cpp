@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/habillage_dialogue.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 namespace {
 
@@ -63,18 +64,20 @@ section_aide les_tentatives()
 void ajouter_section(QGridLayout* grille, QWidget* parent, const QWidget* fenetre, const section_aide& s)
 {
     const int premiere = grille->rowCount();
-    QLabel* titre = titre_de_dialogue(parent, fenetre, s.titre);
+    QLabel* titre = titre_de_dialogue(parent, fenetre, typographie_qt(s.titre));
     grille->addWidget(titre, premiere, 0, 1, 2);
     int ligne = premiere + 1;
     for (const ligne_aide& l : s.lignes) {
-        QLabel* geste = ligne_de_texte(parent, l.geste);
+        const QString texte_geste = typographie_qt(l.geste);
+        QLabel* geste = ligne_de_texte(parent, texte_geste);
         QFont gras = geste->font();
         gras.setBold(true);
         geste->setFont(gras);
-        QLabel* effet = ligne_de_texte(parent, l.effet);
+        const QString texte_effet = typographie_qt(l.effet);
+        QLabel* effet = ligne_de_texte(parent, texte_effet);
         effet->setWordWrap(true);
         // Read as one line: "F10 : ouvre le menu".
-        effet->setAccessibleName(l.geste + QStringLiteral(" : ") + l.effet);
+        effet->setAccessibleName(texte_geste + QStringLiteral("\u00A0: ") + texte_effet);
         grille->addWidget(geste, ligne, 0, Qt::AlignTop);
         grille->addWidget(effet, ligne, 1, Qt::AlignTop);
         ++ligne;
@@ -125,7 +128,7 @@ QList<section_aide> page_d_aide(const table_commandes& commandes)
 
 DialogueAide::DialogueAide(QWidget* fenetre, const QColor& fond, const table_commandes& commandes) : QDialog(fenetre)
 {
-    habiller_dialogue(this, fenetre, fond, QStringLiteral("Trilvane : aide"));
+    habiller_dialogue(this, fenetre, fond, QStringLiteral("Trilvane\u00A0: aide"));
     auto* colonne = new QVBoxLayout(this);
     auto* cote_a_cote = new QHBoxLayout;
     QList<QGridLayout*> grilles;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/habillage_dialogue.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 DialogueMotAmi::DialogueMotAmi(QWidget* fenetre, const QColor& fond, validation_mot valider)
     : QDialog(fenetre), valider_(std::move(valider))
@@ -18,7 +19,7 @@ DialogueMotAmi::DialogueMotAmi(QWidget* fenetre, const QColor& fond, validation_
     habiller_dialogue(this, fenetre, fond, QStringLiteral("Un mot pour un ami"));
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(titre_de_dialogue(this, fenetre, QStringLiteral("Un mot pour un ami")));
-    colonne->addWidget(ligne_de_texte(this, QStringLiteral("Tapez le mot sans que votre ami le voie ; il le devinera.")));
+    colonne->addWidget(ligne_de_texte(this, typographie_qt(QStringLiteral("Tapez le mot sans que votre ami le voie ; il le devinera."))));
 
     auto* grille = new QGridLayout;
     mot_ = new QLineEdit(this);
@@ -26,7 +27,7 @@ DialogueMotAmi::DialogueMotAmi(QWidget* fenetre, const QColor& fond, validation_
     mot_->setEchoMode(QLineEdit::Password);
     mot_->setAccessibleName(QStringLiteral("mot ou expression"));
     mot_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
-    QLabel* libelle_mot = ligne_de_texte(this, QStringLiteral("&Mot ou expression :"));
+    QLabel* libelle_mot = ligne_de_texte(this, typographie_qt(QStringLiteral("&Mot ou expression :")));
     libelle_mot->setBuddy(mot_);
     montrer_ = new QCheckBox(QStringLiteral("m&ontrer"), this);
     montrer_->setObjectName(QStringLiteral("montrer"));
@@ -35,7 +36,7 @@ DialogueMotAmi::DialogueMotAmi(QWidget* fenetre, const QColor& fond, validation_
     definition_ = new QLineEdit(this);
     definition_->setObjectName(QStringLiteral("definition"));
     definition_->setAccessibleName(QStringLiteral("définition, facultative"));
-    QLabel* libelle_definition = ligne_de_texte(this, QStringLiteral("&Définition (facultative) :"));
+    QLabel* libelle_definition = ligne_de_texte(this, typographie_qt(QStringLiteral("&Définition (facultative) :")));
     libelle_definition->setBuddy(definition_);
     grille->addWidget(libelle_mot, 0, 0);
     grille->addWidget(mot_, 0, 1);

@@ -20,6 +20,7 @@ QList<option_preference> options_preferences()
         {QStringLiteral("&Nommer les lettres"), &preferences::nommer_lettres, true},
         {QStringLiteral("&Dictée"), &preferences::dictee, true},
         {QStringLiteral("&Sons"), &preferences::sons},
+        {QStringLiteral("&Couleurs selon le résultat"), &preferences::couleurs_resultat},
     };
 }
 
@@ -37,6 +38,14 @@ DialoguePreferences::DialoguePreferences(QWidget* fenetre, const QColor& fond, c
         colonne->addWidget(c);
         cases_ << c;
     }
+    // Right under the voice's boxes, while they are greyed: why.
+    etat_voix_ = new QLabel(this);
+    etat_voix_->setObjectName(QStringLiteral("etat_voix"));
+    etat_voix_->hide();
+    const QList<option_preference> options = options_preferences();
+    qsizetype apres = cases_.size() - 1;
+    while (apres > 0 && !options[apres].de_la_voix) --apres;
+    colonne->insertWidget(colonne->indexOf(cases_[apres]) + 1, etat_voix_);
     colonne->addSpacing(fontMetrics().height() / 2);
     const auto [boutons, ok, annuler] = boutons_accepter_annuler(this, QStringLiteral("OK"));
     colonne->addWidget(boutons);
@@ -71,7 +80,10 @@ void DialoguePreferences::montrer_la_voix(bool disponible, const QString& raison
         if (!options[i].de_la_voix) continue;
         cases_[i]->setEnabled(disponible);
         cases_[i]->setToolTip(disponible ? QString() : raison);
+        cases_[i]->setAccessibleDescription(disponible ? QString() : raison);
     }
+    etat_voix_->setText(raison);
+    etat_voix_->setVisible(!disponible && !raison.isEmpty());
 }
 
 std::optional<::preferences> demander_preferences(QWidget* fenetre, const QColor& fond,

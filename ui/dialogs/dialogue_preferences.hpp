@@ -12,6 +12,7 @@
 #include "core/preferences.hpp"
 
 class QCheckBox;
+class QLabel;
 class voix_de_synthese;
 
 // A later option is a field of preferences (core/preferences.hpp), a key in
@@ -39,6 +40,7 @@ private:
 
     ::preferences depart_;
     QList<QCheckBox*> cases_;
+    QLabel* etat_voix_ = nullptr;
 };
 
 // The options the player confirms, or nothing when he cancels.

@@ -82,7 +82,7 @@ struct chiffre {
 QList<chiffre> chiffres(const statistiques& s)
 {
     const auto moyenne = s.rates_moyens_des_gagnees();
-    return {
+    QList<chiffre> liste = {
         {QStringLiteral("Parties jouées :"), QString::number(s.jouees), std::nullopt},
         {QStringLiteral("Gagnées :"), QString::number(s.gagnees), clGreen},
         {QStringLiteral("Perdues :"), QString::number(s.perdues), clRed},
@@ -92,6 +92,8 @@ QList<chiffre> chiffres(const statistiques& s)
         {QStringLiteral("Lettres fausses en moyenne (parties gagnées) :"),
          moyenne ? decimal(*moyenne) : QStringLiteral("-"), std::nullopt},
     };
+    for (chiffre& c : liste) c.libelle = typographie_qt(c.libelle);
+    return liste;
 }
 
 QString description_graphique(const std::map<std::size_t, resultats_par_longueur>& resultats)
@@ -109,7 +111,7 @@ QList<QPair<QString, QString>> textes_des_statistiques(const statistiques& s)
 {
     QList<QPair<QString, QString>> textes;
     for (const chiffre& c : chiffres(s)) textes << QPair{c.libelle, c.valeur};
-    textes << QPair{QStringLiteral("Derniers mots perdus :"), mots_perdus(s)};
+    textes << QPair{QStringLiteral("Derniers mots perdus\u00A0:"), mots_perdus(s)};
     return textes;
 }
 
@@ -205,7 +207,7 @@ void GraphiqueLongueurs::dessiner_barres(QPainter& p, const QRect& zone, int max
 DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& s, const QColor& fond)
     : QDialog(parent), statistiques_(s)
 {
-    setWindowTitle(QStringLiteral("Trilvane : statistiques"));
+    setWindowTitle(QStringLiteral("Trilvane\u00A0: statistiques"));
     setModal(true);
     QPalette palette_fond = palette();
     palette_fond.setColor(QPalette::Window, fond);
@@ -229,7 +231,7 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     grille->setColumnStretch(2, 1);
     colonne->addLayout(grille);
 
-    colonne->addWidget(texte(this, QStringLiteral("Derniers mots perdus :"), 16));
+    colonne->addWidget(texte(this, QStringLiteral("Derniers mots perdus\u00A0:"), 16));
     QLabel* perdus = texte(this, mots_perdus(s), 16, clRed);
     perdus->setWordWrap(true);
     perdus->setFixedWidth(graphique_largeur);
@@ -258,7 +260,7 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
 // Outside the layout as "Imprimer…" is, for the same reason.
 void DialogueStatistiques::montrerSeriesDuJour(int serie, int meilleure)
 {
-    const QString t = QStringLiteral("Série du mot du jour : %1\nMeilleure série du jour : %2").arg(serie).arg(meilleure);
+    const QString t = typographie_qt(QStringLiteral("Série du mot du jour : %1\nMeilleure série du jour : %2")).arg(serie).arg(meilleure);
     if (!series_du_jour_) series_du_jour_ = texte(this, t, 13);
     series_du_jour_->setText(t);
     series_du_jour_->setAccessibleName(QString(t).replace(QLatin1Char('\n'), QStringLiteral(", ")));

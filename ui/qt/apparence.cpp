@@ -47,6 +47,22 @@ const QColor lien(0, 102, 204);
 
 QColor clBtnFace() { return face_bouton; }
 
+namespace {
+
+const QColor texte_tuile(50, 50, 50);
+
+}  // namespace
+
+aspect_tuile aspect_tuile_libre() { return {clBtnFace(), texte_tuile, false}; }
+
+aspect_tuile aspect_tuile_jouee(bool selon_le_resultat, bool dans_le_mot)
+{
+    const aspect_tuile jouee{couleur_qt(couleur_rgb(253, 137, 88)), texte_tuile, false};
+    if (!selon_le_resultat) return jouee;
+    if (dans_le_mot) return {couleur_qt(couleur_rgb(0, 70, 160)), Qt::white, false};
+    return {jouee.fond, jouee.texte, true};
+}
+
 QPalette palette_classique()
 {
     QPalette p;

@@ -37,6 +37,20 @@ QColor clBtnFace();
 // whatever the desktop's theme.
 QPalette palette_classique();
 
+// How a tile looks: its fill, its letter's colour, and whether the letter
+// is struck through.
+struct aspect_tuile {
+    QColor fond;
+    QColor texte;
+    bool barree = false;
+};
+// A tile not played yet, as designed.
+aspect_tuile aspect_tuile_libre();
+// A tile played: the design's one orange; with "Couleurs selon le
+// résultat", a hit in dark blue and a miss in that orange, struck through
+// so that it reads without colour.
+aspect_tuile aspect_tuile_jouee(bool selon_le_resultat, bool dans_le_mot);
+
 // ------------------------------------------------------------ appearance
 
 // Gives the design's Windows font names metric-compatible faces here.

@@ -10,6 +10,7 @@
 #include "core/codage.hpp"
 #include "system/memoire.hpp"
 #include "core/textes_partie.hpp"
+#include "core/typographie.hpp"
 
 namespace {
 
@@ -84,4 +85,9 @@ QString en_qt(const message_citant& message)
 {
     return en_qt(message.avant) + QString::fromUtf8(message.cite.data(), static_cast<qsizetype>(message.cite.size())) +
            en_qt(message.apres);
+}
+
+QString typographie_qt(const QString& texte)
+{
+    return QString::fromStdU16String(typographie_francaise(texte.toStdU16String()));
 }

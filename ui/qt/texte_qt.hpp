@@ -28,3 +28,6 @@ QString chemin_affiche(std::string_view chemin);
 // Each part in its own encoding.
 QString en_qt(const message_nommant& message);
 QString en_qt(const message_citant& message);
+// A text the program adds to the designed ones, in French typography
+// (core/typographie.hpp).
+QString typographie_qt(const QString& texte);

@@ -177,8 +177,8 @@ std::string voix_de_synthese::raison()
     ouvrir();
     switch (ouverture_) {
         case ouverture::disponible: return {};
-        case ouverture::indisponible: return "aucune voix fran\xE7" "aise : installez speech-dispatcher-espeak-ng";
-        default: return "recherche d'une voix fran\xE7" "aise";
+        case ouverture::indisponible: return "aucune voix fran\xE7" "aise\xA0: installez speech-dispatcher-espeak-ng";
+        default: return "voix en cours de d\xE9marrage\x85";
     }
 }
 

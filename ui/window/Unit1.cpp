@@ -42,7 +42,6 @@ namespace {
 const QString ms_sans_serif = QStringLiteral("MS Sans Serif");
 const QString arial = QStringLiteral("Arial");
 
-constexpr couleur_t couleur_tuile_jouee = couleur_rgb(253, 137, 88);
 // A tile a hint played: apart from the played ones, and its dark caption
 // as readable on it.
 constexpr couleur_t couleur_tuile_indice = couleur_rgb(110, 190, 250);
@@ -70,9 +69,9 @@ QString message_nom_sur_deux_lignes(QString chemin)
 {
     chemin.replace(QLatin1Char('\n'), QChar(0x240A)).replace(QLatin1Char('\r'), QChar(0x240D));
     chemin.replace(QChar(0x1A), QChar(0x241A));
-    return QStringLiteral("La liste de mots\n<%1>\nne peut pas être choisie : son dossier ou son nom contient un saut "
-                          "de ligne, que le fichier de paramètres ne peut pas garder.\n\n"
-                          "Renommez-la, ou choisissez-en une autre.")
+    return typographie_qt(QStringLiteral("La liste de mots\n<%1>\nne peut pas être choisie : son dossier ou son nom contient un saut "
+                                         "de ligne, que le fichier de paramètres ne peut pas garder.\n\n"
+                                         "Renommez-la, ou choisissez-en une autre."))
         .arg(QDir::toNativeSeparators(chemin));
 }
 
@@ -291,7 +290,7 @@ void TForm1::empiler()
         w->raise();
     Dessin_pendu->lower();
     Button_statistiques->stackUnder(Panel1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Menu_principal->bouton(), Button_indice, Champ_proposition})
+    for (QWidget* w : std::initializer_list<QWidget*>{Menu_principal->bouton(), Button_indice, Label_indice, Champ_proposition})
         w->stackUnder(Panel1);
 }
 
@@ -324,6 +323,7 @@ void TForm1::creer_menu()
     commandes_ = commandes_du_jeu(c);
     Menu_principal = new MenuPrincipal(this, commandes_, touches_menu::par_la_fenetre);
     Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
+    Label_indice = new LegendeIndice(this);
     Champ_proposition = new ChampProposition(this, [this](const QString& m) { proposer_mot(m); });
     copier_du_jour_ = Menu_principal->article("Copier_resultat_du_jour");
     copier_du_jour_->setEnabled(false);
@@ -495,8 +495,8 @@ void TForm1::dire_si_pas_un_nombre(const lecture_reglages& lus, int ligne)
 {
     const ligne_non_numerique* n = lus.non_numerique(ligne);
     if (!n) return;
-    avertir(this, QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
-                                 "La valeur par défaut %4 est utilisée.")
+    avertir(this, typographie_qt(QStringLiteral("Le fichier de paramètres\n<%1>\n\nligne %2 : « %3 » n'est pas un nombre.\n\n"
+                                                "La valeur par défaut %4 est utilisée."))
                       .arg(chemin_affiche(fichier_parametres_))
                       .arg(n->ligne)
                       .arg(en_qt(n->texte))
@@ -543,7 +543,7 @@ void TForm1::liste_lue(const std::string& chemin, const resultat_lecture& r)
     if (r.etat == etat_lecture::lu) Label14->setCaption(en_qt(texte_nombre_mots(seance_.listes())));
     QString message;
     if (r.etat == etat_lecture::illisible) {
-        message = QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.").arg(chemin_affiche(chemin), en_qt(r.raison));
+        message = typographie_qt(QStringLiteral("La liste de mots\n<%1>\nn'a pas pu être lue : %2.")).arg(chemin_affiche(chemin), en_qt(r.raison));
     } else if (r.etat == etat_lecture::lu) {
         message = bilan_de_la_liste(chemin);
     }
@@ -565,7 +565,7 @@ QString TForm1::bilan_de_la_liste(const std::string& chemin) const
     const std::size_t laissees = bilan.lignes_trop_longues;
     QStringList constats;
     if (bilan.aucun_mot_lisible)
-        constats << QStringLiteral("aucun mot lisible : la liste n'est peut-être pas en français ou pas en texte.");
+        constats << typographie_qt(QStringLiteral("aucun mot lisible : la liste n'est peut-être pas en français ou pas en texte."));
     if (laissees == 1) {
         constats << QStringLiteral("1 ligne de plus de %1 octets a été laissée de côté.").arg(longueur_maximale_ligne);
     } else if (laissees > 1) {
@@ -632,8 +632,34 @@ void TForm1::ReinitialiserPanels()
 {
     for (Panneau* tuile : tuiles()) {
         tuile->setEnabled(true);
-        tuile->setColor(clBtnFace());
+        montrer_aspect(tuile, aspect_tuile_libre());
         decrire_pour_lecteur(tuile, QString());
+    }
+}
+
+aspect_tuile TForm1::aspect_de_la_tuile_jouee(int i) const
+{
+    return aspect_tuile_jouee(preferences_.couleurs_resultat, seance_.partie().tuile_dans_le_mot(i));
+}
+
+void TForm1::montrer_aspect(Panneau* tuile, const aspect_tuile& aspect)
+{
+    tuile->setColor(aspect.fond);
+    tuile->setFontColor(aspect.texte);
+    QFont f = tuile->policeDessin();
+    if (f.strikeOut() == aspect.barree) return;
+    f.setStrikeOut(aspect.barree);
+    tuile->poserPoliceDessin(f);
+}
+
+// The tiles played by the player, not those a hint gave, after the option.
+void TForm1::recolorer_tuiles_jouees()
+{
+    const partie& p = seance_.partie();
+    const QList<Panneau*> t = tuiles();
+    for (int i = 0; i < t.size(); ++i) {
+        const char lettre = lettre_de_tuile(i, p.liste_minuscule());
+        if (!t[i]->isEnabled() && !p.lettre_par_indice(lettre)) montrer_aspect(t[i], aspect_de_la_tuile_jouee(i));
     }
 }
 
@@ -720,7 +746,7 @@ void TForm1::PanelClick(QObject* Sender)
 void TForm1::tuile_jouee(int i, bool jouee)
 {
     Panneau* tuile = tuiles().value(i);
-    tuile->setColor(jouee ? couleur_qt(couleur_tuile_jouee) : clBtnFace());
+    montrer_aspect(tuile, jouee ? aspect_de_la_tuile_jouee(i) : aspect_tuile_libre());
     tuile->setEnabled(!jouee);
     decrire_pour_lecteur(tuile, jouee ? QStringLiteral("déjà jouée") : QString());
 }
@@ -731,6 +757,7 @@ void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_q
 void TForm1::partie_a_montrer(const partie& p, const coup_montre& coup)
 {
     af_resultat_tirage();
+    montrer_prochain_indice();
     if (lettre_du_joueur(coup)) annonce_->annoncer(en_qt(lecture_du_coup(p, coup.lettre)));
     if (coup.auteur == auteur_du_coup::mot) annonce_->annoncer(en_qt(lecture_de_la_proposition(p, coup.mot)));
 }
@@ -789,6 +816,7 @@ void TForm1::partie_commencee(const partie& p)
     Label2->setCaption(en_qt(p.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
+    Label_indice->effacer();
 }
 
 // Closed from its title bar, it answers as its second button.
@@ -864,6 +892,20 @@ void TForm1::Button_statistiquesClick(QObject*)
 
 void TForm1::donner_indice() { seance_.donner_indice(); }
 
+void TForm1::montrer_prochain_indice()
+{
+    const sorte_indice prochain = seance_.prochain_indice();
+    std::string texte;
+    if (!preferences_.indices)
+        texte = texte_indices_desactives();
+    else if (prochain == sorte_indice::aucun)
+        texte = texte_sans_indice(seance_.partie().pourquoi_sans_indice());
+    else
+        texte = texte_prochain_indice(prochain);
+    Button_indice->setToolTip(QStringLiteral(" %1 (Ctrl+I)  ").arg(en_qt(texte)));
+    Button_indice->setAccessibleDescription(en_qt(texte));
+}
+
 // The field stays under the wait panel, as the other additions.
 void TForm1::ouvrir_proposition()
 {
@@ -894,7 +936,14 @@ void TForm1::Mot_pour_un_amiClick()
 void TForm1::PreferencesClick()
 {
     if (const auto choisies = demander_preferences(this, couleur_qt(Color()), preferences_, &voix_))
-        appliquer_preferences(*choisies);
+        choisir_preferences(*choisies);
+}
+
+void TForm1::choisir_preferences(const ::preferences& p)
+{
+    const bool dictee_mise = p.dictee && !preferences_.dictee;
+    appliquer_preferences(p);
+    if (dictee_mise) dictee_.dictee_mise(seance_.partie());
 }
 
 void TForm1::appliquer_preferences(const ::preferences& p)
@@ -903,6 +952,8 @@ void TForm1::appliquer_preferences(const ::preferences& p)
     seance_.appliquer(p);
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
+    montrer_prochain_indice();
+    recolorer_tuiles_jouees();
     dictee_.regler(p);
     signaux_.regler(p);
     if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
@@ -915,7 +966,7 @@ void TForm1::basculer_dictee(bool active)
     if (active == preferences_.dictee) return;
     ::preferences p = preferences_;
     p.dictee = active;
-    appliquer_preferences(p);
+    choisir_preferences(p);
 }
 
 void TForm1::indice_montre(const indice_donne& indice)
@@ -927,10 +978,11 @@ void TForm1::indice_montre(const indice_donne& indice)
         tuile->setEnabled(false);
         decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
     }
-    annonce_->annoncer(en_qt(lecture_de_l_indice(indice, seance_.definition())));
+    const std::string cout = texte_cout_de_l_indice(seance_.partie());
+    Label_indice->montrerCout(en_qt(cout));
+    annonce_->annoncer(en_qt(lecture_de_l_indice(indice, seance_.definition()) + "\xA0; " + cout));
 }
 
-// No dialog: the reason is said where the player is, at each refusal.
 void TForm1::dire_l_etat_de_la_partie()
 {
     const std::string etat = seance_.lecture_de_l_etat();
@@ -938,7 +990,13 @@ void TForm1::dire_l_etat_de_la_partie()
     dictee_.etat_demande(etat);
 }
 
-void TForm1::pas_d_indice(const std::string& raison) { annonce_->annoncer(en_qt(raison)); }
+// No dialog: the reason is said where the player is, and shown under the
+// button for a few seconds, at each refusal.
+void TForm1::pas_d_indice(const std::string& raison)
+{
+    Label_indice->montrerRefus(en_qt(raison));
+    annonce_->annoncer(en_qt(raison));
+}
 
 // ---------------------------------------------------- commands and options
 
@@ -1055,7 +1113,7 @@ void TForm1::extrait_trop_grand()
     Memo2->vider();
     Label24->setCaption(QStringLiteral("n = 0"));
     curseur_fleche();
-    avertir(this, QStringLiteral("L'extrait de la liste de mots\n<%1>\nn'a pas pu être construit : mémoire insuffisante.")
+    avertir(this, typographie_qt(QStringLiteral("L'extrait de la liste de mots\n<%1>\nn'a pas pu être construit : mémoire insuffisante."))
                       .arg(chemin_affiche(seance_.chemin_liste())));
 }
 

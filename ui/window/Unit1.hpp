@@ -25,6 +25,7 @@
 #include "system/fichier.hpp"
 #include "core/seance.hpp"
 #include "ui/window/dessin_pendu.hpp"
+#include "ui/window/legende_indice.hpp"
 #include "ui/dialogs/dialogues.hpp"
 #include "ui/window/lecteur_de_la_fenetre.hpp"
 #include "lists/lecteur_de_fichiers.hpp"
@@ -119,6 +120,8 @@ public:
     // Every command of the window: its menu item, its key, its help line.
     const table_commandes& commandes() const { return commandes_; }
     Bouton* Button_indice;
+    // Under it: what the hints cost, or why none came.
+    LegendeIndice* Label_indice;
     ChampProposition* Champ_proposition;
     DialogueCouleur ColorDialog1;
 
@@ -156,6 +159,14 @@ public:
 
     // The menu's commands
     void donner_indice();
+    // The button's tooltip and description: what the next hint will be.
+    void montrer_prochain_indice();
+    // The player's choice of options, as against those read at start-up.
+    void choisir_preferences(const ::preferences& p);
+    // A tile's look, and a played one's after "Couleurs selon le résultat".
+    aspect_tuile aspect_de_la_tuile_jouee(int i) const;
+    void montrer_aspect(Panneau* tuile, const aspect_tuile& aspect);
+    void recolorer_tuiles_jouees();
     void proposer_mot(const QString& mot);
     // The dialog "Un mot pour un ami", then its game.
     void Mot_pour_un_amiClick();

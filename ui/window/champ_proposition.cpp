@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "ui/window/places_libres.hpp"
+#include "ui/qt/texte_qt.hpp"
 
 ChampProposition::ChampProposition(QWidget* fenetre, std::function<void(const QString&)> proposer)
     : AuDessin<QLineEdit>(fenetre), proposer_(std::move(proposer))
@@ -11,7 +12,7 @@ ChampProposition::ChampProposition(QWidget* fenetre, std::function<void(const QS
     setObjectName(QStringLiteral("Champ_proposition"));
     setAccessibleName(QStringLiteral("proposer le mot"));
     setAccessibleDescription(QStringLiteral("Entrée pour proposer, Échap pour fermer"));
-    setPlaceholderText(QStringLiteral("le mot ? (Entrée pour proposer, Échap pour fermer)"));
+    setPlaceholderText(typographie_qt(QStringLiteral("le mot ? (Entrée pour proposer, Échap pour fermer)")));
     poserPoliceDessin(police(QStringLiteral("MS Sans Serif"), 16));
     poserPlaceDessin(place_champ_proposition);
     hide();

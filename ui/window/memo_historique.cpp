@@ -15,22 +15,22 @@ void memo_historique::charger(const std::string& fichier)
     const QString chemin = chemin_affiche(historique_.chemin_reel());
     if (c.sorte == sorte_historique::illisible) {
         raison_ = c.raison;
-        avertir(&fenetre_, QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu : %2.\n\n"
-                                          "L'historique commence vide ; ce fichier ne sera pas remplacé sans votre accord.")
+        avertir(&fenetre_, typographie_qt(QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu : %2.\n\n"
+                                                         "L'historique commence vide ; ce fichier ne sera pas remplacé sans votre accord."))
                                .arg(chemin, en_qt(c.raison)));
         return;
     }
     if (c.sorte == sorte_historique::tel_quel) {
         const QString quoi =
-            c.octet_nul ? QStringLiteral("un octet nul (ligne %1), qu'aucune ligne du mémo ne peut tenir : il est montré "
-                                         "avec une espace à sa place")
+            c.octet_nul ? typographie_qt(QStringLiteral("un octet nul (ligne %1), qu'aucune ligne du mémo ne peut tenir : il est montré "
+                                                        "avec une espace à sa place"))
                               .arg(c.ligne_a_part)
-                        : QStringLiteral("une ligne de plus de %1 octets (ligne %2), trop longue pour le mémo : elle y "
-                                         "est montrée coupée")
+                        : typographie_qt(QStringLiteral("une ligne de plus de %1 octets (ligne %2), trop longue pour le mémo : elle y "
+                                                        "est montrée coupée"))
                               .arg(longueur_max_ligne_historique)
                               .arg(c.ligne_a_part);
-        avertir(&fenetre_, QStringLiteral("L'historique des parties\n<%1>\ncontient %2.\n\n"
-                                          "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin.")
+        avertir(&fenetre_, typographie_qt(QStringLiteral("L'historique des parties\n<%1>\ncontient %2.\n\n"
+                                                         "Le fichier garde ses octets tels quels ; chaque partie s'ajoute à sa fin."))
                                .arg(chemin, quoi));
     }
     const std::string_view texte = historique_.texte_a_montrer();
@@ -85,13 +85,13 @@ bool memo_historique::accord_pour_remplacer()
     const QString chemin = chemin_affiche(historique_.chemin_reel());
     const QString question =
         historique_.sorte() == sorte_historique::illisible
-            ? QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
-                             "Le remplacer par l'historique affiché ?\n\n"
-                             "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique.")
+            ? typographie_qt(QStringLiteral("L'historique des parties\n<%1>\nn'a pas pu être lu au démarrage (%2).\n\n"
+                                            "Le remplacer par l'historique affiché ?\n\n"
+                                            "Oui : le remplacer.\nNon : fermer sans enregistrer l'historique."))
                   .arg(chemin, en_qt(raison_))
-            : QStringLiteral("L'historique des parties\n<%1>\ncontient des lignes que le mémo modifié ne garde "
-                             "pas entières.\n\nLe remplacer par l'historique affiché ?\n\n"
-                             "Oui : le remplacer.\nNon : fermer sans enregistrer les changements.")
+            : typographie_qt(QStringLiteral("L'historique des parties\n<%1>\ncontient des lignes que le mémo modifié ne garde "
+                                            "pas entières.\n\nLe remplacer par l'historique affiché ?\n\n"
+                                            "Oui : le remplacer.\nNon : fermer sans enregistrer les changements."))
                   .arg(chemin);
     if (question_oui_non(&fenetre_, question, icone::avertissement) != reponse::oui) return false;
     historique_.accepter_remplacement();
@@ -108,10 +108,10 @@ bool memo_historique::sauver_a_la_fermeture()
     if (w.reussi) return true;
     const reponse r = question_oui_non(
         &fenetre_,
-        QStringLiteral("L'historique des parties n'a pas pu être enregistré dans\n<%1>\n: %2.\n\n"
-                       "Fermer quand même, sans enregistrer l'historique ?\n\n"
-                       "Oui : fermer (les paramètres sont enregistrés).\n"
-                       "Non : rester ouvert et réessayer plus tard.")
+        typographie_qt(QStringLiteral("L'historique des parties n'a pas pu être enregistré dans\n<%1>\n: %2.\n\n"
+                                      "Fermer quand même, sans enregistrer l'historique ?\n\n"
+                                      "Oui : fermer (les paramètres sont enregistrés).\n"
+                                      "Non : rester ouvert et réessayer plus tard."))
             .arg(chemin_affiche(historique_.chemin_reel()), en_qt(w.raison)),
         icone::avertissement);
     return r == reponse::oui;

@@ -12,6 +12,9 @@
 
 // Left of "Quitter", on its row, below the count of words.
 inline constexpr QRect place_bouton_indice{420, 722, 113, 30};
+// Under "indice" and "Quitter", left of the hanged man: what the hints
+// cost, or why none came. Its longest text ends before the hanged man.
+inline constexpr QRect place_legende_indice{300, 760, 370, 20};
 // Bottom right, under the credit caption, its right edge on the history's.
 inline constexpr QRect place_bouton_menu{1240, 760, 113, 30};
 // Between the hanged man and the menu's button, while a guess is typed.
