@@ -12,6 +12,8 @@ struct preferences {
     bool voix_fin = false;        // the word and its definition at the end
     bool nommer_lettres = false;  // each letter played is named
     bool dictee = false;          // the word is said at each new game
+    // The window's look.
+    bool contraste_eleve = false;  // a palette of strong contrasts, tiles marked by state
 
     bool operator==(const preferences&) const = default;
 };

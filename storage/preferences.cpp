@@ -53,6 +53,10 @@ const std::vector<cle_connue>& cles() {
          [](const preferences& p) { return texte_booleen(p.nommer_lettres); }},
         {ligne_preferences_de_voix, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
          [](const preferences& p) { return texte_booleen(p.dictee); }},
+        // Written only when set, so that a line holding other keys keeps
+        // its bytes while it stays off.
+        {ligne_preferences_de_partie, "contraste", lecture(booleen, [](preferences& p) -> bool& { return p.contraste_eleve; }),
+         [](const preferences& p) { return p.contraste_eleve ? std::string("1") : std::string(); }},
     };
     return toutes;
 }
@@ -97,6 +101,7 @@ void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
             if (c.ligne != l) continue;
             const std::string valeur = c.ecrire(p);
             tout_par_defaut = tout_par_defaut && valeur == c.ecrire(defaut);
+            if (valeur.empty()) continue;  // a key left out is its default
             if (!ecrite.empty()) ecrite += ';';
             ecrite.append(c.nom).append("=").append(valeur);
         }

@@ -529,17 +529,17 @@ void TestJeuPlus::options_de_voix_au_dialogue()
             libelles << c->text().remove(QLatin1Char('&'));
             actives << c->isEnabled();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(cases.last()->toolTip(),
+        QTRY_COMPARE_WITH_TIMEOUT(cases.value(4)->toolTip(),
                                   QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"), 60000);
         pourquoi = cases.value(2)->toolTip();
-        actives << cases.last()->isEnabled();
+        actives << cases.value(4)->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
     });
     f->PreferencesClick();
     QCOMPARE(r.restantes(), 0u);
     QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
-                                    "Dictée"}));
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, false}));
+                                    "Dictée", "Contraste élevé"}));
+    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, true, false}));
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});

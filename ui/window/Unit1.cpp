@@ -365,6 +365,7 @@ void TForm1::setColor(couleur_t couleur)
     setPalette(p);
     setAutoFillBackground(true);
     Label13->setColor(couleur_qt(couleur));
+    if (preferences_.contraste_eleve) contraster();
 }
 
 QList<Panneau*> TForm1::tuiles() const { return PanelAlphabet->findChildren<Panneau*>(QString(), Qt::FindDirectChildrenOnly); }
@@ -632,6 +633,7 @@ void TForm1::ReinitialiserPanels()
         tuile->setColor(clBtnFace());
         decrire_pour_lecteur(tuile, QString());
     }
+    if (preferences_.contraste_eleve) contraster();
 }
 
 void TForm1::casse_alphabet()
@@ -720,6 +722,7 @@ void TForm1::tuile_jouee(int i, bool jouee)
     tuile->setColor(jouee ? couleur_qt(couleur_tuile_jouee) : clBtnFace());
     tuile->setEnabled(!jouee);
     decrire_pour_lecteur(tuile, jouee ? QStringLiteral("déjà jouée") : QString());
+    if (preferences_.contraste_eleve) contraster_tuile(i);
 }
 
 void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_qt(message)); }
@@ -737,6 +740,8 @@ void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::st
     Label5->setColor(couleur_qt(gagnee ? clLime : clPurple));
     Label5->setFontColor(couleur_qt(gagnee ? clNavy : clYellow));
     Label5->setCaption(en_qt(bandeau));
+    bandeau_gagne_ = gagnee;
+    if (preferences_.contraste_eleve) contraster_bandeau();
     centrer_label(Label5);
     Label_definition->show();
     historique_->ajouter_partie(ligne_historique);
@@ -786,6 +791,8 @@ void TForm1::partie_commencee(const partie& p)
     Label2->setCaption(en_qt(p.mot_cible()));
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
+    bandeau_gagne_.reset();
+    if (preferences_.contraste_eleve) contraster_bandeau();
 }
 
 // Closed from its title bar, it answers as its second button.
@@ -896,7 +903,9 @@ void TForm1::PreferencesClick()
 
 void TForm1::appliquer_preferences(const ::preferences& p)
 {
+    const bool contraste_avant = preferences_.contraste_eleve;
     preferences_ = p;
+    if (p.contraste_eleve != contraste_avant) contraster();
     seance_.appliquer(p);
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
@@ -922,6 +931,7 @@ void TForm1::indice_montre(const indice_donne& indice)
         tuile->setColor(couleur_qt(couleur_tuile_indice));
         tuile->setEnabled(false);
         decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
+        if (preferences_.contraste_eleve) contraster_tuile(tuile_de_lettre(indice.lettre));
     }
     annonce_->annoncer(en_qt(lecture_de_l_indice(indice, seance_.definition())));
 }
