@@ -137,6 +137,12 @@ private slots:
         QVERIFY(f->preferences_du_joueur().contraste_eleve);
         QStringList fautes = paires_trop_faibles(*f);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" ; "))));
+        QTest::mouseClick(f->Button3, Qt::LeftButton);
+        QVERIFY(f->Panel2->isVisible());
+        fautes = paires_trop_faibles(*f);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" ; "))));
+        QTest::mouseClick(f->Panel3, Qt::LeftButton);
+        QVERIFY(!f->Panel2->isVisible());
 
         jouer(*f, "cx");
         QTest::mouseClick(f->Button_indice, Qt::LeftButton);  // the definition

@@ -633,7 +633,8 @@ void TForm1::ReinitialiserPanels()
         tuile->setColor(clBtnFace());
         decrire_pour_lecteur(tuile, QString());
     }
-    if (preferences_.contraste_eleve) contraster();
+    if (preferences_.contraste_eleve)
+        for (int i = 0; i < nombre_de_tuiles; ++i) contraster_tuile(i);
 }
 
 void TForm1::casse_alphabet()
