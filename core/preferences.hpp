@@ -16,6 +16,8 @@ struct preferences {
     bool sons = false;            // a short sound for each play (core/signaux_sonores.hpp)
     // The window's: a hit tile and a missed one each in a colour of its own.
     bool couleurs_resultat = false;
+    // The window's look.
+    bool contraste_eleve = false;  // a palette of strong contrasts, tiles marked by state
 
     bool operator==(const preferences&) const = default;
 };

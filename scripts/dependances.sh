@@ -14,13 +14,14 @@ set -euo pipefail
 # orca, at-spi2-core, dbus-daemon, xdotool, python3: the game heard through the real Orca.
 # faketime: the day's word played by the real game under a clock set back.
 # scdoc: the manual pages. imagemagick: the software centres' screenshots (scripts/captures.sh).
+# weston, qt6-wayland: the window maximised on a headless Wayland compositor of the test's own.
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n xvfb xauth dbus-bin
          desktop-file-utils appstream dpkg-dev file libclang-rt-dev wfrench
          qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
          speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev poppler-utils
          pulseaudio pulseaudio-utils orca at-spi2-core dbus-daemon xdotool python3 faketime
-         scdoc imagemagick)
+         scdoc imagemagick weston qt6-wayland)
 # qt6-multimedia-dev: the game's sounds; sox: their pitch checked in the heard sounds' test.
 paquets+=(qt6-multimedia-dev sox)
 manquants=()

@@ -62,6 +62,10 @@ const std::vector<cle_connue>& cles() {
         {ligne_preferences_de_partie, "couleurs_resultat",
          lecture(booleen, [](preferences& p) -> bool& { return p.couleurs_resultat; }),
          [](const preferences& p) { return texte_booleen(p.couleurs_resultat); }, true},
+        // Written only when set, so that a line holding other keys keeps
+        // its bytes while it stays off.
+        {ligne_preferences_de_partie, "contraste", lecture(booleen, [](preferences& p) -> bool& { return p.contraste_eleve; }),
+         [](const preferences& p) { return texte_booleen(p.contraste_eleve); }, true},
     };
     return toutes;
 }

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                     p.indices = false;
                     p.couleurs_resultat = true;
                 }},
+        // The look's key stands in line 6 only while set.
+        cas_cle{"contraste", {"indices=1;repetitions=0;contraste=1", "", "", "", ""},
+                [](preferences& p) { p.contraste_eleve = true; }},
+        cas_cle{"contraste_et_indices", {"indices=0;repetitions=0;contraste=1", "", "", "", ""},
+                [](preferences& p) { p.indices = false; p.contraste_eleve = true; }},
         cas_cle{"toutes",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1;sons=1", "huit", "neuf", "dix"},
                 [](preferences& p) { p = {false, false, true, true, true, true}; }},

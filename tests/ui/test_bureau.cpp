@@ -197,6 +197,7 @@ private slots:
     void dialogues_a_l_echelle();
     void taille_de_depart_data();
     void taille_de_depart();
+    void agrandie_sous_wayland_seulement();
     void aucune_legende_ne_chevauche_data();
     void aucune_legende_ne_chevauche();
     void famille_des_polices_data();
@@ -397,6 +398,18 @@ void TestBureau::taille_de_depart()
     QVERIFY(t.height() + cadre.top() + cadre.bottom() <= disponible.height());
     // Same proportions, to the pixel.
     QVERIFY(std::abs(t.width() * 802.0 / 1394.0 - t.height()) < 1.0);
+}
+
+// Away from Wayland the window keeps its design size, unmaximised.
+void TestBureau::agrandie_sous_wayland_seulement()
+{
+    QVERIFY(!session_wayland());
+    Dossier d;
+    d.liste_et_parametres(liste_chat);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    QVERIFY(!(f->windowState() & Qt::WindowMaximized));
+    QCOMPARE(taille_reelle(*f), design);
 }
 
 // --------------------------------------------------------------- captions

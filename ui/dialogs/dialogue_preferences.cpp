@@ -21,6 +21,7 @@ QList<option_preference> options_preferences()
         {QStringLiteral("&Dictée"), &preferences::dictee, true},
         {QStringLiteral("&Sons"), &preferences::sons},
         {QStringLiteral("&Couleurs selon le résultat"), &preferences::couleurs_resultat},
+        {QStringLiteral("Con&traste élevé"), &preferences::contraste_eleve},
     };
 }
 

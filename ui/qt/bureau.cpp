@@ -40,6 +40,13 @@ QSize taille_de_depart(const QSize& dessin, const QRect& disponible, const QMarg
     return QSize(bord(dessin.width()), bord(dessin.height()));
 }
 
+bool session_wayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void agrandir_sous_wayland(QWidget* fenetre)
+{
+    if (session_wayland()) fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
+}
+
 void centrer_fenetre(QWidget* fenetre, int decalage)
 {
     const QSize ecran = taille_ecran();

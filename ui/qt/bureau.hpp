@@ -21,6 +21,13 @@ QMargins cadre_estime();
 // design's when the area holds it with the frame, else the largest of the
 // same proportions that fits.
 QSize taille_de_depart(const QSize& dessin, const QRect& disponible, const QMargins& cadre);
+// Whether the window is shown by a Wayland compositor.
+bool session_wayland();
+// On Wayland the screen's available area is the whole screen, panels and
+// title bar included: only the compositor knows what is left. There the
+// window asks to be maximised and scales to the size it is given;
+// elsewhere nothing changes.
+void agrandir_sous_wayland(QWidget* fenetre);
 // Places the window centred on the screen, decalage pixels of the design
 // lower (or higher when negative), and never with its title bar outside
 // the available area.

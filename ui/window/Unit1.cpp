@@ -367,6 +367,7 @@ void TForm1::setColor(couleur_t couleur)
     setPalette(p);
     setAutoFillBackground(true);
     Label13->setColor(couleur_qt(couleur));
+    if (preferences_.contraste_eleve) contraster();
 }
 
 QList<Panneau*> TForm1::tuiles() const { return PanelAlphabet->findChildren<Panneau*>(QString(), Qt::FindDirectChildrenOnly); }
@@ -635,6 +636,8 @@ void TForm1::ReinitialiserPanels()
         montrer_aspect(tuile, aspect_tuile_libre());
         decrire_pour_lecteur(tuile, QString());
     }
+    if (preferences_.contraste_eleve)
+        for (int i = 0; i < nombre_de_tuiles; ++i) contraster_tuile(i);
 }
 
 aspect_tuile TForm1::aspect_de_la_tuile_jouee(int i) const
@@ -749,6 +752,7 @@ void TForm1::tuile_jouee(int i, bool jouee)
     montrer_aspect(tuile, jouee ? aspect_de_la_tuile_jouee(i) : aspect_tuile_libre());
     tuile->setEnabled(!jouee);
     decrire_pour_lecteur(tuile, jouee ? QStringLiteral("déjà jouée") : QString());
+    if (preferences_.contraste_eleve) contraster_tuile(i);
 }
 
 void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_qt(message)); }
@@ -767,6 +771,8 @@ void TForm1::partie_finie(bool gagnee, const std::string& bandeau, const std::st
     Label5->setColor(couleur_qt(gagnee ? clLime : clPurple));
     Label5->setFontColor(couleur_qt(gagnee ? clNavy : clYellow));
     Label5->setCaption(en_qt(bandeau));
+    bandeau_gagne_ = gagnee;
+    if (preferences_.contraste_eleve) contraster_bandeau();
     centrer_label(Label5);
     Label_definition->show();
     historique_->ajouter_partie(ligne_historique);
@@ -817,6 +823,8 @@ void TForm1::partie_commencee(const partie& p)
     Label5->setColor(couleur_qt(Color()));
     Label5->setCaption(QString());
     Label_indice->effacer();
+    bandeau_gagne_.reset();
+    if (preferences_.contraste_eleve) contraster_bandeau();
 }
 
 // Closed from its title bar, it answers as its second button.
@@ -948,7 +956,9 @@ void TForm1::choisir_preferences(const ::preferences& p)
 
 void TForm1::appliquer_preferences(const ::preferences& p)
 {
+    const bool contraste_avant = preferences_.contraste_eleve;
     preferences_ = p;
+    if (p.contraste_eleve != contraste_avant) contraster();
     seance_.appliquer(p);
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
@@ -977,6 +987,7 @@ void TForm1::indice_montre(const indice_donne& indice)
         tuile->setColor(couleur_qt(couleur_tuile_indice));
         tuile->setEnabled(false);
         decrire_pour_lecteur(tuile, QStringLiteral("donnée en indice"));
+        if (preferences_.contraste_eleve) contraster_tuile(tuile_de_lettre(indice.lettre));
     }
     const std::string cout = texte_cout_de_l_indice(seance_.partie());
     Label_indice->montrerCout(en_qt(cout));

@@ -279,6 +279,12 @@ private:
     QString bilan_de_la_liste(const std::string& chemin) const;
     void choisir_une_liste(const QString& dossier_de_depart);
 
+    // The high-contrast look over the design's colours (Unit1_apparence.cpp).
+    void contraster();
+    void contraster_tuile(int tuile);
+    void contraster_bandeau();
+    etat_tuile etat_de_tuile(int tuile) const;
+
     // The day's word (Unit1_jour.cpp).
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
@@ -298,6 +304,8 @@ private:
     lignes_reservees lignes_reservees_;
     ::preferences preferences_;
     couleur_t couleur_ = 0;
+    // Whether the banner shows a game won, lost, or none.
+    std::optional<bool> bandeau_gagne_;
     // From the moment Memo1 is created.
     std::optional<memo_historique> historique_;
     int marge_droite_label13_ = 0;

@@ -105,6 +105,7 @@ void FenetreDessin::poserTailleDessin(const QSize& taille)
 {
     dessin_ = taille;
     QWidget::resize(taille_de_depart(taille, zone_disponible(), cadre_estime()));
+    agrandir_sous_wayland(this);
     appliquerEchelle();
 }
 
@@ -161,19 +162,48 @@ void Etiquette::setCaption(const QString& caption)
 
 void Etiquette::setColor(const QColor& fond)
 {
-    QPalette p = palette();
+    QPalette p = paletteDessin();
     p.setColor(QPalette::Window, fond);
-    setPalette(p);
-    setAutoFillBackground(true);
+    fond_propre_ = true;
+    poserPaletteDessin(p);
 }
 
 QColor Etiquette::color() const { return palette().color(QPalette::Window); }
 
 void Etiquette::setFontColor(const QColor& couleur)
 {
-    QPalette p = palette();
+    QPalette p = paletteDessin();
     p.setColor(QPalette::WindowText, couleur);
+    poserPaletteDessin(p);
+}
+
+void Etiquette::poserPaletteDessin(const QPalette& p)
+{
+    if (imposees_) {
+        palette_dessin_ = p;
+        imposerCouleurs(imposees_);
+        return;
+    }
     setPalette(p);
+    setAutoFillBackground(fond_propre_);
+}
+
+void Etiquette::imposerCouleurs(const std::optional<couleurs_imposees>& c)
+{
+    if (!c) {
+        imposees_.reset();
+        if (palette_dessin_) setPalette(*palette_dessin_);
+        palette_dessin_.reset();
+        setAutoFillBackground(fond_propre_);
+        return;
+    }
+    if (!palette_dessin_) palette_dessin_ = palette();
+    imposees_ = c;
+    QPalette p = *palette_dessin_;
+    p.setColor(QPalette::WindowText, c->texte);
+    if (fond_propre_) p.setColor(QPalette::Window, c->fond);
+    setPalette(p);
+    setAutoFillBackground(fond_propre_);
 }
 
 QColor Etiquette::fontColor() const { return palette().color(QPalette::WindowText); }
@@ -252,14 +282,48 @@ void Panneau::setFontColor(const QColor& couleur)
 
 bool Panneau::agitCommeBouton() const { return isSignalConnected(QMetaMethod::fromSignal(&Panneau::clicked)); }
 
+void Panneau::imposerAspect(const std::optional<aspect_contraste>& a)
+{
+    impose_ = a;
+    update();
+}
+
 void Panneau::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), fond_);
-    drawFrame(&p);
+    p.fillRect(rect(), impose_ ? impose_->fond : fond_);
+    if (impose_ && impose_->bord.isValid())
+        dessinerBordure(p, *impose_);
+    else
+        drawFrame(&p);
     p.setFont(QFrame::font());
-    p.setPen(couleur_texte_);
+    p.setPen(impose_ ? impose_->texte : couleur_texte_);
     p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+// The edge three design pixels wide, the marks in the caption's colour.
+void Panneau::dessinerBordure(QPainter& p, const aspect_contraste& a) const
+{
+    const qreal f = facteur_echelle(this);
+    const qreal trait = 3 * f;
+    const QRectF r = QRectF(rect()).adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2);
+    p.setPen(QPen(a.bord, trait, a.marque == marque_tuile::tirets ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap,
+                  Qt::MiterJoin));
+    p.drawRect(r);
+    const qreal marge = 8 * f;
+    const QRectF dedans = r.adjusted(marge, marge, -marge, -marge);
+    switch (a.marque) {
+    case marque_tuile::soulignee:
+        p.fillRect(QRectF(dedans.left(), dedans.bottom() - 2 * f, dedans.width(), 4 * f), a.texte);
+        break;
+    case marque_tuile::croisee:
+        p.setPen(QPen(a.texte, 2 * f));
+        p.drawLine(dedans.topLeft(), dedans.bottomRight());
+        p.drawLine(dedans.topRight(), dedans.bottomLeft());
+        break;
+    case marque_tuile::tirets:
+    case marque_tuile::aucune: break;
+    }
 }
 
 void Panneau::mousePressEvent(QMouseEvent* evenement)

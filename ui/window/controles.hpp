@@ -26,6 +26,8 @@
 #include <optional>
 #include <utility>
 
+#include "ui/window/contraste.hpp"
+
 // ------------------------------------------------------------------ scale
 
 // What a scaled window asks of its controls.
@@ -119,7 +121,7 @@ public:
 
     // The design's client size. The window takes it when the screen's
     // available area holds it with a frame, else the largest size of the
-    // same proportions that fits.
+    // same proportions that fits; on Wayland it asks to be maximised.
     void poserTailleDessin(const QSize& taille);
     int largeurDessin() const { return dessin_.width(); }
     int hauteurDessin() const { return dessin_.height(); }
@@ -159,6 +161,13 @@ public:
     void poserPoliceDessin(const QFont& police);
     // The width its caption takes in its font.
     int largeurTexte() const;
+    // Colours laid over the caption's own while set (its own background,
+    // when it has one, takes fond); the colours set meanwhile come back
+    // once they are taken away.
+    struct couleurs_imposees {
+        QColor texte, fond;
+    };
+    void imposerCouleurs(const std::optional<couleurs_imposees>& c);
 
 signals:
     void doubleClicked();
@@ -172,6 +181,11 @@ protected:
 
 private:
     void ajuster();
+    void poserPaletteDessin(const QPalette& p);
+    QPalette paletteDessin() const { return palette_dessin_ ? *palette_dessin_ : palette(); }
+    bool fond_propre_ = false;
+    std::optional<QPalette> palette_dessin_;  // while colours are imposed
+    std::optional<couleurs_imposees> imposees_;
     // The caption's width in f. A caption of thousands of characters takes
     // milliseconds to measure, and a label at another scale is measured
     // again at each move: the last width in each font is kept.
@@ -199,6 +213,11 @@ public:
     QColor fontColor() const { return couleur_texte_; }
     // A panel whose clicks someone listens to acts as a button.
     bool agitCommeBouton() const;
+    // Colours laid over the panel's own while set, with a flat edge and a
+    // mark in place of the bevel when the edge's colour is valid; the
+    // colours set meanwhile come back once it is taken away.
+    void imposerAspect(const std::optional<aspect_contraste>& a);
+    const std::optional<aspect_contraste>& aspectImpose() const { return impose_; }
 
 signals:
     void clicked();
@@ -214,6 +233,8 @@ private:
     QColor fond_;
     QColor couleur_texte_;
     bool appuye_ = false;
+    void dessinerBordure(QPainter& p, const aspect_contraste& a) const;
+    std::optional<aspect_contraste> impose_;
 };
 
 // A button that never takes the focus.

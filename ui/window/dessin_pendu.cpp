@@ -45,9 +45,9 @@ constexpr QLineF membres_liberes[] = {
 constexpr qreal trait_potence = 3;
 constexpr qreal trait_figure = 2.5;
 
-QPen plume(couleur_t couleur, qreal epaisseur)
+QPen plume(const QColor& couleur, qreal epaisseur)
 {
-    return QPen(couleur_qt(couleur), epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(couleur, epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The gallows in wood, the figure in the play's blue; a lost game wears
@@ -94,6 +94,14 @@ void DessinPendu::montrer(const dessin_pendu& d)
     update();
 }
 
+void DessinPendu::poserEncre(const QColor& encre)
+{
+    encre_ = encre;
+    update();
+}
+
+QColor DessinPendu::couleur(couleur_t propre) const { return encre_.isValid() ? encre_ : couleur_qt(propre); }
+
 void DessinPendu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -112,7 +120,7 @@ void DessinPendu::dessiner_potence(QPainter& p) const
     int pieces = dessin_.sans_limite ? pieces_de_la_potence : std::min(dessin_.etapes, pieces_de_la_potence);
     // The freed figure stands on the ground.
     if (dessin_.aspect == aspect_pendu::libere) pieces = std::max(pieces, 1);
-    p.setPen(plume(couleur_potence(dessin_.aspect), trait_potence));
+    p.setPen(plume(couleur(couleur_potence(dessin_.aspect)), trait_potence));
     if (pieces >= 1) p.drawLine(sol);
     if (pieces >= 2) p.drawLine(poteau);
     if (pieces >= 3) {
@@ -126,7 +134,7 @@ void DessinPendu::dessiner_figure_pendue(QPainter& p) const
 {
     const int pieces = dessin_.etapes - pieces_de_la_potence;
     if (pieces <= 0) return;
-    p.setPen(plume(couleur_figure(dessin_.aspect), trait_figure));
+    p.setPen(plume(couleur(couleur_figure(dessin_.aspect)), trait_figure));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre_tete, rayon_tete, rayon_tete);
     for (int i = 0; i + 1 < pieces; ++i) p.drawLine(membres_pendus[i]);
@@ -134,7 +142,7 @@ void DessinPendu::dessiner_figure_pendue(QPainter& p) const
 
 void DessinPendu::dessiner_figure_liberee(QPainter& p) const
 {
-    p.setPen(plume(couleur_figure(dessin_.aspect), trait_figure));
+    p.setPen(plume(couleur(couleur_figure(dessin_.aspect)), trait_figure));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre_tete_liberee, rayon_tete, rayon_tete);
     for (const QLineF& membre : membres_liberes) p.drawLine(membre);
@@ -143,7 +151,7 @@ void DessinPendu::dessiner_figure_liberee(QPainter& p) const
 // Beside the post, under the beam: the misses, in the colour of "ratés".
 void DessinPendu::dessiner_rates(QPainter& p) const
 {
-    p.setPen(couleur_qt(clRed));
+    p.setPen(couleur(clRed));
     p.setFont(police(QStringLiteral("Arial"), 27));
     const QRectF nombre(28, 36, 58, 34);
     p.drawText(nombre, Qt::AlignCenter, QString::number(dessin_.rates));

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "ui/qt/apparence.hpp"
 #include "ui/window/controles.hpp"
 #include "core/pendu.hpp"
 
@@ -22,6 +23,10 @@ public:
 
     void montrer(const dessin_pendu& d);
     const dessin_pendu& dessin() const { return dessin_; }
+    // One ink for every line and figure, as a high-contrast look wants;
+    // an invalid colour gives the drawing its own colours back.
+    void poserEncre(const QColor& encre);
+    QColor encre() const { return encre_; }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -32,6 +37,9 @@ private:
     void dessiner_figure_liberee(QPainter& p) const;
     void dessiner_rates(QPainter& p) const;
 
+    QColor couleur(couleur_t propre) const;
+
     dessin_pendu dessin_;
     QSize taille_dessinee_;
+    QColor encre_;
 };
