@@ -12,6 +12,9 @@ struct preferences {
     bool voix_fin = false;        // the word and its definition at the end
     bool nommer_lettres = false;  // each letter played is named
     bool dictee = false;          // the word is said at each new game
+    // The 1990 spelling: a word that has one (its list's fourth field) is
+    // played, said and printed in it.
+    bool orthographe_rectifiee = false;
 
     bool operator==(const preferences&) const = default;
 };

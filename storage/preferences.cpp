@@ -24,6 +24,9 @@ struct cle_connue {
     std::string_view nom;
     std::function<bool(std::string_view, preferences&)> lire;
     std::function<std::string(const preferences&)> ecrire;
+    // Written only when not at its default, so that the lines that older
+    // copies wrote keep their bytes.
+    bool si_change = false;
 };
 
 template <class Lecture, class Champ>
@@ -53,6 +56,10 @@ const std::vector<cle_connue>& cles() {
          [](const preferences& p) { return texte_booleen(p.nommer_lettres); }},
         {ligne_preferences_de_voix, "dictee", lecture(booleen, [](preferences& p) -> bool& { return p.dictee; }),
          [](const preferences& p) { return texte_booleen(p.dictee); }},
+        // The spelling a word is played in.
+        {ligne_preferences_de_partie, "rectifiee",
+         lecture(booleen, [](preferences& p) -> bool& { return p.orthographe_rectifiee; }),
+         [](const preferences& p) { return texte_booleen(p.orthographe_rectifiee); }, true},
     };
     return toutes;
 }
@@ -97,6 +104,7 @@ void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
             if (c.ligne != l) continue;
             const std::string valeur = c.ecrire(p);
             tout_par_defaut = tout_par_defaut && valeur == c.ecrire(defaut);
+            if (c.si_change && valeur == c.ecrire(defaut)) continue;
             if (!ecrite.empty()) ecrite += ';';
             ecrite.append(c.nom).append("=").append(valeur);
         }
