@@ -253,8 +253,8 @@ void TestVoixEntendue::jouer_sans_voix()
     });
     f->PreferencesClick();
     const QString raison = QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng");
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false}));
-    QCOMPARE(raisons, (QStringList{QString(), QString(), raison, raison, raison}));
+    QCOMPARE(actives, (QList<bool>{true, true, true, false, false, false}));
+    QCOMPARE(raisons, (QStringList{QString(), QString(), QString(), raison, raison, raison}));
     QCOMPARE(f->voix().etat(), QTextToSpeech::Ready);
 }
 
