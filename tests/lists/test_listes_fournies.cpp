@@ -248,12 +248,15 @@ TEST_P(ListeFournie, LueParLeJeuEntreeParEntree) {
 
 // A level's words are dictated to pupils: each has its sentence, which
 // uses it.
-TEST_P(ListeFournie, ChaqueMotDUnNiveauASaPhrase) {
-    if (GetParam().genre != sorte::niveau) GTEST_SKIP() << "liste thématique";
-    for (const entree& e : entrees) {
-        EXPECT_FALSE(sans_blancs(e.phrase).empty()) << e.mot;
-        const std::string debut = minuscules(e.mot.substr(0, std::max<std::size_t>(3, e.mot.size() * 2 / 3)));
-        EXPECT_NE(minuscules(e.phrase).find(debut), std::string::npos) << e.mot << " : " << e.phrase;
+TEST(ListesFournies, ChaqueMotDUnNiveauASaPhrase) {
+    for (const char* nom : niveaux) {
+        const contenu_fichier c = lire_fichier(dossier_listes + "/" + nom);
+        ASSERT_EQ(c.etat, etat_lecture::lu) << nom;
+        for (const entree& e : entrees_de(c.octets)) {
+            EXPECT_FALSE(sans_blancs(e.phrase).empty()) << nom << " : " << e.mot;
+            const std::string debut = minuscules(e.mot.substr(0, std::max<std::size_t>(3, e.mot.size() * 2 / 3)));
+            EXPECT_NE(minuscules(e.phrase).find(debut), std::string::npos) << nom << " : " << e.mot << " : " << e.phrase;
+        }
     }
 }
 
