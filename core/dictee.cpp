@@ -5,9 +5,18 @@
 
 #include "texte.hpp"
 
-void dictee::partie_commencee(const partie& p) {
+void dictee::partie_commencee(const partie& p, std::string_view phrase) {
     coup_final_.clear();
-    if (options_.dictee && !p.mot_tire().empty()) dire(p.mot_tire());
+    if (!options_.dictee || p.mot_tire().empty()) return;
+    const std::string_view dite = sans_blancs(phrase);
+    if (dite.empty()) {
+        dire(p.mot_tire());
+        return;
+    }
+    // A sentence ends with its own stop; a word is parted from it by one.
+    std::string texte = p.mot_tire() + ". " + std::string(dite);
+    if (dite.back() != '.' && dite.back() != '!' && dite.back() != '?') texte += '.';
+    dire(texte + ' ' + p.mot_tire());
 }
 
 void dictee::dictee_mise(const partie& p) {

@@ -26,8 +26,9 @@ public:
     void regler(const preferences& options) { options_ = options; }
     const preferences& options() const { return options_; }
 
-    // The game is set up on its word, no letter of it played yet.
-    void partie_commencee(const partie& p);
+    // The game is set up on its word, no letter of it played yet; phrase:
+    // the word's sentence, said between the word and the word again.
+    void partie_commencee(const partie& p, std::string_view phrase = {});
     // The player has just turned dictation on: the word in play is said at
     // once rather than at the next game.
     void dictee_mise(const partie& p);
@@ -63,7 +64,7 @@ class dictee_de_seance : public auditeur_seance {
 public:
     dictee_de_seance(::dictee& d, const seance& s) : dictee_(d), seance_(s) {}
 
-    void partie_commencee(const partie& p) override { dictee_.partie_commencee(p); }
+    void partie_commencee(const partie& p) override { dictee_.partie_commencee(p, seance_.phrase()); }
     void partie_a_montrer(const partie& p, const coup_montre& coup) override;
     void partie_finie(bool gagnee, const std::string& bandeau, const std::string& ligne_historique) override;
     void indice_montre(const indice_donne& indice) override;

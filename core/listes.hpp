@@ -4,6 +4,8 @@
 // reading says it left out.
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "liste_textes.hpp"
 
@@ -22,10 +24,33 @@ struct bilan_de_lecture {
     bool aucun_mot_lisible = false;
 };
 
+// A word's dictation sentence and its other 1990 spelling (the third and
+// fourth fields of its line), either may be empty.
+struct complement_de_mot {
+    std::string_view phrase;
+    std::string_view variante;
+};
+
+// Those of the words that have one, apart from the words: most lists have
+// none, and a word without them costs no memory at all.
+class complements_de_mots {
+public:
+    // mot: the word's index, above every index given before.
+    void ajouter(std::size_t mot, std::string_view phrase, std::string_view variante);
+    complement_de_mot de(std::size_t mot) const;
+    std::size_t count() const noexcept { return mots_.size(); }
+    void vider() noexcept;
+
+private:
+    std::vector<std::size_t> mots_;  // ascending
+    liste_textes phrases_, variantes_;
+};
+
 struct listes_de_mots {
     liste_textes liste_mots;
     liste_textes liste_definitions;  // entry i is the definition of liste_mots[i]
     liste_textes liste_travail;      // the file's raw lines, or the extract
+    complements_de_mots complements;
     bilan_de_lecture bilan_lecture;
     // The lists that the last reading replaced, emptied, when they were not
     // too large: reading a list again fills their memory, already mapped,

@@ -59,6 +59,7 @@ void partie::commencer(std::string mot_tire, regle_essais regle) {
     issue_ = issue_partie::en_cours;
     jouees_.fill(false);
     mots_faux_.clear();
+    variante_.clear();
 }
 
 void partie::accorder_essais() {

@@ -71,6 +71,9 @@ public:
     // The list's case (changer_de_liste) decides how found letters show and
     // which plays are refused.
     void commencer(std::string mot_tire, regle_essais regle);
+    // The word's other accepted spelling, which a whole-word guess wins
+    // too, until the next game.
+    void admettre_variante(std::string variante) { variante_ = std::move(variante); }
 
     // lettre: the played tile's letter, in the list's case. The tile counts
     // as played even when the play is refused, and a game that has ended
@@ -168,6 +171,7 @@ private:
 
     std::string mot_tire_;
     std::string mot_cible_;
+    std::string variante_;
     std::string lettres_trouvees_;
     std::string masque_;
     std::string lettres_fausses_;

@@ -18,6 +18,9 @@ struct preferences {
     bool couleurs_resultat = false;
     // The window's look.
     bool contraste_eleve = false;  // a palette of strong contrasts, tiles marked by state
+    // The 1990 spelling: a word that has one (its list's fourth field) is
+    // played, said and printed in it.
+    bool orthographe_rectifiee = false;
 
     bool operator==(const preferences&) const = default;
 };

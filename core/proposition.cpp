@@ -30,7 +30,7 @@ std::optional<resultat_coup> partie::proposer_mot(std::string_view texte) {
     if (!en_jeu()) return std::nullopt;
 
     const std::string propose = forme_comparee(mot);
-    if (propose == forme_comparee(mot_cible_)) {
+    if (propose == forme_comparee(mot_cible_) || (!variante_.empty() && propose == forme_comparee(variante_))) {
         reveler_le_mot();
         // Won even when the tiles it played were the last ones: the word is
         // whole, no tile decided it.

@@ -48,7 +48,9 @@ std::size_t indice_au_hasard(std::size_t nombre) {
 
 namespace {
 
-std::string mot_d_indice(const listes_de_mots& l, bool mode_extrait, std::size_t k, std::string& definition) {
+std::string mot_d_indice(const listes_de_mots& l, bool mode_extrait, std::size_t k, std::string& definition,
+                         complement_de_mot* complement) {
+    if (complement) *complement = mode_extrait ? complement_de_mot{} : l.complements.de(k);
     if (mode_extrait) {
         definition.clear();
         return std::string(l.liste_travail[k]);
@@ -63,18 +65,28 @@ std::size_t nombre_a_tirer(const listes_de_mots& l, bool mode_extrait) {
     return mode_extrait ? l.liste_travail.count() : l.liste_mots.count();
 }
 
-std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition) {
+std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition,
+                      complement_de_mot* complement) {
     const std::size_t n = nombre_a_tirer(l, mode_extrait);
     if (n == 0) return {};
-    return mot_d_indice(l, mode_extrait, indice_au_hasard(n), definition);
+    return mot_d_indice(l, mode_extrait, indice_au_hasard(n), definition, complement);
 }
 
-std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition) {
+std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition,
+                             complement_de_mot* complement) {
     const std::size_t n = nombre_a_tirer(l, mode_extrait);
     if (n == 0) return {};
     const std::optional<std::size_t> k = sac.tirer();
     if (!k || *k >= n) return {};
-    return mot_d_indice(l, mode_extrait, *k, definition);
+    return mot_d_indice(l, mode_extrait, *k, definition, complement);
+}
+
+std::string_view mot_dans_l_orthographe(const listes_de_mots& l, std::size_t i, bool rectifiee) {
+    if (rectifiee) {
+        const std::string_view variante = l.complements.de(i).variante;
+        if (!variante.empty()) return variante;
+    }
+    return l.liste_mots[i];
 }
 
 bool mot_en_minuscules(std::string_view mot) { return mot != majuscules(mot); }

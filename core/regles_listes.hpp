@@ -20,13 +20,20 @@ std::string texte_nombre_mots(const listes_de_mots& l);
 // A word at random from the extract (liste_travail) or from the whole list,
 // or empty when that one is empty; definition then becomes the word's (an
 // extract has none), and stays as it was after an empty draw.
-std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition);
+// complement, when given, becomes the word's (none for an extract's).
+std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& definition,
+                      complement_de_mot* complement = nullptr);
 // The same from a bag over the same source, which must hold as many
 // indices as the source has entries: no word comes back before the round
 // has given them all.
-std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition);
+std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition,
+                             complement_de_mot* complement = nullptr);
 // How many entries the draw chooses among: the extract's or the list's.
 std::size_t nombre_a_tirer(const listes_de_mots& l, bool mode_extrait);
+
+// Word i of the list as the player reads it: in its 1990 spelling, when
+// rectifiee and its line gives one.
+std::string_view mot_dans_l_orthographe(const listes_de_mots& l, std::size_t i, bool rectifiee);
 
 // A list is lower-case when its drawn word differs from its upper-casing.
 bool mot_en_minuscules(std::string_view mot);

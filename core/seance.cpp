@@ -63,6 +63,8 @@ void seance::prendre_les_listes(listes_de_mots&& lues) {
     mettre_en_rechange(listes_, std::move(anciennes.liste_mots), std::move(anciennes.liste_definitions),
                        std::move(anciennes.liste_travail));
     definition_.clear();
+    phrase_.clear();
+    variante_.clear();
     mode_extrait_ = false;
     motif_extrait_.clear();
     recommencer_le_sac();
@@ -72,9 +74,18 @@ void seance::recommencer_le_sac() { sac_.recommencer(nombre_a_tirer(listes_, mod
 
 // The designed draw, independent each time, unless repeats are refused.
 std::string seance::tirer() {
-    if (!options_.sans_repetition) return tirer_mot(listes_, mode_extrait_, definition_);
+    complement_de_mot complement;
+    if (!options_.sans_repetition)
+        return garder_complement(tirer_mot(listes_, mode_extrait_, definition_, &complement), complement);
     if (sac_.taille() != nombre_a_tirer(listes_, mode_extrait_)) recommencer_le_sac();
-    return tirer_mot_du_sac(listes_, mode_extrait_, sac_, definition_);
+    return garder_complement(tirer_mot_du_sac(listes_, mode_extrait_, sac_, definition_, &complement), complement);
+}
+
+std::string seance::garder_complement(std::string mot, complement_de_mot complement) {
+    phrase_ = complement.phrase;
+    variante_ = complement.variante;
+    if (options_.orthographe_rectifiee && !variante_.empty()) std::swap(mot, variante_);
+    return mot;
 }
 
 // The draw right after a load is never reported, even when empty.
@@ -107,6 +118,7 @@ void seance::nouvelle_partie(demande_de_partie demande) {
 
 void seance::commencer_sur(std::string mot) {
     partie_.commencer(std::move(mot), regle_de_l_option(observateur_.option_essais_choisie()));
+    partie_.admettre_variante(variante_);
     definition_montree_ = false;
     dire(&auditeur_seance::partie_commencee, partie_);
 }
@@ -195,10 +207,11 @@ std::optional<message_citant> seance::proposer_mot(std::string_view texte) {
 }
 
 // Not a draw: the bag keeps its round, and no extract letter is played.
-void seance::jouer_hors_tirage(std::string mot, std::string_view definition) {
+void seance::jouer_hors_tirage(std::string mot, std::string_view definition, complement_de_mot complement) {
     partie_.oublier_issue();
     dire(&auditeur_seance::tuiles_liberees);
     definition_ = std::string(definition);
+    mot = garder_complement(std::move(mot), complement);
     mot_recherche_ = mot;
     dire(&auditeur_seance::mot_tire_au_sort, definition_);
     commencer_sur(std::move(mot));
@@ -232,7 +245,8 @@ bool seance::jouer_mot_du_jour_de(jour_calendaire jour, const listes_de_mots& l)
     const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots, jour);
     if (!k) return false;
     jouer_hors_tirage(std::string(l.liste_mots[*k]),
-                      *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view());
+                      *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view(),
+                      l.complements.de(*k));
     return true;
 }
 

@@ -228,6 +228,10 @@ public:
     std::size_t indices_pris() const { return partie_.lettres_indices().size() + (definition_montree_ ? 1 : 0); }
     // Where the game stands, said on one key (lecture_de_l_etat).
     std::string lecture_de_l_etat() const;
+    // The word in play's dictation sentence, and its spelling other than
+    // the one played; empty when its line has none.
+    const std::string& phrase() const { return phrase_; }
+    const std::string& variante() const { return variante_; }
     bool mode_extrait() const { return mode_extrait_; }
     const std::string& motif_extrait() const { return motif_extrait_; }
     const std::string& dossier_liste() const { return dossier_liste_; }
@@ -248,7 +252,10 @@ private:
     void recommencer_le_sac();
     void commencer_sur(std::string mot);
     // A game on a word chosen rather than drawn.
-    void jouer_hors_tirage(std::string mot, std::string_view definition);
+    void jouer_hors_tirage(std::string mot, std::string_view definition, complement_de_mot complement = {});
+    // The word's line's complement kept; the word returned in the spelling
+    // the preferences choose, the other one kept as the variant.
+    std::string garder_complement(std::string mot, complement_de_mot complement);
     void apres_le_coup(resultat_coup r, const coup_montre& coup);
     // Tells every listener in turn.
     template <class... P, class... A>
@@ -264,6 +271,8 @@ private:
     listes_de_mots listes_;
     std::string mot_recherche_;
     std::string definition_;
+    std::string phrase_;
+    std::string variante_;
     bool mode_extrait_ = false;
     std::string motif_extrait_;
     std::string dossier_liste_;

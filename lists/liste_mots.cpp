@@ -134,6 +134,7 @@ unsigned char classer(const unsigned char* d, std::size_t debut, std::size_t fin
 void reserver_listes(listes_de_mots& l, std::size_t lignes, std::size_t taille) {
     l.liste_mots.vider();
     l.liste_definitions.vider();
+    l.complements.vider();
     l.liste_mots.reserver(lignes, taille);
     l.liste_definitions.reserver(lignes, taille);
 }
@@ -247,6 +248,7 @@ private:
         const bool a_reparer = (vus & octet_utf8) != 0;
         // A lone word is the whole line, already trimmed of spaces too.
         const bool seul = (vus & (virgule | point_virgule)) == 0;
+        const std::string_view telle_quelle = ligne;
         if (vus & virgule) {
             avec_point_virgule_.assign(ligne);
             avec_point_virgule_[ligne.find(',')] = ';';
@@ -261,6 +263,23 @@ private:
         listes_.liste_mots.ajouter(mot);
         listes_.liste_definitions.ajouter(
             seul ? std::string_view() : repare(champ_vue(ligne, 2, ';'), a_reparer, hors_page, definition_reparee_));
+        if (!seul) garder_complement(telle_quelle, ligne, a_reparer, hors_page);
+    }
+
+    // The third and fourth fields. A comma that did not separate the word
+    // (one after the first ";") is the sentence's own, as in any sentence.
+    void garder_complement(std::string_view telle_quelle, std::string_view coupee, bool a_reparer, bool hors_page) {
+        const std::size_t premier = telle_quelle.find(';');
+        const bool virgule_du_mot = premier == std::string_view::npos || telle_quelle.find(',') < premier;
+        const std::string_view champs = virgule_du_mot ? coupee : telle_quelle;
+        const std::string_view phrase = champ_vue(champs, 3, ';');
+        std::string_view variante = champ_vue(champs, 4, ';');
+        if (phrase.empty() && variante.empty()) return;
+        // Not a word the tiles could play.
+        if (hors_page && variante.find(hors_cp1252) != std::string_view::npos) variante = {};
+        const std::string_view phrase_lue = repare(phrase, a_reparer, hors_page, phrase_reparee_);
+        listes_.complements.ajouter(listes_.liste_mots.count() - 1, phrase_lue,
+                                    repare(variante, a_reparer, false, variante_reparee_));
     }
 
     listes_de_mots& listes_;
@@ -280,20 +299,22 @@ private:
     std::size_t trop_longues_ = 0;
     bool contenu_vu_ = false, mot_vu_ = false;
     // Reused from line to line.
-    std::string avec_point_virgule_, mot_repare_, definition_reparee_;
+    std::string avec_point_virgule_, mot_repare_, definition_reparee_, phrase_reparee_, variante_reparee_;
 };
 
 // The lists that a reading replaces, put aside until it has succeeded.
 struct listes_precedentes {
     liste_textes mots, definitions, travail;
+    complements_de_mots complements;
 
     explicit listes_precedentes(listes_de_mots& l)
         : mots(std::move(l.liste_mots)), definitions(std::move(l.liste_definitions)),
-          travail(std::move(l.liste_travail)) {}
+          travail(std::move(l.liste_travail)), complements(std::exchange(l.complements, {})) {}
     void rendre(listes_de_mots& l) {
         l.liste_mots = std::move(mots);
         l.liste_definitions = std::move(definitions);
         l.liste_travail = std::move(travail);
+        l.complements = std::move(complements);
     }
     void mettre_en_rechange(listes_de_mots& l) {
         ::mettre_en_rechange(l, std::move(mots), std::move(definitions), std::move(travail));

@@ -66,6 +66,10 @@ const std::vector<cle_connue>& cles() {
         // its bytes while it stays off.
         {ligne_preferences_de_partie, "contraste", lecture(booleen, [](preferences& p) -> bool& { return p.contraste_eleve; }),
          [](const preferences& p) { return texte_booleen(p.contraste_eleve); }, true},
+        // The spelling a word is played in.
+        {ligne_preferences_de_partie, "rectifiee",
+         lecture(booleen, [](preferences& p) -> bool& { return p.orthographe_rectifiee; }),
+         [](const preferences& p) { return texte_booleen(p.orthographe_rectifiee); }, true},
     };
     return toutes;
 }

@@ -90,6 +90,32 @@ TEST_F(Dictee, SelonLesOptions) {
     }
 }
 
+// A sentence tells which of two words that sound alike is meant.
+TEST_F(Dictee, LeMotSaPhraseEtLeMotEncore) {
+    const struct {
+        std::string phrase;
+        paroles attendues;
+    } cas[] = {
+        {"", {"seau"}},
+        {"  ", {"seau"}},
+        {"Il remplit le seau d'eau.", {"seau. Il remplit le seau d'eau. seau"}},
+        {"O\xF9 est le seau ?", {"seau. O\xF9 est le seau ? seau"}},
+        {" Un seau, vite ", {"seau. Un seau, vite. seau"}},
+    };
+    for (const auto& c : cas) {
+        voix.dites.clear();
+        d.regler(voix_choisie{true, false, false});
+        p = une_partie("seau", true);
+        d.partie_commencee(p, c.phrase);
+        EXPECT_EQ(voix.dites, c.attendues) << c.phrase;
+        // Without the dictation, the sentence is not said either.
+        voix.dites.clear();
+        d.regler(voix_choisie{false, false, false});
+        d.partie_commencee(p, c.phrase);
+        EXPECT_TRUE(voix.dites.empty()) << c.phrase;
+    }
+}
+
 TEST_F(Dictee, UnMotVideNeSeDitPas) {
     d.regler(voix_choisie{true, true, true});
     jouer_partie("", "");
@@ -171,7 +197,17 @@ TEST_F(Dictee, AEcouteDeLaSeance) {
     s.proposer_mot("chat");
     EXPECT_EQ(voix.dites, (paroles{"c\xE9", "f\xE9lin", "chat. f\xE9lin"}));
 
+    // The session's sentence for the word it drew.
     voix.dites.clear();
+    d.regler(voix_choisie{true, false, false});
+    listes_de_mots avec_phrase;
+    analyser_liste(avec_phrase, "seau;r\xE9" "cipient \xE0 anse;Il remplit le seau d'eau.\n", 1);
+    s.charger_liste(std::move(avec_phrase));
+    s.nouvelle_partie(demande_de_partie::demarrage);
+    EXPECT_EQ(voix.dites, (paroles{"seau. Il remplit le seau d'eau. seau"}));
+
+    voix.dites.clear();
+    d.regler(voix_choisie{false, true, true});
     s.extraire("ch", "");
     s.commencer_extrait("c");
     s.premiere_partie_sur_l_extrait();

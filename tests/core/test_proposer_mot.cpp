@@ -170,6 +170,34 @@ TEST(ProposerMot, CommencerOublieLesMotsFaux) {
     EXPECT_EQ(p.proposer_mot("chien"), resultat_coup::gagne);
 }
 
+// Both 1990 spellings are right; the other one lasts one game only.
+TEST(ProposerMot, LAutreOrthographeGagneAussi) {
+    const struct {
+        std::string mot, variante, propose;
+        std::optional<resultat_coup> attendu;
+    } cas[] = {
+        {"oignon", "ognon", "ognon", gagne},
+        {"oignon", "ognon", "OGNON", gagne},
+        {"oignon", "ognon", "oignon", gagne},
+        {"oignon", "ognon", "ognons", continue_partie},
+        {"oignon", "", "ognon", continue_partie},
+        {"week-end", "weekend", "weekend", gagne},
+        {"n\xE9nuphar", "n\xE9nufar", "nenufar", gagne},
+    };
+    for (const auto& c : cas) {
+        auto p = une_partie(c.mot, true);
+        p.admettre_variante(c.variante);
+        EXPECT_EQ(p.proposer_mot(c.propose), c.attendu) << c.mot << " " << c.propose;
+        if (c.attendu == gagne) {
+            EXPECT_EQ(p.lettres_cachees(), "") << c.mot;
+        }
+    }
+    auto p = une_partie("oignon", true);
+    p.admettre_variante("ognon");
+    p.commencer("chat", cinq_vies);
+    EXPECT_EQ(p.proposer_mot("ognon"), continue_partie);
+}
+
 TEST(MotAmi, UneLettreAuMoins) {
     struct cas {
         std::string saisi;

@@ -465,6 +465,43 @@ TEST_F(Seance, LeMotEntierGagneCommeLaDerniereLettre) {
     EXPECT_EQ(o.evenements.at(1), "gagnee Partie gagn\xE9" "e avec <chat> | <chat>=4        \tgagn\xE9\t4 ok\t0 faux");
 }
 
+// The preference chooses the spelling played; the other one still wins,
+// and a word with no other spelling plays as written.
+TEST_F(Seance, LOrthographeRectifieeSelonLaPreference) {
+    const struct {
+        bool rectifiee;
+        std::string ligne, joue, variante, autre;
+    } cas[] = {
+        {false, "oignon;bulbe;Il coupe un oignon.;ognon", "oignon", "ognon", "ognon"},
+        {true, "oignon;bulbe;Il coupe un oignon.;ognon", "ognon", "oignon", "oignon"},
+        {true, "chat;f\xE9lin;Le chat dort.", "chat", "", ""},
+        {true, "chat;f\xE9lin", "chat", "", ""},
+    };
+    for (const auto& c : cas) {
+        preferences p;
+        p.orthographe_rectifiee = c.rectifiee;
+        s.appliquer(p);
+        jouer_sur(c.ligne + "\n");
+        EXPECT_EQ(s.partie().mot_tire(), c.joue) << c.ligne;
+        EXPECT_EQ(s.mot_recherche(), c.joue) << c.ligne;
+        EXPECT_EQ(s.variante(), c.variante) << c.ligne;
+        if (c.autre.empty()) continue;
+        s.proposer_mot(c.autre);
+        EXPECT_TRUE(std::any_of(o.evenements.begin(), o.evenements.end(),
+                                [](const std::string& e) { return e.starts_with("gagnee "); }))
+            << c.ligne;
+    }
+    // The day's word too.
+    jouer_sur("oignon;bulbe;;ognon\n");
+    const jour_calendaire jour{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
+    ASSERT_EQ(s.jouer_mot_du_jour(jour), mot_du_jour_demande::joue);
+    EXPECT_EQ(s.partie().mot_tire(), "ognon");
+    EXPECT_EQ(s.phrase(), "");
+    // A friend's word has no other spelling.
+    s.jouer_mot_ami("chat", "");
+    EXPECT_EQ(s.variante(), "");
+}
+
 TEST_F(Seance, LeMotFauxRefuseOuRepete) {
     struct cas {
         const char* nom;

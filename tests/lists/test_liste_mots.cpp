@@ -75,6 +75,46 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_ligne{"mot," + longue_definition + "\xC3\xA9", 1, true, "mot",
                               longue_definition + "\xE9"}));
 
+// The sentence and the other spelling: beside the word, never in the
+// definition, and only for the lines that have them.
+TEST(AnalyserListe, LaPhraseEtLAutreOrthographe) {
+    const struct {
+        std::string ligne, mot, definition, phrase, variante;
+    } cas[] = {
+        {"oignon;bulbe;Il coupe un oignon.;ognon", "oignon", "bulbe", "Il coupe un oignon.", "ognon"},
+        {" seau ; r\xE9" "cipient ;  Il remplit le seau. ", "seau", "r\xE9" "cipient", "Il remplit le seau.", ""},
+        {"oignon;bulbe;;ognon", "oignon", "bulbe", "", "ognon"},
+        // A comma after the first ";" is the sentence's own.
+        {"seau;r\xE9" "cipient;Vite, le seau !;", "seau", "r\xE9" "cipient", "Vite, le seau !", ""},
+        // One that separates the word counts as the first ";".
+        {"seau,r\xE9" "cipient;Il le remplit.", "seau", "r\xE9" "cipient", "Il le remplit.", ""},
+        {"\xC3\xA9t\xC3\xA9;saison;L'\xC3\xA9t\xC3\xA9 est chaud.;", "\xE9t\xE9", "saison",
+         "L'\xE9t\xE9 est chaud.", ""},
+        {"chat;f\xE9lin", "chat", "f\xE9lin", "", ""},
+        {"chat;f\xE9lin;;", "chat", "f\xE9lin", "", ""},
+    };
+    for (const auto& c : cas) {
+        listes_de_mots e;
+        analyser_liste(e, "rat\r\n" + c.ligne + "\r\nchien;canid\xE9\r\n", 1);
+        ASSERT_EQ(e.liste_mots.count(), 3u) << c.ligne;
+        EXPECT_EQ(e.liste_mots[1], c.mot) << c.ligne;
+        EXPECT_EQ(e.liste_definitions[1], c.definition) << c.ligne;
+        EXPECT_EQ(e.complements.de(1).phrase, c.phrase) << c.ligne;
+        EXPECT_EQ(e.complements.de(1).variante, c.variante) << c.ligne;
+        EXPECT_EQ(e.complements.count(), c.phrase.empty() && c.variante.empty() ? 0u : 1u) << c.ligne;
+        EXPECT_EQ(e.complements.de(0).phrase, "");
+        EXPECT_EQ(e.complements.de(2).variante, "");
+        EXPECT_EQ(mot_dans_l_orthographe(e, 1, true), c.variante.empty() ? c.mot : c.variante) << c.ligne;
+        EXPECT_EQ(mot_dans_l_orthographe(e, 1, false), c.mot) << c.ligne;
+    }
+    // A second reading forgets the first one's.
+    listes_de_mots e;
+    analyser_liste(e, "oignon;bulbe;;ognon\n", 1);
+    analyser_liste(e, "chat;f\xE9lin\n", 1);
+    EXPECT_EQ(e.complements.count(), 0u);
+    EXPECT_EQ(e.complements.de(0).variante, "");
+}
+
 TEST(AnalyserListe, CommeLesEtapesUneAUne) {
     const std::string octets = " \t\n,;;ab\"\xC3\xA9\xC2\xB0\xE2\x80\x93";
     std::mt19937 alea(4242);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guards every list shipped in dictionnaires/: its bytes as the game reads
-// them, its size, and definitions that never give the answer away.
+// them, its size, definitions that never give the answer away, and the
+// levels graded by how hard their words are to spell and find. The checks
+// of their wording are scripts/verifier_listes.py's.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "core/codage.hpp"
+#include "core/difficulte.hpp"
 #include "system/fichier.hpp"
 #include "core/texte.hpp"
 #include "core/regles_listes.hpp"
@@ -26,7 +29,7 @@ const std::string dossier_listes = TRILVANE_DICTIONNAIRES;
 // Debian's French word list (package wfrench), for the spelling of single words.
 const std::string mots_francais = "/usr/share/dict/french";
 
-enum class sorte { thematique, graduee };
+enum class sorte { thematique, niveau };
 
 struct liste_fournie {
     const char* nom_test;
@@ -49,22 +52,28 @@ const liste_fournie listes_fournies[] = {
     {"vetements", "liste vêtements.txt", sorte::thematique},
     {"sentiments_et_caractere", "liste sentiments et caractère.txt", sorte::thematique},
     {"la_ville", "liste la ville.txt", sorte::thematique},
-    {"debutant", "liste débutant.txt", sorte::graduee},
-    {"intermediaire", "liste intermédiaire.txt", sorte::graduee},
-    {"avance", "liste avancé.txt", sorte::graduee},
+    {"cp_ce1", "liste CP-CE1.txt", sorte::niveau},
+    {"ce2_cm2", "liste CE2-CM2.txt", sorte::niveau},
+    {"sixieme_troisieme", "liste 6e-3e.txt", sorte::niveau},
+    {"a1_a2", "liste A1-A2.txt", sorte::niveau},
 };
+
+// From the youngest pupils to the adults learning French.
+const char* const niveaux[] = {"liste CP-CE1.txt", "liste CE2-CM2.txt", "liste 6e-3e.txt", "liste A1-A2.txt"};
 
 struct bornes {
     std::size_t minimum, maximum;
 };
 
-bornes bornes_de(sorte s) { return s == sorte::thematique ? bornes{150, 300} : bornes{400, 600}; }
+bornes bornes_de(sorte s) { return s == sorte::thematique ? bornes{150, 300} : bornes{150, 250}; }
 
 constexpr std::size_t longueur_maximale_definition = 90;
 
 struct entree {
     std::string mot;
     std::string definition;
+    std::string phrase;    // for the dictation
+    std::string variante;  // the other 1990 spelling
 };
 
 // The lines between CR LF; a last line without one counts too.
@@ -78,15 +87,18 @@ std::vector<std::string_view> lignes_crlf(std::string_view octets) {
     return lignes;
 }
 
+// "mot;définition;phrase;variante", the last two optional.
 std::vector<entree> entrees_de(std::string_view octets) {
     std::vector<entree> entrees;
     for (std::string_view ligne : lignes_crlf(octets)) {
-        const std::size_t sep = ligne.find(';');
-        if (sep == std::string_view::npos) {
-            entrees.push_back({std::string(ligne), {}});
-        } else {
-            entrees.push_back({std::string(ligne.substr(0, sep)), std::string(ligne.substr(sep + 1))});
+        std::string champs[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::size_t sep = i == 3 ? std::string_view::npos : ligne.find(';');
+            champs[i] = std::string(ligne.substr(0, sep));
+            if (sep == std::string_view::npos) break;
+            ligne.remove_prefix(sep + 1);
         }
+        entrees.push_back({champs[0], champs[1], champs[2], champs[3]});
     }
     return entrees;
 }
@@ -168,9 +180,16 @@ TEST_P(ListeFournie, LignesEnCrLfSansBomNiLigneVide) {
         ++numero;
         EXPECT_FALSE(ligne.empty()) << "ligne vide " << numero;
         EXPECT_EQ(ligne.find_first_of("\r\n"), std::string_view::npos) << "CR ou LF seul, ligne " << numero;
-        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ';'), 1) << "ligne " << numero << " : " << ligne;
-        // The reader takes a comma for the separator: the definition would end there.
-        EXPECT_EQ(ligne.find(','), std::string_view::npos) << "ligne " << numero << " : " << ligne;
+        const auto separateurs = std::count(ligne.begin(), ligne.end(), ';');
+        EXPECT_TRUE(separateurs >= 1 && separateurs <= 3) << "ligne " << numero << " : " << ligne;
+        // The reader takes a first comma for the separator: the definition
+        // would end there. The sentence, after the second ';', may hold one.
+        const std::size_t deuxieme = ligne.find(';', ligne.find(';') + 1);
+        EXPECT_EQ(ligne.substr(0, deuxieme).find(','), std::string_view::npos) << "ligne " << numero << " : " << ligne;
+        if (separateurs == 3) {
+            EXPECT_EQ(ligne.substr(ligne.rfind(';')).find(','), std::string_view::npos)
+                << "ligne " << numero << " : " << ligne;
+        }
         EXPECT_EQ(sans_blancs(ligne), ligne) << "blancs aux bords, ligne " << numero;
     }
 }
@@ -222,14 +241,46 @@ TEST_P(ListeFournie, LueParLeJeuEntreeParEntree) {
     for (std::size_t i = 0; i < entrees.size(); ++i) {
         EXPECT_EQ(etat.liste_mots[i], entrees[i].mot);
         EXPECT_EQ(etat.liste_definitions[i], entrees[i].definition) << entrees[i].mot;
+        EXPECT_EQ(etat.complements.de(i).phrase, entrees[i].phrase) << entrees[i].mot;
+        EXPECT_EQ(etat.complements.de(i).variante, entrees[i].variante) << entrees[i].mot;
     }
 }
 
-// The grades go up in length: on average, a beginner's word is shorter than
-// an intermediate one, which is shorter than an advanced one.
-TEST(ListesFournies, ListesGradueesDeLongueurCroissante) {
+// A level's words are dictated to pupils: each has its sentence, which
+// uses it.
+TEST(ListesFournies, ChaqueMotDUnNiveauASaPhrase) {
+    for (const char* nom : niveaux) {
+        const contenu_fichier c = lire_fichier(dossier_listes + "/" + nom);
+        ASSERT_EQ(c.etat, etat_lecture::lu) << nom;
+        for (const entree& e : entrees_de(c.octets)) {
+            EXPECT_FALSE(sans_blancs(e.phrase).empty()) << nom << " : " << e.mot;
+            const std::string debut = minuscules(e.mot.substr(0, std::max<std::size_t>(3, e.mot.size() * 2 / 3)));
+            EXPECT_NE(minuscules(e.phrase).find(debut), std::string::npos) << nom << " : " << e.mot << " : " << e.phrase;
+        }
+    }
+}
+
+// Each level's words are, on average, harder to spell and find than the
+// level's before.
+TEST(ListesFournies, NiveauxDeDifficulteCroissante) {
+    double precedente = -1;
+    for (const char* nom : niveaux) {
+        const contenu_fichier c = lire_fichier(dossier_listes + "/" + nom);
+        ASSERT_EQ(c.etat, etat_lecture::lu) << nom;
+        const std::vector<entree> entrees = entrees_de(c.octets);
+        ASSERT_FALSE(entrees.empty()) << nom;
+        double total = 0;
+        for (const entree& e : entrees) total += difficulte_du_mot(e.mot);
+        const double moyenne = total / static_cast<double>(entrees.size());
+        EXPECT_GT(moyenne, precedente) << nom;
+        precedente = moyenne;
+    }
+}
+
+// And longer, on average.
+TEST(ListesFournies, NiveauxDeLongueurCroissante) {
     double precedente = 0;
-    for (const char* nom : {"liste débutant.txt", "liste intermédiaire.txt", "liste avancé.txt"}) {
+    for (const char* nom : niveaux) {
         const contenu_fichier c = lire_fichier(dossier_listes + "/" + nom);
         ASSERT_EQ(c.etat, etat_lecture::lu) << nom;
         const std::vector<entree> entrees = entrees_de(c.octets);

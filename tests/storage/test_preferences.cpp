@@ -168,6 +168,23 @@ TEST(Preferences, AllerRetour) {
     }
 }
 
+// The spelling's key is written only when on: a line written before it
+// existed keeps its bytes.
+TEST(Preferences, OrthographeRectifieeSeulementQuandElleEstChoisie) {
+    preferences p;
+    p.orthographe_rectifiee = true;
+    lignes_reservees lignes{"", "", "", "", ""};
+    ecrire_preferences(p, lignes);
+    EXPECT_EQ(lignes[0], "indices=1;repetitions=0;rectifiee=1");
+    EXPECT_EQ(lire_preferences(lignes), p);
+    p.orthographe_rectifiee = false;
+    p.indices = false;
+    ecrire_preferences(p, lignes);
+    EXPECT_EQ(lignes[0], "indices=0;repetitions=0");
+    EXPECT_FALSE(lire_preferences({"rectifiee=2", "", "", "", ""}).orthographe_rectifiee);
+    EXPECT_TRUE(lire_preferences({"rectifiee=1", "", "", "", ""}).orthographe_rectifiee);
+}
+
 // Lines 8 to 10 are not the preferences': a write leaves them byte for byte.
 TEST(Preferences, LignesHuitADixIntactes) {
     preferences p;

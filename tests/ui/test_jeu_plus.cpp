@@ -593,17 +593,17 @@ void TestJeuPlus::options_de_voix_au_dialogue()
             libelles << c->text().remove(QLatin1Char('&'));
             actives << c->isEnabled();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(cases.value(4)->toolTip(),
+        QTRY_COMPARE_WITH_TIMEOUT(cases.value(5)->toolTip(),
                                   QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"), 60000);
-        pourquoi = cases.value(2)->toolTip();
-        actives << cases.value(4)->isEnabled();
+        pourquoi = cases.value(3)->toolTip();
+        actives << cases.value(5)->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
     });
     f->PreferencesClick();
     QCOMPARE(r.restantes(), 0u);
-    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
-                                    "Dictée", "Sons", "Couleurs selon le résultat", "Contraste élevé"}));
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, true, true, true, false}));
+    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Dire le mot à la fin",
+                                    "Nommer les lettres", "Dictée", "Sons", "Couleurs selon le résultat", "Contraste élevé"}));
+    QCOMPARE(actives, (QList<bool>{true, true, true, false, false, false, true, true, true, false}));
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});
@@ -716,7 +716,11 @@ void TestJeuPlus::voix_en_demarrage_au_dialogue()
     QVERIFY(!etat->isHidden());
     QCOMPARE(etat->text(), demarrage);
     QVERIFY(d.grab().save(QStringLiteral(DOSSIER_IMAGES "/voix_en_demarrage.png")));
-    for (int i = 2; i < 5; ++i) {
+    QList<qsizetype> de_la_voix;
+    for (qsizetype i = 0; i < options_preferences().size(); ++i)
+        if (options_preferences()[i].de_la_voix) de_la_voix << i;
+    QCOMPARE(de_la_voix.size(), 3);
+    for (const qsizetype i : de_la_voix) {
         QVERIFY(!cases[i]->isEnabled());
         QCOMPARE(cases[i]->toolTip(), demarrage);
         QCOMPARE(cases[i]->accessibleDescription(), demarrage);
@@ -724,7 +728,7 @@ void TestJeuPlus::voix_en_demarrage_au_dialogue()
     QVERIFY(connue.wait(60000));
     const bool disponible = !configuration.isEmpty();
     QCOMPARE(connue.first().first().toBool(), disponible);
-    for (int i = 2; i < 5; ++i) QCOMPARE(cases[i]->isEnabled(), disponible);
+    for (const qsizetype i : de_la_voix) QCOMPARE(cases[i]->isEnabled(), disponible);
     QCOMPARE(etat->isHidden(), disponible);
     if (!disponible)
         QCOMPARE(etat->text(), QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));

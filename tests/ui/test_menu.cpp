@@ -716,7 +716,7 @@ void TestMenu::dialogues_data()
                                         << "mot_pour_un_ami.png";
     QTest::newRow("préférences") << fabrique_dialogue([](TForm1& f) -> QDialog* {
         return new DialoguePreferences(&f, couleur_qt(f.Color()), {});
-    }) << QStringList{"Indices", "Ne pas répéter les mots", "Sons", "Couleurs selon le résultat", "Contraste élevé", "OK", "Annuler"}
+    }) << QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Sons", "Couleurs selon le résultat", "Contraste élevé", "OK", "Annuler"}
        << "preferences.png";
 }
 

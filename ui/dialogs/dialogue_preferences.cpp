@@ -16,6 +16,8 @@ QList<option_preference> options_preferences()
     return {
         {QStringLiteral("&Indices"), &preferences::indices},
         {QStringLiteral("Ne pas &répéter les mots"), &preferences::sans_repetition},
+        // The spelling a word is played in, with the game's options.
+        {QStringLiteral("&Orthographe rectifiée"), &preferences::orthographe_rectifiee},
         {QStringLiteral("Dire le &mot à la fin"), &preferences::voix_fin, true},
         {QStringLiteral("&Nommer les lettres"), &preferences::nommer_lettres, true},
         {QStringLiteral("&Dictée"), &preferences::dictee, true},

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "core/listes.hpp"
+#include "core/regles_listes.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/dialogs/dialogues.hpp"
 #include "system/fichier.hpp"
@@ -220,7 +221,7 @@ bool peindre_pages(QPagedPaintDevice& appareil, const mise_en_page& m)
     return p.end();
 }
 
-QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_extrait)
+QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_extrait, bool rectifiee)
 {
     QList<entree_a_imprimer> entrees;
     if (mode_extrait) {
@@ -233,7 +234,7 @@ QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_
     entrees.reserve(qsizetype(n));
     for (std::size_t i = 0; i < n; ++i) {
         const QString definition = i < l.liste_definitions.count() ? en_qt(l.liste_definitions[i]) : QString();
-        entrees << entree_a_imprimer{en_qt(l.liste_mots[i]), definition};
+        entrees << entree_a_imprimer{en_qt(mot_dans_l_orthographe(l, i, rectifiee)), definition};
     }
     return entrees;
 }

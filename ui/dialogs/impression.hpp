@@ -80,8 +80,9 @@ void peindre_page(QPainter& p, const mise_en_page& m, qsizetype n);
 // be painted on.
 bool peindre_pages(QPagedPaintDevice& appareil, const mise_en_page& m);
 
-// The list, or the extract when one is played on, as it prints.
-QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_extrait);
+// The list, or the extract when one is played on, as it prints; rectifiee:
+// each word in its 1990 spelling when its line gives one.
+QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_extrait, bool rectifiee = false);
 // "liste animaux.txt — 224 mots": nom is the list's name, or the extract's.
 QString titre_de_liste(const QString& nom, qsizetype nombre);
 // What the statistics dialog shows, figure by figure, then by word length.

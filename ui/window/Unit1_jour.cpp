@@ -85,13 +85,13 @@ QString TForm1::nom_a_imprimer() const
 
 void TForm1::Imprimer_la_listeClick()
 {
-    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait());
+    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait(), seance_.options().orthographe_rectifiee);
     imprimer_avec_dialogue(this, titre_de_liste(nom_a_imprimer(), entrees.size()), entrees);
 }
 
 void TForm1::Enregistrer_en_pdfClick()
 {
-    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait());
+    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait(), seance_.options().orthographe_rectifiee);
     enregistrer_pdf_avec_dialogue(this, nom_a_imprimer(), titre_de_liste(nom_a_imprimer(), entrees.size()), entrees);
 }
 
