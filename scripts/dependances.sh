@@ -21,6 +21,9 @@ paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev poppler-utils
          pulseaudio pulseaudio-utils orca at-spi2-core dbus-daemon xdotool python3 faketime
          scdoc imagemagick)
+# hunspell, hunspell-fr, grammalecte-cli: the spelling and grammar of the shipped
+# lists' words, definitions and sentences, checked before they are committed.
+paquets+=(hunspell hunspell-fr grammalecte-cli)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
