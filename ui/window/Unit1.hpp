@@ -176,7 +176,7 @@ public:
     void Copier_resultat_du_jourClick();
     void Imprimer_la_listeClick();
     void Enregistrer_en_pdfClick();
-    // The list dialog of SpeedButton1, opened in the shipped lists' folder.
+    // The shipped lists' chooser; its "Mes listes…" is SpeedButton1's dialog.
     void Listes_fourniesClick();
     const etat_mot_du_jour& etat_du_jour() const { return etat_du_jour_; }
     // The player's day, by the local clock unless a test sets another.
@@ -262,6 +262,8 @@ private:
     void liste_du_jour_lue(const std::string& chemin, const std::optional<resultat_lecture>& r) override;
     QString bilan_de_la_liste(const std::string& chemin) const;
     void choisir_une_liste(const QString& dossier_de_depart);
+    // A list chosen by its path, in the file dialog or among the shipped ones.
+    void ouvrir_la_liste_choisie(const QString& chemin);
 
     // The day's word (Unit1_jour.cpp).
     jour_calendaire jour_du_joueur() const;

@@ -3,10 +3,12 @@
 // list and opening the shipped lists. Kept apart from Unit1.cpp, whose
 // handlers only call into here.
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 
 #include "ui/window/Unit1.hpp"
 #include "ui/qt/bureau.hpp"
+#include "ui/dialogs/dialogue_listes.hpp"
 #include "ui/dialogs/impression.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "storage/emplacements.hpp"
@@ -97,5 +99,12 @@ void TForm1::Enregistrer_en_pdfClick()
 
 void TForm1::Listes_fourniesClick()
 {
-    choisir_une_liste(nom_qt(emplacements_pour(nom_systeme(chemin_programme_)).dossier_listes));
+    const std::string dossier = emplacements_pour(nom_systeme(chemin_programme_)).dossier_listes;
+    DialogueListes d(this, couleur_qt(Color()), listes_du_dossier(dossier, [](const std::string& fichier) {
+                         return en_cp1252(nom_qt(fichier));
+                     }));
+    const int choix = d.exec();
+    if (choix == DialogueListes::mes_listes) SpeedButton1Click(SpeedButton1);
+    if (choix != QDialog::Accepted) return;
+    ouvrir_la_liste_choisie(QDir(nom_qt(dossier)).filePath(nom_qt(*d.fichier_choisi())));
 }
