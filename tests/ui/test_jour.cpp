@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -25,6 +26,7 @@
 
 #include "core/mot_du_jour.hpp"
 #include "lists/liste_mots.hpp"
+#include "ui/dialogs/dialogue_listes.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/dialogs/impression.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
@@ -108,7 +110,8 @@ private slots:
     void pdf_depuis_le_menu_data();
     void pdf_depuis_le_menu();
     void impression_par_ctrl_p();
-    void listes_fournies_dans_leur_dossier();
+    void listes_fournies_au_clavier();
+    void listes_fournies_puis_mes_listes();
     void reglages_intacts_sans_le_jour_data();
     void reglages_intacts_sans_le_jour();
     void articles_par_le_lecteur();
@@ -584,35 +587,104 @@ void TestJour::impression_par_ctrl_p()
     QCOMPARE(r.vus, QStringList{QStringLiteral("Imprimer")});
 }
 
-// The same dialog as SpeedButton1's, in the shipped lists' folder rather
-// than the current list's, and a choice there loads as one made there.
-void TestJour::listes_fournies_dans_leur_dossier()
+namespace {
+
+// A shipped folder with themes, the older levels and the cycles' side by side.
+void listes_fournies(const Dossier& d)
+{
+    d.liste_par_defaut(cp("pomme;fruit\r\n"));
+    const QByteArray mots = cp("chat;félin\r\nlune;astre\r\nvélo;cycle\r\nroue;cercle\r\n");
+    for (const char* nom : {"liste animaux.txt", "liste école.txt", "liste avancé.txt", "liste débutant.txt",
+                            "liste CP-CE1.txt", "liste A1-A2.txt"})
+        d.ecrire(QStringLiteral("dictionnaires/") + QString::fromUtf8(nom), mots);
+}
+
+QStringList noms_pour_le_lecteur(QWidget* liste)
+{
+    QStringList noms;
+    QAccessibleInterface* l = interface_de(liste);
+    for (int i = 0; l && i < l->childCount(); ++i) noms << l->child(i)->text(QAccessible::Name);
+    return noms;
+}
+
+}  // namespace
+
+// What a reader hears of each entry, in the chooser's order; the arrows
+// pass over the headings, Enter takes the list as the file dialog would.
+void TestJour::listes_fournies_au_clavier()
 {
     Dossier d;
     d.liste_et_parametres(animaux, 0, 3);
-    d.liste_par_defaut(cp("pomme;fruit\r\n"));
+    listes_fournies(d);
     Repondeur r;
     auto f = fenetre_du_jour(d, jour_j);
-    QStringList dossiers;
-    const auto noter_et = [&](Repondeur::action a) {
-        return [&, a](QWidget* w) {
-            auto* dialogue = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialogue);
-            dossiers << QDir(dialogue->directory()).canonicalPath();
-            a(w);
-        };
-    };
-    r.puis(noter_et(annuler_le_fichier()));
-    f->SpeedButton1Click(f->SpeedButton1);
-    r.puis(noter_et(choisir_le_fichier(d.chemin(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")))));
+    QStringList lus;
+    r.puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<DialogueListes*>(w);
+        QVERIFY(dialogue);
+        lus = noms_pour_le_lecteur(dialogue->liste());
+        QVERIFY(dialogue->grab().save(QStringLiteral(DOSSIER_IMAGES "/listes_fournies.png")));
+        QWidget* liste = dialogue->liste();
+        activer(dialogue);
+        QCOMPARE(QApplication::focusWidget(), liste);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Return);
+    });
     article(*f, QStringLiteral("Listes fournies"))->trigger();
     QTRY_COMPARE(r.restantes(), 0u);
-    QCOMPARE(dossiers, (QStringList{QDir(d.racine()).canonicalPath(),
-                                    QDir(d.chemin(QStringLiteral("dictionnaires"))).canonicalPath()}));
-    QCOMPARE(f->seance().nom_liste(), std::string("mini liste 1461 mots.txt"));
-    QCOMPARE(f->Label15->caption(), QStringLiteral("mini liste 1461 mots.txt"));
-    QCOMPARE(f->seance().partie().mot_tire(), std::string("pomme"));
-    QCOMPARE(d.lignes_parametres().value(1), QStringLiteral("mini liste 1461 mots.txt"));
+    const QString deux_points = QStringLiteral("\u00A0: ");
+    const auto entree = [&](const char* nom) {
+        return QString::fromUtf8(nom) + QStringLiteral(", 4 mots") + deux_points + QStringLiteral("chat, vélo, roue");
+    };
+    QCOMPARE(lus, (QStringList{QStringLiteral("Thèmes"), entree("animaux"), entree("école"),
+                               QStringLiteral("mini liste 1461 mots, 1 mot") + deux_points + QStringLiteral("pomme"),
+                               QStringLiteral("Niveaux"), entree("débutant, premiers mots"),
+                               entree("avancé, niveau avancé"), entree("CP-CE1, cycle 2, 6-8 ans"),
+                               entree("A1-A2, adultes qui apprennent le français")}));
+    // Down from "animaux": école, mini liste, over "Niveaux", débutant, avancé, CP-CE1.
+    QCOMPARE(f->seance().nom_liste(), std::string("liste CP-CE1.txt"));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("liste CP-CE1.txt"));
+    const QStringList lignes = d.lignes_parametres();
+    QCOMPARE(QDir(lignes.value(0)).canonicalPath(), QDir(d.chemin(QStringLiteral("dictionnaires"))).canonicalPath());
+    QVERIFY(lignes.value(0).endsWith(QLatin1Char('/')));
+    QCOMPARE(lignes.value(1), QStringLiteral("liste CP-CE1.txt"));
+    QCOMPARE(f->Label14->caption(), QStringLiteral(" 4 mots ou expressions"));
+}
+
+// "Mes listes…" is SpeedButton1's dialog, in the current list's folder; a
+// choice there loads as one made there. Cancelling the chooser changes nothing.
+void TestJour::listes_fournies_puis_mes_listes()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    listes_fournies(d);
+    d.ecrire(QStringLiteral("la mienne.txt"), cp("poire;fruit\r\n"));
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    const QByteArray avant = d.lire(QStringLiteral("trilvane.ini"));
+    r.puis(cliquer(QStringLiteral("Annuler")));
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), avant);
+    QCOMPARE(f->seance().nom_liste(), std::string("liste.txt"));
+
+    QString dossier;
+    r.puis(cliquer(QStringLiteral("Mes listes…"))).puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        QCOMPARE(dialogue->windowTitle(), QStringLiteral("fichier source des mots"));
+        dossier = QDir(dialogue->directory()).canonicalPath();
+        choisir_le_fichier(d.chemin(QStringLiteral("la mienne.txt")))(w);
+    });
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, (QStringList{QStringLiteral("Listes fournies"), QStringLiteral("Listes fournies"),
+                                 QStringLiteral("fichier source des mots")}));
+    QCOMPARE(dossier, QDir(d.racine()).canonicalPath());
+    QCOMPARE(f->seance().nom_liste(), std::string("la mienne.txt"));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("la mienne.txt"));
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("poire"));
+    QCOMPARE(d.lignes_parametres().value(1), QStringLiteral("la mienne.txt"));
 }
 
 void TestJour::reglages_intacts_sans_le_jour_data()

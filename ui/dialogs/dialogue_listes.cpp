@@ -69,6 +69,7 @@ void DialogueListes::ajouter_groupe(groupe_de_liste g)
             gras.setBold(true);
             tete->setFont(gras);
             tete->setFlags(Qt::NoItemFlags);
+            tete->setForeground(palette().windowText());
             titre = true;
         }
         ajouter_liste(i);
