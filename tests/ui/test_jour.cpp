@@ -4,6 +4,8 @@
 // printed and saved as a PDF from the menu, and the shipped lists' dialog.
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -29,6 +31,7 @@
 #include "ui/dialogs/dialogue_listes.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/dialogs/impression.hpp"
+#include "ui/dialogs/options_impression.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "outils.hpp"
 
@@ -63,6 +66,17 @@ QByteArray coups_gagnants(const std::string& mot)
     for (char c : mot)
         if (!lettres.contains(c)) lettres += c;
     return lettres;
+}
+
+// One page as pdftotext reads it, its spaces and line ends made one space.
+QString texte_du_pdf(const QString& pdf, int page)
+{
+    QProcess texte;
+    const QString n = QString::number(page);
+    texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!texte.waitForFinished(30000) || texte.exitCode() != 0) return QStringLiteral("(pdftotext en échec)");
+    return QString::fromUtf8(texte.readAllStandardOutput()).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
 }
 
 // The PDF as a reader of it sees it (poppler-utils): its first page holds
@@ -109,6 +123,7 @@ private slots:
     void serie_dans_les_statistiques();
     void pdf_depuis_le_menu_data();
     void pdf_depuis_le_menu();
+    void fiche_d_exercice_en_pdf();
     void impression_par_ctrl_p();
     void listes_fournies_au_clavier();
     void listes_fournies_puis_mes_listes();
@@ -529,8 +544,27 @@ void TestJour::pdf_depuis_le_menu_data()
     QTest::newRow("un extrait") << true;
 }
 
-// Into the home folder the dialog proposes, as many pages as the layout
-// of what is played on.
+// The options' dialog of both commands, answered as given.
+Repondeur::action options(std::function<void(QWidget*)> regler, const QString& bouton)
+{
+    return [regler, bouton](QWidget* w) {
+        QVERIFY(qobject_cast<DialogueOptionsImpression*>(w));
+        if (regler) regler(w);
+        cliquer(bouton)(w);
+    };
+}
+
+Repondeur::action enregistrer_comme_propose()
+{
+    return [](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    };
+}
+
+// Into the home folder the dialog proposes, under the list's name without
+// ".txt", as many pages as the layout of what is played on.
 void TestJour::pdf_depuis_le_menu()
 {
     QFETCH(bool, extrait);
@@ -546,45 +580,92 @@ void TestJour::pdf_depuis_le_menu()
         f->seance().extraire("mot1", "");
         f->seance().commencer_extrait("");
     }
-    r.puis([](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        QVERIFY(dialogue);
-        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    });
+    r.puis(options({}, QStringLiteral("Enregistrer…"))).puis(enregistrer_comme_propose());
     article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
-    QCOMPARE(r.vus, QStringList{QStringLiteral("Enregistrer en PDF")});
-    const QString nom = extrait ? QStringLiteral("extrait de liste.txt") : QStringLiteral("liste.txt");
+    QCOMPARE(r.vus, (QStringList{QStringLiteral("Enregistrer en PDF"), QStringLiteral("Enregistrer en PDF")}));
+    const QString nom = extrait ? QStringLiteral("extrait de liste") : QStringLiteral("liste");
     const QByteArray pdf = lire_fichier(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")));
     QVERIFY(pdf.startsWith("%PDF"));
 
-    const QList<entree_a_imprimer> entrees = entrees_de_la_liste(f->seance().listes(), extrait);
+    choix_d_impression choix;
+    if (extrait) choix.etendue = etendue_a_imprimer::extrait;
+    const QList<partie_imprimee> parties = parties_qt(document_de(f->seance().listes(), "liste.txt", choix));
+    QCOMPARE(parties.size(), 1);
+    const QList<entree_a_imprimer>& entrees = parties[0].entrees;
     QCOMPARE(entrees.size(), extrait ? 111 : 300);  // mot1, mot10..19, mot100..199
+    const QString titre = nom + QStringLiteral(" — %1 mots").arg(entrees.size());
+    QCOMPARE(parties[0].titre, titre);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter modele(&tampon);
-    const QString titre = titre_de_liste(nom, entrees.size());
     preparer_pdf(modele, titre);
-    const qsizetype attendues = composer(titre, entrees, gabarit_pour(modele)).pages.size();
+    const qsizetype attendues = composer(parties[0], gabarit_pour(modele)).pages.size();
     QVERIFY(attendues >= 2);
     QCOMPARE(pages_du_pdf(pdf), int(attendues));
     verifier_le_texte_du_pdf(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")), titre,
                              entrees.front().tete, entrees.front().texte, extrait);
 }
 
-// Ctrl+P opens the print dialog, on the list's title.
-void TestJour::impression_par_ctrl_p()
+// A worksheet of the words from C to L, with the pupil's line: its first
+// page shows each definition with the word's boxes and never the word, its
+// last the answers.
+void TestJour::fiche_d_exercice_en_pdf()
 {
+    QTemporaryDir maison;
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
     Dossier d;
     d.liste_et_parametres(animaux, 0, 3);
     Repondeur r;
     auto f = fenetre_du_jour(d, jour_j);
-    r.puis([](QWidget* w) {
+    r.puis(options([](QWidget* w) {
+        cliquer(QStringLiteral("les mots de la lettre"))(w);
+        w->findChild<QComboBox*>(QStringLiteral("première lettre"))->setCurrentIndex('C' - 'A');
+        w->findChild<QComboBox*>(QStringLiteral("dernière lettre"))->setCurrentIndex('L' - 'A');
+        cliquer(QStringLiteral("fiche d'exercice\u00A0: chaque définition avec les cases du mot, et le corrigé à part"))(w);
+        w->findChild<QCheckBox*>(QStringLiteral("ligne_eleve"))->setChecked(true);
+    }, QStringLiteral("Enregistrer…"))).puis(enregistrer_comme_propose());
+    article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    const QString pdf = QDir(maison.path()).filePath(QStringLiteral("liste, lettres C à L.pdf"));
+    QCOMPARE(pages_du_pdf(lire_fichier(pdf)), 2);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext absent : installer poppler-utils");
+    const QString fiche = texte_du_pdf(pdf, 1), corrige = texte_du_pdf(pdf, 2);
+    for (const char* attendu : {"liste, lettres C à L — 4 mots", "Nom : ", "Date : ", "1. _ _ _ _ (4 lettres)",
+                                "2. _ _ _ _ _ (5 lettres)", "félin", "fauve", "canidé"})
+        QVERIFY2(fiche.contains(QString::fromUtf8(attendu)), qPrintable(QString::fromUtf8(attendu) + QStringLiteral(" ? ") + fiche));
+    for (const char* mot : {"chat", "chien", "lion", "loup", "bouc", "ours"})
+        QVERIFY2(!fiche.contains(QString::fromUtf8(mot)), mot);
+    QVERIFY2(corrige.contains(QStringLiteral("liste, lettres C à L — 4 mots — corrigé")), qPrintable(corrige));
+    QVERIFY2(corrige.contains(QStringLiteral("1. chat 2. chien 3. lion 4. loup")), qPrintable(corrige));
+    QVERIFY(!corrige.contains(QStringLiteral("Nom :")));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                           QStringLiteral(DOSSIER_IMAGES "/pdf_page_1_fiche")});
+}
+
+// Ctrl+P asks the same options, then opens the print dialog, which
+// proposes the file "Enregistrer en PDF" proposes.
+void TestJour::impression_par_ctrl_p()
+{
+    QTemporaryDir maison;
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QString propose;
+    r.puis(options({}, QStringLiteral("Imprimer…"))).puis([&](QWidget* w) {
         QVERIFY(qobject_cast<QPrintDialog*>(w));
+        if (auto* fichier = w->findChild<QLineEdit*>(QStringLiteral("filename"))) propose = fichier->text();
         qobject_cast<QDialog*>(w)->reject();
     });
     QTest::keyClick(destinataire(f.get()), Qt::Key_P, Qt::ControlModifier);
     QTRY_COMPARE(r.restantes(), 0u);
-    QCOMPARE(r.vus, QStringList{QStringLiteral("Imprimer")});
+    QCOMPARE(r.vus, (QStringList{QStringLiteral("Imprimer la liste"), QStringLiteral("Imprimer")}));
+    QCOMPARE(propose, QDir(maison.path()).filePath(QStringLiteral("liste.pdf")));
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "ui/window/champ_proposition.hpp"
 #include "ui/window/controles.hpp"
 #include "core/dictee.hpp"
+#include "core/impression_liste.hpp"
 #include "core/partie_du_jour.hpp"
 #include "system/fichier.hpp"
 #include "core/seance.hpp"
@@ -269,7 +270,7 @@ private:
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
     void montrer_resultat_du_jour();
-    QString nom_a_imprimer() const;
+    std::optional<document_a_imprimer> document_a_imprimer_choisi(const QString& commande, const QString& accepter);
     void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;
