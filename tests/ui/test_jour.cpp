@@ -623,6 +623,7 @@ void TestJour::fiche_d_exercice_en_pdf()
         w->findChild<QComboBox*>(QStringLiteral("dernière lettre"))->setCurrentIndex('L' - 'A');
         cliquer(QStringLiteral("fiche d'exercice\u00A0: chaque définition avec les cases du mot, et le corrigé à part"))(w);
         w->findChild<QCheckBox*>(QStringLiteral("ligne_eleve"))->setChecked(true);
+        QVERIFY(w->grab().save(QStringLiteral(DOSSIER_IMAGES "/options_impression.png")));
     }, QStringLiteral("Enregistrer…"))).puis(enregistrer_comme_propose());
     article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
     QTRY_COMPARE(r.restantes(), 0u);
