@@ -731,6 +731,20 @@ void TestJour::listes_fournies_au_clavier()
     QVERIFY(lignes.value(0).endsWith(QLatin1Char('/')));
     QCOMPARE(lignes.value(1), QStringLiteral("liste CP-CE1.txt"));
     QCOMPARE(f->Label14->caption(), QStringLiteral(" 4 mots ou expressions"));
+
+    // Opened again, on the list in play; Escape leaves it.
+    QString courante;
+    r.puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<DialogueListes*>(w);
+        QVERIFY(dialogue);
+        activer(dialogue);
+        courante = dialogue->liste()->currentItem()->data(Qt::AccessibleTextRole).toString();
+        QTest::keyClick(dialogue->liste(), Qt::Key_Escape);
+    });
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(courante, entree("CP-CE1, cycle 2, 6-8 ans"));
+    QCOMPARE(f->seance().nom_liste(), std::string("liste CP-CE1.txt"));
 }
 
 // "Mes listes…" is SpeedButton1's dialog, in the current list's folder; a

@@ -17,7 +17,8 @@ constexpr int role_indice = Qt::UserRole;
 
 }  // namespace
 
-DialogueListes::DialogueListes(QWidget* fenetre, const QColor& fond, std::vector<liste_du_dossier> listes)
+DialogueListes::DialogueListes(QWidget* fenetre, const QColor& fond, std::vector<liste_du_dossier> listes,
+                               const std::string& courante)
     : QDialog(fenetre), listes_(std::move(listes))
 {
     habiller_dialogue(this, fenetre, fond, QStringLiteral("Listes fournies"));
@@ -48,13 +49,24 @@ DialogueListes::DialogueListes(QWidget* fenetre, const QColor& fond, std::vector
     const QFontMetrics m(liste_->font());
     liste_->setMinimumSize(m.averageCharWidth() * 60, m.lineSpacing() * 18);
 
+    placer_le_curseur(courante);
+    liste_->setFocus();
+}
+
+// On the list in play, else on the first list.
+void DialogueListes::placer_le_curseur(const std::string& courante)
+{
+    int premiere = -1;
     for (int i = 0; i < liste_->count(); ++i) {
-        if (liste_->item(i)->flags() & Qt::ItemIsSelectable) {
+        const QVariant indice = liste_->item(i)->data(role_indice);
+        if (!indice.isValid()) continue;
+        if (premiere < 0) premiere = i;
+        if (listes_[std::size_t(indice.toULongLong())].fichier == courante) {
             liste_->setCurrentRow(i);
-            break;
+            return;
         }
     }
-    liste_->setFocus();
+    if (premiere >= 0) liste_->setCurrentRow(premiere);
 }
 
 void DialogueListes::ajouter_groupe(groupe_de_liste g)

@@ -22,8 +22,10 @@ public:
     // The dialog's results besides Accepted and Rejected.
     static constexpr int mes_listes = 2;
 
-    // fenetre: the window it opens over; fond: its colour.
-    DialogueListes(QWidget* fenetre, const QColor& fond, std::vector<liste_du_dossier> listes);
+    // fenetre: the window it opens over; fond: its colour; courante: the
+    // file name of the list in play, under the cursor when it is among them.
+    DialogueListes(QWidget* fenetre, const QColor& fond, std::vector<liste_du_dossier> listes,
+                   const std::string& courante);
 
     // The file name of the list chosen, when one is.
     std::optional<std::string> fichier_choisi() const;
@@ -34,6 +36,7 @@ public:
 private:
     void ajouter_groupe(groupe_de_liste g);
     void ajouter_liste(std::size_t indice);
+    void placer_le_curseur(const std::string& courante);
 
     std::vector<liste_du_dossier> listes_;
     QListWidget* liste_;

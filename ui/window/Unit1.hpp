@@ -270,6 +270,7 @@ private:
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
     void montrer_resultat_du_jour();
+    std::string liste_courante_dans(const std::string& dossier) const;
     std::optional<document_a_imprimer> document_a_imprimer_choisi(const QString& commande, const QString& accepter);
     void avertir_de_la_liste(const QString& message);
 

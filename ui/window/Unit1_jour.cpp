@@ -99,12 +99,20 @@ void TForm1::Enregistrer_en_pdfClick()
         enregistrer_pdf_avec_dialogue(this, en_qt(doc->nom), parties_qt(*doc));
 }
 
+// The list in play, by its file name, when it is one of the folder's.
+std::string TForm1::liste_courante_dans(const std::string& dossier) const
+{
+    const bool ici = QDir(nom_qt(dossier)).canonicalPath() == QDir(nom_qt(seance_.dossier_liste())).canonicalPath();
+    return ici ? seance_.nom_liste() : std::string();
+}
+
 void TForm1::Listes_fourniesClick()
 {
     const std::string dossier = emplacements_pour(nom_systeme(chemin_programme_)).dossier_listes;
     DialogueListes d(this, couleur_qt(Color()), listes_du_dossier(dossier, [](const std::string& fichier) {
                          return en_cp1252(nom_qt(fichier));
-                     }));
+                     }),
+                     liste_courante_dans(dossier));
     const int choix = d.exec();
     if (choix == DialogueListes::mes_listes) SpeedButton1Click(SpeedButton1);
     if (choix != QDialog::Accepted) return;
