@@ -20,6 +20,16 @@ bool est_une_lettre(char c)
     return u == 0x8A || u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
 }
 
+// Its accent aside; the joined letters file under their first.
+char premiere_lettre_simple(char c)
+{
+    switch (static_cast<unsigned char>(c)) {
+        case 0x8C: case 0x9C: return 'O';  // Œ œ
+        case 0xC6: case 0xE6: return 'A';  // Æ æ
+        default: return en_majuscule(sans_accents(std::string_view(&c, 1))[0]);
+    }
+}
+
 std::string nom_du_document(std::string_view nom_liste, const choix_d_impression& c)
 {
     const std::string nom = nom_sans_extension(nom_liste);
@@ -112,7 +122,7 @@ std::size_t nombre_de_lettres(std::string_view mot) { return std::size_t(std::co
 bool commence_entre(std::string_view mot, char premiere, char derniere)
 {
     if (mot.empty()) return false;
-    const char lettre = en_majuscule(sans_accents(mot.substr(0, 1))[0]);
+    const char lettre = premiere_lettre_simple(mot.front());
     return lettre >= 'A' && lettre <= 'Z' && lettre >= std::min(premiere, derniere) &&
            lettre <= std::max(premiere, derniere);
 }

@@ -62,6 +62,8 @@ TEST(CommenceEntre, LaPremiereLettreSansSonAccent)
     EXPECT_TRUE(commence_entre("\xE9" "cureuil", 'D', 'F'));
     EXPECT_TRUE(commence_entre("Ecureuil", 'E', 'E'));
     EXPECT_TRUE(commence_entre("chat", 'Z', 'A'));
+    EXPECT_TRUE(commence_entre("\x9C" "uf", 'O', 'O'));
+    EXPECT_TRUE(commence_entre("\xC6" "sope", 'A', 'A'));
     EXPECT_FALSE(commence_entre("chat", 'D', 'Z'));
     EXPECT_FALSE(commence_entre("1er", 'A', 'Z'));
     EXPECT_FALSE(commence_entre("", 'A', 'Z'));

@@ -35,7 +35,8 @@ DialogueListes::DialogueListes(QWidget* fenetre, const QColor& fond, std::vector
     colonne->addWidget(libelle);
     colonne->addWidget(liste_, 1);
     for (groupe_de_liste g : {groupe_de_liste::themes, groupe_de_liste::niveaux}) ajouter_groupe(g);
-    if (listes_.empty()) new QListWidgetItem(QStringLiteral("aucune liste fournie trouvée"), liste_);
+    if (listes_.empty())
+        (new QListWidgetItem(QStringLiteral("aucune liste fournie trouvée"), liste_))->setFlags(Qt::ItemIsEnabled);
     connect(liste_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 
     const auto [boutons, choisir, annuler] = boutons_accepter_annuler(this, QStringLiteral("C&hoisir"));
