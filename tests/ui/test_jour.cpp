@@ -765,7 +765,16 @@ void TestJour::listes_fournies_puis_mes_listes()
     QCOMPARE(f->seance().nom_liste(), std::string("liste.txt"));
 
     QString dossier;
-    r.puis(cliquer(QStringLiteral("Mes listes…"))).puis([&](QWidget* w) {
+    // Tab to it, then Enter: that button, not the list.
+    r.puis([](QWidget* w) {
+        activer(w);
+        QAbstractButton* miennes = bouton_nomme(w, QStringLiteral("Mes listes…"));
+        QVERIFY(miennes);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != miennes; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), miennes);
+        QTest::keyClick(miennes, Qt::Key_Return);
+    }).puis([&](QWidget* w) {
         auto* dialogue = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialogue);
         QCOMPARE(dialogue->windowTitle(), QStringLiteral("fichier source des mots"));

@@ -42,7 +42,6 @@ DialogueListes::DialogueListes(QWidget* fenetre, const QColor& fond, std::vector
     const auto [boutons, choisir, annuler] = boutons_accepter_annuler(this, QStringLiteral("C&hoisir"));
     QPushButton* miennes = bouton_de_dialogue(this, QStringLiteral("&Mes listes…"));
     miennes->setObjectName(QStringLiteral("mes_listes"));
-    miennes->setAutoDefault(false);
     boutons->addButton(miennes, QDialogButtonBox::ActionRole);
     connect(miennes, &QPushButton::clicked, this, [this] { done(mes_listes); });
     colonne->addWidget(boutons);
