@@ -155,6 +155,7 @@ private slots:
     void composer_data();
     void composer();
     void aucun_mot();
+    void ligne_de_l_eleve();
     void page_en_image();
     void pdf_data();
     void pdf();
@@ -225,6 +226,34 @@ void TestImpression::aucun_mot()
     QVERIFY(encre_dans(rendu, m.cadre_vide) > 20);
     QVERIFY(encre_dans(rendu, m.cadre_titre) > 20);
     QVERIFY(encre_dans(rendu, m.cadre_numero) > 20);
+}
+
+// The pupil's line between the title and the columns, painted on the first
+// page only; the columns start below it on every page.
+void TestImpression::ligne_de_l_eleve()
+{
+    const QImage image = page(210, 297, 96);
+    const QList<entree_a_imprimer> e = entrees(200, 60);
+    const mise_en_page sans = ::composer(QStringLiteral("liste essai — 200 mots"), e, avec_marges(image, 40));
+    const mise_en_page avec = ::composer(partie_imprimee{QStringLiteral("liste essai — 200 mots"), e,
+                                                         QStringLiteral("Nom : ________   Date : ______")},
+                                         avec_marges(image, 40));
+    verifier(avec, e);
+    QVERIFY(sans.cadre_eleve.isEmpty());
+    QVERIFY(avec.cadre_eleve.top() >= avec.cadre_titre.bottom());
+    QVERIFY(avec.cadre_corps.top() >= avec.cadre_eleve.bottom());
+    QCOMPARE(avec.cadre_corps.bottom(), sans.cadre_corps.bottom());
+    QVERIFY(avec.pages.size() >= 2);
+    for (const page_composee& p : avec.pages)
+        for (const entree_placee& ep : p.entrees) QVERIFY(ep.cadre.top() >= avec.cadre_eleve.bottom());
+    for (qsizetype n : {qsizetype(0), qsizetype(1)}) {
+        QImage rendu = image;
+        {
+            QPainter p(&rendu);
+            peindre_page(p, avec, n);
+        }
+        QCOMPARE(encre_dans(rendu, avec.cadre_eleve) > 20, n == 0);
+    }
 }
 
 // What a page looks like, kept in the temporary folder to be looked at.

@@ -4,11 +4,14 @@
 // printed and saved as a PDF from the menu, and the shipped lists' dialog.
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -25,8 +28,10 @@
 
 #include "core/mot_du_jour.hpp"
 #include "lists/liste_mots.hpp"
+#include "ui/dialogs/dialogue_listes.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/dialogs/impression.hpp"
+#include "ui/dialogs/options_impression.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "outils.hpp"
 
@@ -61,6 +66,17 @@ QByteArray coups_gagnants(const std::string& mot)
     for (char c : mot)
         if (!lettres.contains(c)) lettres += c;
     return lettres;
+}
+
+// One page as pdftotext reads it, its spaces and line ends made one space.
+QString texte_du_pdf(const QString& pdf, int page)
+{
+    QProcess texte;
+    const QString n = QString::number(page);
+    texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!texte.waitForFinished(30000) || texte.exitCode() != 0) return QStringLiteral("(pdftotext en échec)");
+    return QString::fromUtf8(texte.readAllStandardOutput()).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
 }
 
 // The PDF as a reader of it sees it (poppler-utils): its first page holds
@@ -107,8 +123,10 @@ private slots:
     void serie_dans_les_statistiques();
     void pdf_depuis_le_menu_data();
     void pdf_depuis_le_menu();
+    void fiche_d_exercice_en_pdf();
     void impression_par_ctrl_p();
-    void listes_fournies_dans_leur_dossier();
+    void listes_fournies_au_clavier();
+    void listes_fournies_puis_mes_listes();
     void reglages_intacts_sans_le_jour_data();
     void reglages_intacts_sans_le_jour();
     void articles_par_le_lecteur();
@@ -526,8 +544,27 @@ void TestJour::pdf_depuis_le_menu_data()
     QTest::newRow("un extrait") << true;
 }
 
-// Into the home folder the dialog proposes, as many pages as the layout
-// of what is played on.
+// The options' dialog of both commands, answered as given.
+Repondeur::action options(std::function<void(QWidget*)> regler, const QString& bouton)
+{
+    return [regler, bouton](QWidget* w) {
+        QVERIFY(qobject_cast<DialogueOptionsImpression*>(w));
+        if (regler) regler(w);
+        cliquer(bouton)(w);
+    };
+}
+
+Repondeur::action enregistrer_comme_propose()
+{
+    return [](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    };
+}
+
+// Into the home folder the dialog proposes, under the list's name without
+// ".txt", as many pages as the layout of what is played on.
 void TestJour::pdf_depuis_le_menu()
 {
     QFETCH(bool, extrait);
@@ -543,76 +580,216 @@ void TestJour::pdf_depuis_le_menu()
         f->seance().extraire("mot1", "");
         f->seance().commencer_extrait("");
     }
-    r.puis([](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        QVERIFY(dialogue);
-        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    });
+    r.puis(options({}, QStringLiteral("Enregistrer…"))).puis(enregistrer_comme_propose());
     article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
-    QCOMPARE(r.vus, QStringList{QStringLiteral("Enregistrer en PDF")});
-    const QString nom = extrait ? QStringLiteral("extrait de liste.txt") : QStringLiteral("liste.txt");
+    QCOMPARE(r.vus, (QStringList{QStringLiteral("Enregistrer en PDF"), QStringLiteral("Enregistrer en PDF")}));
+    const QString nom = extrait ? QStringLiteral("extrait de liste") : QStringLiteral("liste");
     const QByteArray pdf = lire_fichier(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")));
     QVERIFY(pdf.startsWith("%PDF"));
 
-    const QList<entree_a_imprimer> entrees = entrees_de_la_liste(f->seance().listes(), extrait);
+    choix_d_impression choix;
+    if (extrait) choix.etendue = etendue_a_imprimer::extrait;
+    const QList<partie_imprimee> parties = parties_qt(document_de(f->seance().listes(), "liste.txt", choix));
+    QCOMPARE(parties.size(), 1);
+    const QList<entree_a_imprimer>& entrees = parties[0].entrees;
     QCOMPARE(entrees.size(), extrait ? 111 : 300);  // mot1, mot10..19, mot100..199
+    const QString titre = nom + QStringLiteral(" — %1 mots").arg(entrees.size());
+    QCOMPARE(parties[0].titre, titre);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter modele(&tampon);
-    const QString titre = titre_de_liste(nom, entrees.size());
     preparer_pdf(modele, titre);
-    const qsizetype attendues = composer(titre, entrees, gabarit_pour(modele)).pages.size();
+    const qsizetype attendues = composer(parties[0], gabarit_pour(modele)).pages.size();
     QVERIFY(attendues >= 2);
     QCOMPARE(pages_du_pdf(pdf), int(attendues));
     verifier_le_texte_du_pdf(QDir(maison.path()).filePath(nom + QStringLiteral(".pdf")), titre,
                              entrees.front().tete, entrees.front().texte, extrait);
 }
 
-// Ctrl+P opens the print dialog, on the list's title.
-void TestJour::impression_par_ctrl_p()
+// A worksheet of the words from C to L, with the pupil's line: its first
+// page shows each definition with the word's boxes and never the word, its
+// last the answers.
+void TestJour::fiche_d_exercice_en_pdf()
 {
+    QTemporaryDir maison;
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
     Dossier d;
     d.liste_et_parametres(animaux, 0, 3);
     Repondeur r;
     auto f = fenetre_du_jour(d, jour_j);
-    r.puis([](QWidget* w) {
+    r.puis(options([](QWidget* w) {
+        cliquer(QStringLiteral("les mots de la lettre"))(w);
+        w->findChild<QComboBox*>(QStringLiteral("première lettre"))->setCurrentIndex('C' - 'A');
+        w->findChild<QComboBox*>(QStringLiteral("dernière lettre"))->setCurrentIndex('L' - 'A');
+        cliquer(QStringLiteral("fiche d'exercice\u00A0: chaque définition avec les cases du mot, et le corrigé à part"))(w);
+        w->findChild<QCheckBox*>(QStringLiteral("ligne_eleve"))->setChecked(true);
+        QVERIFY(w->grab().save(QStringLiteral(DOSSIER_IMAGES "/options_impression.png")));
+    }, QStringLiteral("Enregistrer…"))).puis(enregistrer_comme_propose());
+    article(*f, QStringLiteral("Enregistrer en PDF"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    const QString pdf = QDir(maison.path()).filePath(QStringLiteral("liste, lettres C à L.pdf"));
+    QCOMPARE(pages_du_pdf(lire_fichier(pdf)), 2);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext absent : installer poppler-utils");
+    const QString fiche = texte_du_pdf(pdf, 1), corrige = texte_du_pdf(pdf, 2);
+    for (const char* attendu : {"liste, lettres C à L — 4 mots", "Nom : ", "Date : ", "1. _ _ _ _ (4 lettres)",
+                                "2. _ _ _ _ _ (5 lettres)", "félin", "fauve", "canidé"})
+        QVERIFY2(fiche.contains(QString::fromUtf8(attendu)), qPrintable(QString::fromUtf8(attendu) + QStringLiteral(" ? ") + fiche));
+    for (const char* mot : {"chat", "chien", "lion", "loup", "bouc", "ours"})
+        QVERIFY2(!fiche.contains(QString::fromUtf8(mot)), mot);
+    QVERIFY2(corrige.contains(QStringLiteral("liste, lettres C à L — 4 mots — corrigé")), qPrintable(corrige));
+    QVERIFY2(corrige.contains(QStringLiteral("1. chat 2. chien 3. lion 4. loup")), qPrintable(corrige));
+    QVERIFY(!corrige.contains(QStringLiteral("Nom :")));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                           QStringLiteral(DOSSIER_IMAGES "/pdf_page_1_fiche")});
+}
+
+// Ctrl+P asks the same options, then opens the print dialog, which
+// proposes the file "Enregistrer en PDF" proposes.
+void TestJour::impression_par_ctrl_p()
+{
+    QTemporaryDir maison;
+    const variable_posee maison_posee("HOME", maison.path().toLocal8Bit());
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QString propose;
+    r.puis(options({}, QStringLiteral("Imprimer…"))).puis([&](QWidget* w) {
         QVERIFY(qobject_cast<QPrintDialog*>(w));
+        if (auto* fichier = w->findChild<QLineEdit*>(QStringLiteral("filename"))) propose = fichier->text();
         qobject_cast<QDialog*>(w)->reject();
     });
     QTest::keyClick(destinataire(f.get()), Qt::Key_P, Qt::ControlModifier);
     QTRY_COMPARE(r.restantes(), 0u);
-    QCOMPARE(r.vus, QStringList{QStringLiteral("Imprimer")});
+    QCOMPARE(r.vus, (QStringList{QStringLiteral("Imprimer la liste"), QStringLiteral("Imprimer")}));
+    QCOMPARE(propose, QDir(maison.path()).filePath(QStringLiteral("liste.pdf")));
 }
 
-// The same dialog as SpeedButton1's, in the shipped lists' folder rather
-// than the current list's, and a choice there loads as one made there.
-void TestJour::listes_fournies_dans_leur_dossier()
+namespace {
+
+// A shipped folder with themes, the older levels and the cycles' side by side.
+void listes_fournies(const Dossier& d)
+{
+    d.liste_par_defaut(cp("pomme;fruit\r\n"));
+    const QByteArray mots = cp("chat;félin\r\nlune;astre\r\nvélo;cycle\r\nroue;cercle\r\n");
+    for (const char* nom : {"liste animaux.txt", "liste école.txt", "liste avancé.txt", "liste débutant.txt",
+                            "liste CP-CE1.txt", "liste A1-A2.txt"})
+        d.ecrire(QStringLiteral("dictionnaires/") + QString::fromUtf8(nom), mots);
+}
+
+QStringList noms_pour_le_lecteur(QWidget* liste)
+{
+    QStringList noms;
+    QAccessibleInterface* l = interface_de(liste);
+    for (int i = 0; l && i < l->childCount(); ++i) noms << l->child(i)->text(QAccessible::Name);
+    return noms;
+}
+
+}  // namespace
+
+// What a reader hears of each entry, in the chooser's order; the arrows
+// pass over the headings, Enter takes the list as the file dialog would.
+void TestJour::listes_fournies_au_clavier()
 {
     Dossier d;
     d.liste_et_parametres(animaux, 0, 3);
-    d.liste_par_defaut(cp("pomme;fruit\r\n"));
+    listes_fournies(d);
     Repondeur r;
     auto f = fenetre_du_jour(d, jour_j);
-    QStringList dossiers;
-    const auto noter_et = [&](Repondeur::action a) {
-        return [&, a](QWidget* w) {
-            auto* dialogue = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialogue);
-            dossiers << QDir(dialogue->directory()).canonicalPath();
-            a(w);
-        };
-    };
-    r.puis(noter_et(annuler_le_fichier()));
-    f->SpeedButton1Click(f->SpeedButton1);
-    r.puis(noter_et(choisir_le_fichier(d.chemin(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")))));
+    QStringList lus;
+    r.puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<DialogueListes*>(w);
+        QVERIFY(dialogue);
+        lus = noms_pour_le_lecteur(dialogue->liste());
+        QVERIFY(dialogue->grab().save(QStringLiteral(DOSSIER_IMAGES "/listes_fournies.png")));
+        QWidget* liste = dialogue->liste();
+        activer(dialogue);
+        QCOMPARE(QApplication::focusWidget(), liste);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Return);
+    });
     article(*f, QStringLiteral("Listes fournies"))->trigger();
     QTRY_COMPARE(r.restantes(), 0u);
-    QCOMPARE(dossiers, (QStringList{QDir(d.racine()).canonicalPath(),
-                                    QDir(d.chemin(QStringLiteral("dictionnaires"))).canonicalPath()}));
-    QCOMPARE(f->seance().nom_liste(), std::string("mini liste 1461 mots.txt"));
-    QCOMPARE(f->Label15->caption(), QStringLiteral("mini liste 1461 mots.txt"));
-    QCOMPARE(f->seance().partie().mot_tire(), std::string("pomme"));
-    QCOMPARE(d.lignes_parametres().value(1), QStringLiteral("mini liste 1461 mots.txt"));
+    const QString deux_points = QStringLiteral("\u00A0: ");
+    const auto entree = [&](const char* nom) {
+        return QString::fromUtf8(nom) + QStringLiteral(", 4 mots") + deux_points + QStringLiteral("chat, vélo, roue");
+    };
+    QCOMPARE(lus, (QStringList{QStringLiteral("Thèmes"), entree("animaux"), entree("école"),
+                               QStringLiteral("mini liste 1461 mots, 1 mot") + deux_points + QStringLiteral("pomme"),
+                               QStringLiteral("Niveaux"), entree("débutant, premiers mots"),
+                               entree("avancé, niveau avancé"), entree("CP-CE1, cycle 2, 6-8 ans"),
+                               entree("A1-A2, adultes qui apprennent le français")}));
+    // Down from "animaux": école, mini liste, over "Niveaux", débutant, avancé, CP-CE1.
+    QCOMPARE(f->seance().nom_liste(), std::string("liste CP-CE1.txt"));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("liste CP-CE1.txt"));
+    const QStringList lignes = d.lignes_parametres();
+    QCOMPARE(QDir(lignes.value(0)).canonicalPath(), QDir(d.chemin(QStringLiteral("dictionnaires"))).canonicalPath());
+    QVERIFY(lignes.value(0).endsWith(QLatin1Char('/')));
+    QCOMPARE(lignes.value(1), QStringLiteral("liste CP-CE1.txt"));
+    QCOMPARE(f->Label14->caption(), QStringLiteral(" 4 mots ou expressions"));
+
+    // Opened again, on the list in play; Escape leaves it.
+    QString courante;
+    r.puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<DialogueListes*>(w);
+        QVERIFY(dialogue);
+        activer(dialogue);
+        courante = dialogue->liste()->currentItem()->data(Qt::AccessibleTextRole).toString();
+        QTest::keyClick(dialogue->liste(), Qt::Key_Escape);
+    });
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(courante, entree("CP-CE1, cycle 2, 6-8 ans"));
+    QCOMPARE(f->seance().nom_liste(), std::string("liste CP-CE1.txt"));
+}
+
+// "Mes listes…" is SpeedButton1's dialog, in the current list's folder; a
+// choice there loads as one made there. Cancelling the chooser changes nothing.
+void TestJour::listes_fournies_puis_mes_listes()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    listes_fournies(d);
+    d.ecrire(QStringLiteral("la mienne.txt"), cp("poire;fruit\r\n"));
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    const QByteArray avant = d.lire(QStringLiteral("trilvane.ini"));
+    r.puis(cliquer(QStringLiteral("Annuler")));
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(d.lire(QStringLiteral("trilvane.ini")), avant);
+    QCOMPARE(f->seance().nom_liste(), std::string("liste.txt"));
+
+    QString dossier;
+    // Tab to it, then Enter: that button, not the list.
+    r.puis([](QWidget* w) {
+        activer(w);
+        QAbstractButton* miennes = bouton_nomme(w, QStringLiteral("Mes listes…"));
+        QVERIFY(miennes);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != miennes; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), miennes);
+        QTest::keyClick(miennes, Qt::Key_Return);
+    }).puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        QCOMPARE(dialogue->windowTitle(), QStringLiteral("fichier source des mots"));
+        dossier = QDir(dialogue->directory()).canonicalPath();
+        choisir_le_fichier(d.chemin(QStringLiteral("la mienne.txt")))(w);
+    });
+    article(*f, QStringLiteral("Listes fournies"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, (QStringList{QStringLiteral("Listes fournies"), QStringLiteral("Listes fournies"),
+                                 QStringLiteral("fichier source des mots")}));
+    QCOMPARE(dossier, QDir(d.racine()).canonicalPath());
+    QCOMPARE(f->seance().nom_liste(), std::string("la mienne.txt"));
+    QCOMPARE(f->Label15->caption(), QStringLiteral("la mienne.txt"));
+    QCOMPARE(f->seance().partie().mot_tire(), std::string("poire"));
+    QCOMPARE(d.lignes_parametres().value(1), QStringLiteral("la mienne.txt"));
 }
 
 void TestJour::reglages_intacts_sans_le_jour_data()

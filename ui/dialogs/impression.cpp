@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/impression_liste.hpp"
 #include "core/listes.hpp"
 #include "core/regles_listes.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
@@ -79,20 +80,24 @@ qreal hauteur_de_ligne(const QFont& police, const QPaintDevice* appareil)
 
 // Where each band of a page lies: the same on every page.
 struct bandes {
-    QRectF titre, numero, corps;
+    QRectF titre, eleve, numero, corps;
     qreal largeur_colonne = 0, gouttiere = 0, retrait = 0, espace = 0;
 };
 
-bandes bandes_de(const gabarit_impression& g)
+// The pupil's line, when there is one, takes the same room on every page,
+// so that the columns stay level from page to page.
+bandes bandes_de(const gabarit_impression& g, bool ligne_eleve)
 {
     bandes b;
     const QRectF& z = g.zone;
     const qreal titre = hauteur_de_ligne(g.police_titre, g.appareil);
     const qreal ligne = hauteur_de_ligne(g.police_texte, g.appareil);
     b.titre = QRectF(z.left(), z.top(), z.width(), titre);
+    const qreal haut_eleve = b.titre.bottom() + titre / 2;
+    if (ligne_eleve) b.eleve = QRectF(z.left(), haut_eleve, z.width(), ligne * 1.5);
+    const qreal haut_corps = ligne_eleve ? b.eleve.bottom() + ligne / 2 : haut_eleve;
     b.numero = QRectF(z.left(), z.bottom() - ligne, z.width(), ligne);
-    b.corps = QRectF(z.left(), b.titre.bottom() + titre / 2, z.width(),
-                     b.numero.top() - ligne / 2 - (b.titre.bottom() + titre / 2));
+    b.corps = QRectF(z.left(), haut_corps, z.width(), b.numero.top() - ligne / 2 - haut_corps);
     b.gouttiere = z.width() / 20;
     b.largeur_colonne = (z.width() - b.gouttiere) / 2;
     b.retrait = std::min(b.largeur_colonne / 4, QFontMetricsF(g.police_texte, g.appareil).averageCharWidth() * 2);
@@ -113,7 +118,11 @@ mesure_entree mesurer(const entree_a_imprimer& e, const gabarit_impression& g, c
 // Fills the columns one after the other, a new page after the second.
 class compositeur {
 public:
-    compositeur(const gabarit_impression& g, mise_en_page& m) : g_(g), b_(bandes_de(g)), m_(m) { nouvelle_page(); }
+    compositeur(const gabarit_impression& g, mise_en_page& m, bool ligne_eleve)
+        : g_(g), b_(bandes_de(g, ligne_eleve)), m_(m)
+    {
+        nouvelle_page();
+    }
 
     void placer(qsizetype indice, const entree_a_imprimer& e)
     {
@@ -171,15 +180,23 @@ gabarit_impression gabarit_pour(const QPaintDevice& appareil)
 mise_en_page composer(const QString& titre, const QList<entree_a_imprimer>& entrees,
                       const gabarit_impression& gabarit, const QString& texte_vide)
 {
+    return composer(partie_imprimee{titre, entrees, {}}, gabarit, texte_vide);
+}
+
+mise_en_page composer(const partie_imprimee& partie, const gabarit_impression& gabarit, const QString& texte_vide)
+{
     mise_en_page m;
-    m.titre = titre;
+    m.titre = partie.titre;
+    m.ligne_eleve = partie.ligne_eleve;
     m.texte_vide = texte_vide;
+    const QList<entree_a_imprimer>& entrees = partie.entrees;
     m.entrees = entrees;
     m.gabarit = gabarit;
-    compositeur c(gabarit, m);
+    compositeur c(gabarit, m, !partie.ligne_eleve.isEmpty());
     for (qsizetype i = 0; i < entrees.size(); ++i) c.placer(i, entrees[i]);
     const bandes& b = c.bandes_de_page();
     m.cadre_titre = b.titre;
+    m.cadre_eleve = b.eleve;
     m.cadre_numero = b.numero;
     m.cadre_corps = b.corps;
     if (entrees.isEmpty())
@@ -198,6 +215,8 @@ void peindre_page(QPainter& p, const mise_en_page& m, qsizetype n)
     p.drawText(m.cadre_titre, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(g.police_titre, p.device()).elidedText(m.titre, Qt::ElideMiddle, m.cadre_titre.width()));
     p.setFont(g.police_texte);
+    if (n == 0 && !m.ligne_eleve.isEmpty())
+        p.drawText(m.cadre_eleve, Qt::AlignLeft | Qt::AlignBottom, m.ligne_eleve);
     p.drawText(m.cadre_numero, Qt::AlignRight | Qt::AlignVCenter, m.pages[n].numero);
     if (m.entrees.isEmpty()) p.drawText(m.cadre_vide, Qt::AlignLeft | Qt::AlignTop, m.texte_vide);
     for (const entree_placee& e : m.pages[n].entrees) {
@@ -212,13 +231,34 @@ void peindre_page(QPainter& p, const mise_en_page& m, qsizetype n)
 
 bool peindre_pages(QPagedPaintDevice& appareil, const mise_en_page& m)
 {
+    return peindre_pages(appareil, QList<mise_en_page>{m});
+}
+
+bool peindre_pages(QPagedPaintDevice& appareil, const QList<mise_en_page>& parties)
+{
     QPainter p;
     if (!p.begin(&appareil)) return false;
-    for (qsizetype i = 0; i < m.pages.size(); ++i) {
-        if (i > 0 && !appareil.newPage()) return false;
-        peindre_page(p, m, i);
+    bool premiere = true;
+    for (const mise_en_page& m : parties) {
+        for (qsizetype i = 0; i < m.pages.size(); ++i) {
+            if (!premiere && !appareil.newPage()) return false;
+            premiere = false;
+            peindre_page(p, m, i);
+        }
     }
     return p.end();
+}
+
+QList<partie_imprimee> parties_qt(const document_a_imprimer& d)
+{
+    QList<partie_imprimee> parties;
+    for (const partie_a_imprimer& p : d.parties) {
+        partie_imprimee q{en_qt(p.titre), {}, en_qt(p.ligne_eleve)};
+        q.entrees.reserve(qsizetype(p.articles.size()));
+        for (const article_imprime& a : p.articles) q.entrees << entree_a_imprimer{en_qt(a.tete), en_qt(a.texte)};
+        parties << q;
+    }
+    return parties;
 }
 
 QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_extrait, bool rectifiee)
@@ -266,15 +306,23 @@ void preparer_pdf(QPdfWriter& pdf, const QString& titre)
 namespace {
 
 // The pages as a PDF painted in memory, on the pages that preparer sets.
-std::optional<QByteArray> pdf_en_memoire(const std::function<void(QPdfWriter&)>& preparer, const QString& titre,
-                                         const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+QList<mise_en_page> composer_parties(const QList<partie_imprimee>& parties, const gabarit_impression& gabarit,
+                                     const QString& texte_vide)
+{
+    QList<mise_en_page> pages;
+    for (const partie_imprimee& p : parties) pages << composer(p, gabarit, texte_vide);
+    return pages;
+}
+
+std::optional<QByteArray> pdf_en_memoire(const std::function<void(QPdfWriter&)>& preparer,
+                                         const QList<partie_imprimee>& parties, const QString& texte_vide)
 {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&tampon);
         preparer(pdf);
-        if (!peindre_pages(pdf, composer(titre, entrees, gabarit_pour(pdf), texte_vide))) return std::nullopt;
+        if (!peindre_pages(pdf, composer_parties(parties, gabarit_pour(pdf), texte_vide))) return std::nullopt;
     }
     return tampon.data();
 }
@@ -282,31 +330,39 @@ std::optional<QByteArray> pdf_en_memoire(const std::function<void(QPdfWriter&)>&
 // Painted in memory first: the file is then replaced whole, or not at all.
 // A target that may not be replaced is refused before any painting.
 resultat_ecriture ecrire_pdf(const QString& chemin, const std::function<void(QPdfWriter&)>& preparer,
-                             const QString& titre, const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+                             const QList<partie_imprimee>& parties, const QString& texte_vide)
 {
     const std::string nom = nom_systeme(chemin);
     if (resultat_ecriture permis = remplacement_permis(nom); !permis.reussi) return permis;
-    const std::optional<QByteArray> octets = pdf_en_memoire(preparer, titre, entrees, texte_vide);
+    const std::optional<QByteArray> octets = pdf_en_memoire(preparer, parties, texte_vide);
     if (!octets) return {false, raison_erreur(ENOMEM)};
     return ecrire_fichier_atomique(nom, std::string_view(octets->constData(), std::size_t(octets->size())));
 }
+
+// The file both commands propose, in the home folder.
+QString fichier_propose(const QString& nom) { return QDir::home().filePath(nom + QStringLiteral(".pdf")); }
 
 void dire_l_echec(QWidget* parent, const QString& chemin, const resultat_ecriture& r)
 {
     avertir(parent, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2.").arg(chemin, en_qt(r.raison)));
 }
 
-// What the print dialog's "print to file" asked for, on the printer's pages.
-resultat_ecriture imprimer_dans_le_fichier(const QPrinter& imprimante, const QString& titre,
-                                           const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+QString titre_du_pdf(const QList<partie_imprimee>& parties)
 {
-    const auto comme_l_imprimante = [&imprimante](QPdfWriter& pdf) {
+    return parties.isEmpty() ? QString() : parties.constFirst().titre;
+}
+
+// What the print dialog's "print to file" asked for, on the printer's pages.
+resultat_ecriture imprimer_dans_le_fichier(const QPrinter& imprimante, const QList<partie_imprimee>& parties,
+                                           const QString& texte_vide)
+{
+    const auto comme_l_imprimante = [&](QPdfWriter& pdf) {
         pdf.setResolution(imprimante.resolution());
         pdf.setPageLayout(imprimante.pageLayout());
-        pdf.setTitle(imprimante.docName());
+        pdf.setTitle(titre_du_pdf(parties));
         pdf.setCreator(imprimante.creator());
     };
-    return ecrire_pdf(imprimante.outputFileName(), comme_l_imprimante, titre, entrees, texte_vide);
+    return ecrire_pdf(imprimante.outputFileName(), comme_l_imprimante, parties, texte_vide);
 }
 
 // Qt's print dialog opens the file chosen, to see whether it may be
@@ -342,35 +398,38 @@ private:
     }
 };
 
-}  // namespace
 
-resultat_ecriture enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
-                                  const QString& texte_vide)
+// Qt's dialog makes its own file name from the document's name, which it
+// cuts at its last dot; the file proposed is the one "Enregistrer en PDF"
+// proposes. Qt's own name for the field, as above.
+void proposer_le_fichier(QPrintDialog& dialogue, const QString& nom)
 {
-    return ecrire_pdf(chemin, [&titre](QPdfWriter& pdf) { preparer_pdf(pdf, titre); }, titre, entrees, texte_vide);
+    if (auto* fichier = dialogue.findChild<QLineEdit*>(QStringLiteral("filename")))
+        fichier->setText(fichier_propose(nom));
 }
 
-void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<entree_a_imprimer>& entrees,
-                            const QString& texte_vide)
+void imprimer_les_parties(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties,
+                          const QString& texte_vide)
 {
     QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setDocName(titre);
+    imprimante.setDocName(nom);
     DialogueImpression dialogue(&imprimante, parent);
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
+    proposer_le_fichier(dialogue, nom);
     if (dialogue.exec() != QDialog::Accepted) return;
     // The printer would open the file itself and write over whatever is
     // there, in place; a FIFO would hold it for ever, waiting for a reader.
     if (!imprimante.outputFileName().isEmpty()) {
-        if (const resultat_ecriture r = imprimer_dans_le_fichier(imprimante, titre, entrees, texte_vide); !r.reussi)
+        if (const resultat_ecriture r = imprimer_dans_le_fichier(imprimante, parties, texte_vide); !r.reussi)
             dire_l_echec(parent, imprimante.outputFileName(), r);
         return;
     }
-    if (!peindre_pages(imprimante, composer(titre, entrees, gabarit_pour(imprimante), texte_vide)))
+    if (!peindre_pages(imprimante, composer_parties(parties, gabarit_pour(imprimante), texte_vide)))
         avertir(parent, QStringLiteral("L'impression n'a pas pu se faire."));
 }
 
-void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QString& titre,
-                                   const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+void enregistrer_les_parties(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties,
+                             const QString& texte_vide)
 {
     QFileDialog d(parent, QStringLiteral("Enregistrer en PDF"));
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -378,12 +437,51 @@ void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QS
     d.setNameFilter(QStringLiteral("Documents PDF (*.pdf)"));
     d.setDefaultSuffix(QStringLiteral("pdf"));
     d.setDirectory(QDir::home());
-    d.selectFile(QDir::home().filePath(nom + QStringLiteral(".pdf")));
+    d.selectFile(fichier_propose(nom));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     const QString chemin = d.selectedFiles().constFirst();
     if (chemin.isEmpty()) return;
-    if (const resultat_ecriture r = enregistrer_pdf(chemin, titre, entrees, texte_vide); !r.reussi)
+    if (const resultat_ecriture r = ecrire_pdf(chemin, [&](QPdfWriter& pdf) { preparer_pdf(pdf, titre_du_pdf(parties)); },
+                                               parties, texte_vide);
+        !r.reussi)
         dire_l_echec(parent, chemin, r);
+}
+
+}  // namespace
+
+resultat_ecriture enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
+                                  const QString& texte_vide)
+{
+    return ecrire_pdf(chemin, [&titre](QPdfWriter& pdf) { preparer_pdf(pdf, titre); }, {partie_imprimee{titre, entrees, {}}},
+                      texte_vide);
+}
+
+resultat_ecriture enregistrer_pdf(const QString& chemin, const QList<partie_imprimee>& parties)
+{
+    return ecrire_pdf(chemin, [&](QPdfWriter& pdf) { preparer_pdf(pdf, titre_du_pdf(parties)); }, parties,
+                      QStringLiteral("aucun mot"));
+}
+
+void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<entree_a_imprimer>& entrees,
+                            const QString& texte_vide)
+{
+    imprimer_les_parties(parent, titre, {partie_imprimee{titre, entrees, {}}}, texte_vide);
+}
+
+void imprimer_avec_dialogue(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties)
+{
+    imprimer_les_parties(parent, nom, parties, QStringLiteral("aucun mot"));
+}
+
+void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QString& titre,
+                                   const QList<entree_a_imprimer>& entrees, const QString& texte_vide)
+{
+    enregistrer_les_parties(parent, nom, {partie_imprimee{titre, entrees, {}}}, texte_vide);
+}
+
+void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties)
+{
+    enregistrer_les_parties(parent, nom, parties, QStringLiteral("aucun mot"));
 }
 
 void imprimer_statistiques(QWidget* parent, const statistiques& s)

@@ -17,6 +17,7 @@ class QPdfWriter;
 class QPaintDevice;
 class QPainter;
 class QWidget;
+struct document_a_imprimer;
 struct listes_de_mots;
 struct statistiques;
 
@@ -24,6 +25,14 @@ struct statistiques;
 struct entree_a_imprimer {
     QString tete;
     QString texte;
+};
+
+// A part of a printed document under its own title, its pages numbered
+// apart: a worksheet, then its answers.
+struct partie_imprimee {
+    QString titre;
+    QList<entree_a_imprimer> entrees;
+    QString ligne_eleve;  // under the title of the first page; empty: none
 };
 
 // An entry in its place on its page: the whole entry, the head and its text
@@ -56,6 +65,8 @@ struct gabarit_impression {
 struct mise_en_page {
     QString titre;
     QRectF cadre_titre;
+    QString ligne_eleve;
+    QRectF cadre_eleve;   // empty without ligne_eleve
     QRectF cadre_numero;
     QRectF cadre_corps;   // the columns' band, between the title and the number
     QRectF cadre_vide;    // where "aucun mot" goes, on a list without entries
@@ -73,12 +84,18 @@ gabarit_impression gabarit_pour(const QPaintDevice& appareil);
 // when there are no entries.
 mise_en_page composer(const QString& titre, const QList<entree_a_imprimer>& entrees,
                       const gabarit_impression& gabarit, const QString& texte_vide = QStringLiteral("aucun mot"));
+mise_en_page composer(const partie_imprimee& partie, const gabarit_impression& gabarit,
+                      const QString& texte_vide = QStringLiteral("aucun mot"));
 
 // Page n (from 0) with a painter already on the device.
 void peindre_page(QPainter& p, const mise_en_page& m, qsizetype n);
 // Every page, a new one begun between two. False when the device could not
 // be painted on.
 bool peindre_pages(QPagedPaintDevice& appareil, const mise_en_page& m);
+bool peindre_pages(QPagedPaintDevice& appareil, const QList<mise_en_page>& parties);
+
+// The document the core made, in Qt's strings.
+QList<partie_imprimee> parties_qt(const document_a_imprimer& d);
 
 // The list, or the extract when one is played on, as it prints; rectifiee:
 // each word in its 1990 spelling when its line gives one.
@@ -95,14 +112,19 @@ void preparer_pdf(QPdfWriter& pdf, const QString& titre);
 resultat_ecriture enregistrer_pdf(const QString& chemin, const QString& titre, const QList<entree_a_imprimer>& entrees,
                                   const QString& texte_vide = QStringLiteral("aucun mot"));
 
+resultat_ecriture enregistrer_pdf(const QString& chemin, const QList<partie_imprimee>& parties);
+
 // "Imprimer la liste…": the print dialog, then the pages; printed to a file,
-// they are written as the PDF is.
+// they are written as the PDF is. The dialog proposes "<nom>.pdf" in the
+// home folder, as "Enregistrer en PDF" does.
 void imprimer_avec_dialogue(QWidget* parent, const QString& titre, const QList<entree_a_imprimer>& entrees,
                             const QString& texte_vide = QStringLiteral("aucun mot"));
+void imprimer_avec_dialogue(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties);
 // "Enregistrer en PDF": a save dialog at "<nom>.pdf" in the home folder, then
 // the file; a file that cannot be written is said in a message.
 void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QString& titre,
                                    const QList<entree_a_imprimer>& entrees,
                                    const QString& texte_vide = QStringLiteral("aucun mot"));
+void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties);
 // The statistics, printed as the list is, under the title "Statistiques".
 void imprimer_statistiques(QWidget* parent, const statistiques& s);

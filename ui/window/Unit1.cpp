@@ -595,11 +595,16 @@ void TForm1::choisir_une_liste(const QString& dossier_de_depart)
     const auto choisi = choisir_fichier(this, QStringLiteral("fichier source des mots"), dossier_de_depart,
                                         filtre_listes());
     if (!choisi) return;
-    const QFileInfo fichier(*choisi);
+    ouvrir_la_liste_choisie(*choisi);
+}
+
+void TForm1::ouvrir_la_liste_choisie(const QString& chemin)
+{
+    const QFileInfo fichier(chemin);
     const std::string dossier = nom_systeme(fichier.absolutePath()) + separateur_chemin;
     const std::string nom = nom_systeme(fichier.fileName());
     if (!tient_sur_une_ligne(dossier) || !tient_sur_une_ligne(nom)) {
-        avertir(this, message_nom_sur_deux_lignes(*choisi));
+        avertir(this, message_nom_sur_deux_lignes(chemin));
         return;
     }
     seance_.ouvrir_liste(dossier, nom);

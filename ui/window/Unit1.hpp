@@ -21,6 +21,7 @@
 #include "ui/window/champ_proposition.hpp"
 #include "ui/window/controles.hpp"
 #include "core/dictee.hpp"
+#include "core/impression_liste.hpp"
 #include "core/partie_du_jour.hpp"
 #include "system/fichier.hpp"
 #include "core/seance.hpp"
@@ -190,7 +191,7 @@ public:
     void Copier_resultat_du_jourClick();
     void Imprimer_la_listeClick();
     void Enregistrer_en_pdfClick();
-    // The list dialog of SpeedButton1, opened in the shipped lists' folder.
+    // The shipped lists' chooser; its "Mes listes…" is SpeedButton1's dialog.
     void Listes_fourniesClick();
     const etat_mot_du_jour& etat_du_jour() const { return etat_du_jour_; }
     // The player's day, by the local clock unless a test sets another.
@@ -278,6 +279,8 @@ private:
     void liste_du_jour_lue(const std::string& chemin, const std::optional<resultat_lecture>& r) override;
     QString bilan_de_la_liste(const std::string& chemin) const;
     void choisir_une_liste(const QString& dossier_de_depart);
+    // A list chosen by its path, in the file dialog or among the shipped ones.
+    void ouvrir_la_liste_choisie(const QString& chemin);
 
     // The high-contrast look over the design's colours (Unit1_apparence.cpp).
     void contraster();
@@ -289,7 +292,8 @@ private:
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
     void montrer_resultat_du_jour();
-    QString nom_a_imprimer() const;
+    std::string liste_courante_dans(const std::string& dossier) const;
+    std::optional<document_a_imprimer> document_a_imprimer_choisi(const QString& commande, const QString& accepter);
     void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;

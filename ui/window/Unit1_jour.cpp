@@ -3,11 +3,14 @@
 // list and opening the shipped lists. Kept apart from Unit1.cpp, whose
 // handlers only call into here.
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 
 #include "ui/window/Unit1.hpp"
 #include "ui/qt/bureau.hpp"
+#include "ui/dialogs/dialogue_listes.hpp"
 #include "ui/dialogs/impression.hpp"
+#include "ui/dialogs/options_impression.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "storage/emplacements.hpp"
 #include "ui/qt/texte_qt.hpp"
@@ -76,26 +79,44 @@ void TForm1::Copier_resultat_du_jourClick()
     if (etat_du_jour_.dernier_jour) copier_le_resultat(*etat_du_jour_.dernier_jour, etat_du_jour_.resultat);
 }
 
-// The list's name, or the extract's, as the print's title and file name.
-QString TForm1::nom_a_imprimer() const
+// The options first, then the list as the core lays it out for print.
+std::optional<document_a_imprimer> TForm1::document_a_imprimer_choisi(const QString& commande, const QString& accepter)
 {
-    const QString liste = nom_qt(seance_.nom_liste());
-    return seance_.mode_extrait() ? QStringLiteral("extrait de ") + liste : liste;
+    DialogueOptionsImpression d(this, couleur_qt(Color()), commande, accepter, seance_.mode_extrait());
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    choix_d_impression choix = d.choix();
+    choix.rectifiee = seance_.options().orthographe_rectifiee;
+    return document_de(seance_.listes(), en_cp1252(nom_qt(seance_.nom_liste())), choix);
 }
 
 void TForm1::Imprimer_la_listeClick()
 {
-    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait(), seance_.options().orthographe_rectifiee);
-    imprimer_avec_dialogue(this, titre_de_liste(nom_a_imprimer(), entrees.size()), entrees);
+    if (const auto doc = document_a_imprimer_choisi(QStringLiteral("Imprimer la liste"), QStringLiteral("&Imprimer…")))
+        imprimer_avec_dialogue(this, en_qt(doc->nom), parties_qt(*doc));
 }
 
 void TForm1::Enregistrer_en_pdfClick()
 {
-    const auto entrees = entrees_de_la_liste(seance_.listes(), seance_.mode_extrait(), seance_.options().orthographe_rectifiee);
-    enregistrer_pdf_avec_dialogue(this, nom_a_imprimer(), titre_de_liste(nom_a_imprimer(), entrees.size()), entrees);
+    if (const auto doc = document_a_imprimer_choisi(QStringLiteral("Enregistrer en PDF"), QStringLiteral("&Enregistrer…")))
+        enregistrer_pdf_avec_dialogue(this, en_qt(doc->nom), parties_qt(*doc));
+}
+
+// The list in play, by its file name, when it is one of the folder's.
+std::string TForm1::liste_courante_dans(const std::string& dossier) const
+{
+    const bool ici = QDir(nom_qt(dossier)).canonicalPath() == QDir(nom_qt(seance_.dossier_liste())).canonicalPath();
+    return ici ? seance_.nom_liste() : std::string();
 }
 
 void TForm1::Listes_fourniesClick()
 {
-    choisir_une_liste(nom_qt(emplacements_pour(nom_systeme(chemin_programme_)).dossier_listes));
+    const std::string dossier = emplacements_pour(nom_systeme(chemin_programme_)).dossier_listes;
+    DialogueListes d(this, couleur_qt(Color()), listes_du_dossier(dossier, [](const std::string& fichier) {
+                         return en_cp1252(nom_qt(fichier));
+                     }),
+                     liste_courante_dans(dossier));
+    const int choix = d.exec();
+    if (choix == DialogueListes::mes_listes) SpeedButton1Click(SpeedButton1);
+    if (choix != QDialog::Accepted) return;
+    ouvrir_la_liste_choisie(QDir(nom_qt(dossier)).filePath(nom_qt(*d.fichier_choisi())));
 }
