@@ -34,6 +34,9 @@ const QByteArray mot_long = "ANTICONSTITUTIONNELLEMENTWW";
 struct FenetreComplete {
     explicit FenetreComplete(const Dossier& d) : f(ouvrir_fenetre(d))
     {
+        // The day's caption at its widest, the last day that can be.
+        legende = f->Label_mot_du_jour;
+        legende->setCaption(QStringLiteral("Mot du jour n°\u00A02912134"));
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (!w->isWindow()) places_avant[w] = w->geometry();
         }
@@ -42,13 +45,14 @@ struct FenetreComplete {
         champ = f->Champ_proposition;
         champ->ouvrir();
     }
-    QList<QWidget*> ajouts() const { return {menu->bouton(), indice, champ}; }
+    QList<QWidget*> ajouts() const { return {menu->bouton(), indice, champ, legende}; }
 
     std::unique_ptr<TForm1> f;
     std::map<QWidget*, QRect> places_avant;
     MenuPrincipal* menu;
     Bouton* indice;
     ChampProposition* champ;
+    Etiquette* legende;
 };
 
 // The designed controls that lie over an addition, hidden ones included.
@@ -232,6 +236,7 @@ void TestMenu::places_libres()
     QCOMPARE(c.menu->bouton()->QWidget::geometry(), place_bouton_menu);
     QCOMPARE(c.indice->QWidget::geometry(), place_bouton_indice);
     QCOMPARE(c.champ->QWidget::geometry(), place_champ_proposition);
+    QVERIFY(place_legende_du_jour.contains(c.legende->QWidget::geometry()));
     const QList<QWidget*> ajouts = c.ajouts();
     for (QWidget* a : ajouts) {
         QVERIFY(f.rect().contains(a->geometry()));
