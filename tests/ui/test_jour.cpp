@@ -303,6 +303,7 @@ void TestJour::legende_et_mot_cache()
     QVERIFY(f->Label_mot_du_jour->isVisible());
     QCOMPARE(f->Label_mot_du_jour->caption(), QStringLiteral("Mot du jour n°\u00A042"));
     QVERIFY(place_legende_du_jour.contains(f->Label_mot_du_jour->placeDessin()));
+    QVERIFY(f->grab().save(QStringLiteral(DOSSIER_IMAGES "/mot_du_jour_legende.png")));
     QTest::keyPress(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
     QVERIFY(!f->Label_mot_a_deviner->isVisible());
     QVERIFY(!f->Label2->isVisible());
