@@ -364,6 +364,23 @@ void TestJour::jours_passes()
     QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(r.vus.size(), 3);
     QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+
+    // The first day has no day before it, and a clock before it no day's word.
+    const std::string avant = f->seance().partie().mot_tire();
+    for (const jour_calendaire jour : {premier_jour_du_mot, plus(premier_jour_du_mot, -1)}) {
+        r.vus.clear();
+        r.puis(cliquer(QStringLiteral("OK")));
+        f->choisir_horloge([jour] { return jour; });
+        if (jour == premier_jour_du_mot) {
+            article(*f, QStringLiteral("Mots des jours passés…"))->trigger();
+        } else {
+            f->Mot_du_jourClick();
+        }
+        QTRY_COMPARE(r.restantes(), 0u);
+        QCOMPARE(r.vus.size(), 1);
+        QCOMPARE(f->seance().partie().mot_tire(), avant);
+    }
+    QCOMPARE(r.vus.first(), QStringLiteral("Le premier mot du jour est celui du 06/11/2026."));
 }
 
 void TestJour::boutons_du_resultat_data()

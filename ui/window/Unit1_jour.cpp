@@ -52,6 +52,11 @@ void TForm1::liste_du_jour_lue(const std::string& chemin, const std::optional<re
 void TForm1::Mot_du_jourClick()
 {
     const jour_calendaire jour = jour_du_joueur();
+    if (!numero_du_jour(jour)) {
+        message_simple(this, QStringLiteral("Le premier mot du jour est celui du %1.")
+                                 .arg(date_de(premier_jour_du_mot).toString(QStringLiteral("dd/MM/yyyy"))));
+        return;
+    }
     switch (partie_du_jour_.demander(jour)) {
         case demande_du_jour::resultat_a_montrer: montrer_resultat_du_jour(); return;
         case demande_du_jour::deja_en_cours: return;
