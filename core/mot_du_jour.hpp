@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-
 class partie;
 
 using jour_calendaire = std::chrono::year_month_day;
