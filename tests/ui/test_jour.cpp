@@ -304,6 +304,9 @@ void TestJour::legende_et_mot_cache()
     QCOMPARE(f->Label_mot_du_jour->caption(), QStringLiteral("Mot du jour n°\u00A042"));
     QVERIFY(place_legende_du_jour.contains(f->Label_mot_du_jour->placeDessin()));
     QVERIFY(f->grab().save(QStringLiteral(DOSSIER_IMAGES "/mot_du_jour_legende.png")));
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(f->Label_mot_du_jour);
+    QVERIFY(lu && !lu->state().invisible);
+    QCOMPARE(lu->text(QAccessible::Name), QStringLiteral("Mot du jour n°\u00A042"));
     QTest::keyPress(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
     QVERIFY(!f->Label_mot_a_deviner->isVisible());
     QVERIFY(!f->Label2->isVisible());
