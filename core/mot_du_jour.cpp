@@ -15,19 +15,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::uint64_t fnv_premier = 0x100000001b3ULL;
-
-// FNV-1a's last bytes reach only the low bits little by little; dates that
-// differ by a day would pick neighbouring words. A finaliser spreads them.
-std::uint64_t melanger(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
-
 std::optional<std::int32_t> entier_positif(std::string_view s) {
     if (s.empty() || s.size() > 9) return std::nullopt;
     std::int32_t v = 0;
@@ -118,25 +105,39 @@ std::optional<jour_calendaire> lire_jour(std::string_view texte) {
     return jour;
 }
 
-std::uint64_t empreinte_fnv1a(std::string_view octets, std::uint64_t depart) {
-    std::uint64_t h = depart;
-    for (char c : octets) {
-        h ^= static_cast<unsigned char>(c);
-        h *= fnv_premier;
-    }
-    return h;
+std::optional<std::int32_t> numero_du_jour(jour_calendaire jour) {
+    if (!jour.ok() || jour < premier_jour_du_mot) return std::nullopt;
+    return static_cast<std::int32_t>(jours_entre(premier_jour_du_mot, jour) + 1);
 }
 
-std::optional<std::size_t> indice_du_mot_du_jour(const liste_textes& mots, jour_calendaire jour) {
-    if (mots.count() == 0) return std::nullopt;
-    std::uint64_t h = fnv_depart;
-    // Each word ended, so that "ab", "c" and "a", "bc" are two lists.
-    for (std::string_view mot : mots) h = empreinte_fnv1a("\n", empreinte_fnv1a(mot, h));
-    h = empreinte_fnv1a(texte_de_jour(jour), h);
-    return static_cast<std::size_t>(melanger(h) % mots.count());
+std::optional<std::size_t> indice_du_mot_du_jour(std::size_t nombre_de_mots, jour_calendaire jour) {
+    const std::optional<std::int32_t> n = numero_du_jour(jour);
+    if (!n || nombre_de_mots == 0) return std::nullopt;
+    return static_cast<std::size_t>(*n - 1) % nombre_de_mots;
+}
+
+std::string marques_des_coups(const std::vector<coup_du_jour>& coups) {
+    std::string marques;
+    for (coup_du_jour c : coups) marques += c == coup_du_jour::reussi ? marque_reussi : marque_rate;
+    return marques;
+}
+
+// French keeps 0 and 1 in the singular.
+std::string ligne_du_partage(std::int32_t numero, const resultat_du_jour& r) {
+    std::string ligne = "Trilvane n\xB0\xA0" + std::to_string(numero) + " \x97 " + (r.gagne ? "trouv\xE9" : "perdu") + ", " +
+                        std::to_string(r.rates) + (r.rates >= 2 ? " rat\xE9s" : " rat\xE9");
+    if (r.essais <= 0) return ligne + ", essais sans limite";
+    return ligne + " sur " + std::to_string(r.essais);
+}
+
+std::string legende_du_jour(std::int32_t numero) { return "Mot du jour n\xB0\xA0" + std::to_string(numero); }
+
+std::string texte_a_partager(std::int32_t numero, const resultat_du_jour& r) {
+    return ligne_du_partage(numero, r) + "\n" + marques_des_coups(r.coups);
 }
 
 void suivi_du_jour::commencer(const partie& p) {
+    essais_ = p.regle() == regle_essais::sans_limite ? 0 : p.nb_essais();
     reussis_ = p.nb_reussis();
     rates_ = p.nb_rates();
     finie_ = p.issue() != issue_partie::en_cours;

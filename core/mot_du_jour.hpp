@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The daily word: one word a day, the same for every player who has the same
-// list, and what the player made of the days played. Its state fits on one
-// ASCII line of the settings.
+// The daily word: one word a day, the same for every player, drawn from a
+// list of its own, and what the player made of the days played. Its state
+// fits on one ASCII line of the settings.
 
 #include <chrono>
 #include <cstddef>
@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "liste_textes.hpp"
-
 class partie;
 
 using jour_calendaire = std::chrono::year_month_day;
@@ -22,14 +20,20 @@ using jour_calendaire = std::chrono::year_month_day;
 std::string texte_de_jour(jour_calendaire jour);
 std::optional<jour_calendaire> lire_jour(std::string_view texte);
 
-// FNV-1a on 64 bits, continued from depart: the same on every machine,
-// unlike std::hash.
-inline constexpr std::uint64_t fnv_depart = 0xcbf29ce484222325ULL;
-std::uint64_t empreinte_fnv1a(std::string_view octets, std::uint64_t depart = fnv_depart);
+// The shipped list the day's word comes from, in the lists' folder.
+inline constexpr const char* nom_liste_du_jour = "mots du jour.txt";
+// Day number 1, from which every player counts the days ("Trilvane n° 42").
+inline constexpr jour_calendaire premier_jour_du_mot{std::chrono::year(2026), std::chrono::November,
+                                                     std::chrono::day(6)};
+// The day's game is played under the same tries by everyone.
+inline constexpr std::int32_t essais_du_jour = 7;
 
-// The day's word is taken from the words and the date alone: not from the
-// definitions, the file's name or its line ends. None for an empty list.
-std::optional<std::size_t> indice_du_mot_du_jour(const liste_textes& mots, jour_calendaire jour);
+// 1 on the first day; none before it.
+std::optional<std::int32_t> numero_du_jour(jour_calendaire jour);
+// The day's word is taken from the date alone: the list's words in their
+// order, one a day from the first day, each once before any comes back.
+// None for an empty list, or a day before the first.
+std::optional<std::size_t> indice_du_mot_du_jour(std::size_t nombre_de_mots, jour_calendaire jour);
 
 enum class coup_du_jour : char { reussi = 'o', rate = 'f' };
 
@@ -55,8 +59,11 @@ public:
     // Once the game has been won or lost: as it stood at that play, though
     // the game can still be played on.
     const std::optional<resultat_du_jour>& resultat() const { return resultat_; }
+    // Given up before its end: lost, with the plays made.
+    resultat_du_jour abandon() const { return {false, rates_, essais_, coups_}; }
 
 private:
+    std::int32_t essais_ = 0;
     std::int32_t reussis_ = 0;
     std::int32_t rates_ = 0;
     bool finie_ = false;
@@ -101,6 +108,22 @@ std::int32_t serie_du_jour(const etat_mot_du_jour& e, jour_calendaire aujourd_hu
 // The day's game is over. A day already played, or one before the last
 // played, keeps the first result (false).
 bool noter_le_jour(etat_mot_du_jour& e, jour_calendaire jour, const resultat_du_jour& r);
+
+// The result as players pass it around, in Windows-1252 and never holding
+// the word: "Trilvane n° 42 — trouvé, 2 ratés sur 7", then one mark a
+// letter played, 'O' a hit and 'X' a miss (the form with no emoji, which the
+// window turns into squares where it can).
+inline constexpr char marque_reussi = 'O';
+inline constexpr char marque_rate = 'X';
+std::string ligne_du_partage(std::int32_t numero, const resultat_du_jour& r);
+std::string marques_des_coups(const std::vector<coup_du_jour>& coups);
+std::string texte_a_partager(std::int32_t numero, const resultat_du_jour& r);
+// What the window shows while a day's word is played: "Mot du jour n° 42".
+std::string legende_du_jour(std::int32_t numero);
+
+// Why no hint comes past the definition in the day's game.
+inline constexpr const char* texte_sans_indice_du_jour =
+    "Le mot du jour n'a pas d'autre indice que sa d\xE9" "finition.";
 
 // "jour=2026-12-17;fin=gagne;rates=2;essais=7;coups=ooofof;serie=3;meilleure=5",
 // empty when never played; written within the bounds, so that it always

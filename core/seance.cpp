@@ -116,10 +116,11 @@ void seance::nouvelle_partie(demande_de_partie demande) {
     dire(&auditeur_seance::partie_a_montrer, partie_, coup_montre{});
 }
 
-void seance::commencer_sur(std::string mot) {
-    partie_.commencer(std::move(mot), regle_de_l_option(observateur_.option_essais_choisie()));
+void seance::commencer_sur(std::string mot, bool du_jour) {
+    partie_.commencer(std::move(mot), du_jour ? regle_essais::sept_vies : regle_de_l_option(observateur_.option_essais_choisie()));
     partie_.admettre_variante(variante_);
     definition_montree_ = false;
+    definition_seule_ = du_jour;
     dire(&auditeur_seance::partie_commencee, partie_);
 }
 
@@ -180,6 +181,10 @@ void seance::donner_indice() {
         dire(&auditeur_seance::pas_d_indice, texte_indices_desactives());
         return;
     }
+    if (definition_seule_ && (definition_montree_ || definition_.empty())) {
+        dire(&auditeur_seance::pas_d_indice, std::string(texte_sans_indice_du_jour));
+        return;
+    }
     const indice_donne donne = partie_.indice(!definition_.empty(), definition_montree_);
     if (donne.sorte == sorte_indice::aucun) {
         dire(&auditeur_seance::pas_d_indice, texte_sans_indice(partie_.pourquoi_sans_indice()));
@@ -207,14 +212,15 @@ std::optional<message_citant> seance::proposer_mot(std::string_view texte) {
 }
 
 // Not a draw: the bag keeps its round, and no extract letter is played.
-void seance::jouer_hors_tirage(std::string mot, std::string_view definition, complement_de_mot complement) {
+void seance::jouer_hors_tirage(std::string mot, std::string_view definition, complement_de_mot complement,
+                               bool du_jour) {
     partie_.oublier_issue();
     dire(&auditeur_seance::tuiles_liberees);
     definition_ = std::string(definition);
     mot = garder_complement(std::move(mot), complement);
     mot_recherche_ = mot;
     dire(&auditeur_seance::mot_tire_au_sort, definition_);
-    commencer_sur(std::move(mot));
+    commencer_sur(std::move(mot), du_jour);
     dire(&auditeur_seance::partie_a_montrer, partie_, coup_montre{});
 }
 
@@ -225,29 +231,19 @@ bool seance::jouer_mot_ami(std::string_view mot, std::string_view definition) {
     return true;
 }
 
-mot_du_jour_demande seance::jouer_mot_du_jour(jour_calendaire jour) {
-    const std::size_t tous = longueur_minimale(0);
-    listes_de_mots entiere;
-    const bool relue = !chemin_des_mots_.empty() && longueur_minimale(observateur_.option_longueur_choisie()) != tous;
-    if (relue) {
-        const std::string chemin = chemin_des_mots_;
-        observateur_.liste_du_jour_en_lecture();
-        const std::optional<resultat_lecture> r =
-            lecteur_ ? lecteur_->lire_en_arriere_plan(entiere, chemin, tous) : resultat_lecture{};
-        observateur_.liste_du_jour_lue(chemin, r);
-        if (!r || r->etat != etat_lecture::lu) return mot_du_jour_demande::liste_non_relue;
-    }
-    return jouer_mot_du_jour_de(jour, relue ? entiere : listes_) ? mot_du_jour_demande::joue
-                                                                  : mot_du_jour_demande::liste_sans_mot;
-}
-
-bool seance::jouer_mot_du_jour_de(jour_calendaire jour, const listes_de_mots& l) {
-    const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots, jour);
-    if (!k) return false;
-    jouer_hors_tirage(std::string(l.liste_mots[*k]),
-                      *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view(),
-                      l.complements.de(*k));
-    return true;
+mot_du_jour_demande seance::jouer_mot_du_jour(jour_calendaire jour, const std::string& chemin) {
+    listes_de_mots l;
+    observateur_.liste_du_jour_en_lecture();
+    const std::optional<resultat_lecture> r =
+        lecteur_ ? lecteur_->lire_en_arriere_plan(l, chemin, longueur_minimale(0)) : resultat_lecture{};
+    observateur_.liste_du_jour_lue(chemin, r);
+    if (!r || r->etat != etat_lecture::lu) return mot_du_jour_demande::liste_non_relue;
+    const std::optional<std::size_t> k = indice_du_mot_du_jour(l.liste_mots.count(), jour);
+    if (!k) return mot_du_jour_demande::liste_sans_mot;
+    const std::string_view definition = *k < l.liste_definitions.count() ? l.liste_definitions[*k] : std::string_view();
+    jouer_hors_tirage(mot_ami_dans_la_casse(l.liste_mots[*k], partie_.liste_minuscule()), definition,
+                      l.complements.de(*k), true);
+    return mot_du_jour_demande::joue;
 }
 
 void seance::appliquer(const preferences& options) {

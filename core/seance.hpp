@@ -184,15 +184,15 @@ public:
     // definition; the next game draws again. False, and nothing happens,
     // for a word that cannot be played.
     bool jouer_mot_ami(std::string_view mot, std::string_view definition);
-    // The day's word of the whole list, even in extract mode (every player
-    // of the list gets the same), with its own definition: the game in play
-    // is dropped, unreported, as for a friend's word. Unless the length
-    // option keeps every word, the file of the lists in play
-    // (chemin_des_mots) is read again without the minimum length, so that
-    // the option does not change the day's word; a failed reading is no
-    // reason to take another list's word. Nothing happens unless the word
-    // is played.
-    mot_du_jour_demande jouer_mot_du_jour(jour_calendaire jour);
+    // The day's word of the list at chemin (the day's own list, read whole
+    // each time, off the window's thread), whatever the list in play, its
+    // length option or its extract: the game in play is dropped, unreported,
+    // as for a friend's word, and the day's is played in the list's case
+    // under the same tries for everyone, with no hint past its definition.
+    // Nothing happens unless the word is played.
+    mot_du_jour_demande jouer_mot_du_jour(jour_calendaire jour, const std::string& chemin);
+    // Whether the game in play is a day's word (today's or a past day's).
+    bool partie_du_jour_en_jeu() const { return definition_seule_; }
 
     // From the next draw, or the next hint; the voice's fields are not the
     // session's.
@@ -244,15 +244,16 @@ public:
 private:
     void prendre_les_listes(listes_de_mots&& lues);
     resultat_lecture lire(listes_de_mots& l, std::size_t longueur_min);
-    bool jouer_mot_du_jour_de(jour_calendaire jour, const listes_de_mots& l);
     void juger_casse();
     void dire_la_fin_de_partie();
     void reveler(const std::string& motif);
     std::string tirer();
     void recommencer_le_sac();
-    void commencer_sur(std::string mot);
+    // du_jour: the day's rules rather than the options'.
+    void commencer_sur(std::string mot, bool du_jour = false);
     // A game on a word chosen rather than drawn.
-    void jouer_hors_tirage(std::string mot, std::string_view definition, complement_de_mot complement = {});
+    void jouer_hors_tirage(std::string mot, std::string_view definition, complement_de_mot complement = {},
+                           bool du_jour = false);
     // The word's line's complement kept; the word returned in the spelling
     // the preferences choose, the other one kept as the variant.
     std::string garder_complement(std::string mot, complement_de_mot complement);
@@ -280,6 +281,8 @@ private:
     std::string chemin_liste_;
     std::string chemin_des_mots_;
     bool definition_montree_ = false;
+    // The day's game: no hint past the definition.
+    bool definition_seule_ = false;
     preferences options_;
     sac_de_tirage sac_;
 };

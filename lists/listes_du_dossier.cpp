@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/mot_du_jour.hpp"
 #include "liste_mots.hpp"
 
 namespace {
@@ -17,6 +18,8 @@ std::vector<std::string> fichiers_txt(const std::string& dossier)
     for (; !erreur && it != std::filesystem::directory_iterator(); it.increment(erreur)) {
         std::error_code e;
         if (!it->is_regular_file(e) || it->path().extension() != ".txt") continue;
+        // The day's words are played one a day, never chosen.
+        if (it->path().filename() == nom_liste_du_jour) continue;
         noms.push_back(it->path().filename().string());
     }
     return noms;

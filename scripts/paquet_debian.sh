@@ -81,6 +81,8 @@ dans Recommends qt6-speech-speechd-plugin
 dans Recommends speech-dispatcher
 dans Recommends speech-dispatcher-espeak-ng
 dans Recommends xdg-utils
+# The day's result squares, which the window writes as text without a colour emoji font.
+dans Recommends fonts-noto-color-emoji
 
 # dpkg-deb -c prints "mode owner size date time ./path"; the path may hold spaces.
 chemins=$(sed -E 's/^([^ ]+ +){5}//' <<<"$contenu")

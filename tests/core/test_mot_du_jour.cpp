@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The daily word: the draw from the words and the date, the days played and
+// The daily word: the draw from the date, the text shared, the days played and
 // their series, the settings line, and the plays of the day's game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,86 +21,91 @@ using namespace std::chrono;
 
 constexpr jour_calendaire jour(int a, unsigned m, unsigned j) { return {year(a), month(m), day(j)}; }
 
-liste_textes liste_de(const std::vector<std::string>& mots) {
-    liste_textes l;
-    for (const std::string& m : mots) l.ajouter(m);
-    return l;
-}
-
-liste_textes cent_mots() {
-    std::vector<std::string> mots;
-    for (int i = 0; i < 100; ++i) mots.push_back("mot" + std::to_string(i));
-    return liste_de(mots);
-}
-
 // ------------------------------------------------------------------ draw
 
-TEST(EmpreinteFnv1a, DonneLesValeursPubliees) {
-    EXPECT_EQ(empreinte_fnv1a(""), 0xcbf29ce484222325ULL);
-    EXPECT_EQ(empreinte_fnv1a("a"), 0xaf63dc4c8601ec8cULL);
-    EXPECT_EQ(empreinte_fnv1a("foobar"), 0x85944171f73967e8ULL);
-    // Continued in two pieces, it is the same as in one.
-    EXPECT_EQ(empreinte_fnv1a("bar", empreinte_fnv1a("foo")), empreinte_fnv1a("foobar"));
+TEST(NumeroDuJour, CompteDepuisLePremierJour) {
+    EXPECT_EQ(numero_du_jour(premier_jour_du_mot), 1);
+    EXPECT_EQ(numero_du_jour(jour(2026, 11, 7)), 2);
+    EXPECT_EQ(numero_du_jour(jour(2026, 12, 17)), 42);
+    EXPECT_EQ(numero_du_jour(jour(2027, 11, 6)), 366);
+    EXPECT_EQ(numero_du_jour(jour(9999, 12, 31)), 2912134);
+    EXPECT_EQ(numero_du_jour(jour(2026, 11, 5)), std::nullopt);
+    EXPECT_EQ(numero_du_jour(jour(2026, 2, 30)), std::nullopt);
 }
 
-TEST(MotDuJour, MemesMotsMemeJourMemeMot) {
-    const liste_textes a = cent_mots();
-    const liste_textes b = cent_mots();
-    for (int j = 1; j <= 31; ++j) {
-        const auto d = jour(2026, 12, static_cast<unsigned>(j));
-        EXPECT_EQ(indice_du_mot_du_jour(a, d), indice_du_mot_du_jour(b, d));
-        EXPECT_EQ(indice_du_mot_du_jour(a, d), indice_du_mot_du_jour(a, d));
+// One word a day in the list's order, each once before any comes back.
+TEST(MotDuJour, ChaqueMotUneFoisParTour) {
+    for (std::size_t n : {1u, 2u, 7u, 391u}) {
+        SCOPED_TRACE(n);
+        std::set<std::size_t> vus;
+        const sys_days premier(premier_jour_du_mot);
+        for (std::size_t d = 0; d < n; ++d) vus.insert(*indice_du_mot_du_jour(n, jour_calendaire(premier + days(d))));
+        EXPECT_EQ(vus.size(), n);
+        EXPECT_EQ(*vus.rbegin(), n - 1);
+        EXPECT_EQ(indice_du_mot_du_jour(n, jour_calendaire(premier + days(n))), 0u);
+    }
+    EXPECT_EQ(indice_du_mot_du_jour(3, jour(2026, 12, 17)), 41u % 3);
+}
+
+TEST(MotDuJour, AucunSansMotOuAvantLePremierJour) {
+    EXPECT_EQ(indice_du_mot_du_jour(0, jour(2026, 12, 17)), std::nullopt);
+    EXPECT_EQ(indice_du_mot_du_jour(5, jour(2026, 11, 5)), std::nullopt);
+}
+
+// ------------------------------------------------------------------ share
+
+// The text as a friend's program reads it back.
+struct partage_lu {
+    int numero = 0;
+    bool gagne = false;
+    int rates = 0;
+    std::string essais;
+    std::string marques;
+};
+
+std::optional<partage_lu> lire_le_partage(const std::string& texte) {
+    static const std::regex forme("Trilvane n\xB0\xA0([0-9]+) \x97 (trouv\xE9|perdu), ([0-9]+) rat\xE9(s?)"
+                                  "(?: sur ([0-9]+)|, essais sans limite)\n([OX]*)");
+    std::smatch m;
+    if (!std::regex_match(texte, m, forme)) return std::nullopt;
+    const int rates = std::stoi(m[3]);
+    // The plural from 2 on.
+    if ((rates >= 2) != (m[4].length() == 1)) return std::nullopt;
+    return partage_lu{std::stoi(m[1]), m[2] != "perdu", rates, m[5].matched ? m[5].str() : "sans limite", m[6]};
+}
+
+TEST(TexteAPartager, SeRelitSansLeMot) {
+    using enum coup_du_jour;
+    const struct {
+        std::int32_t numero;
+        resultat_du_jour r;
+        std::string premiere_ligne;
+        std::string marques;
+    } cas[] = {
+        {42, {true, 2, 7, {reussi, rate, rate, reussi, reussi, reussi}},
+         "Trilvane n\xB0\xA0" "42 \x97 trouv\xE9, 2 rat\xE9s sur 7", "OXXOOO"},
+        {1, {false, 7, 7, {rate, rate, reussi, rate, rate, rate, rate, rate}},
+         "Trilvane n\xB0\xA0" "1 \x97 perdu, 7 rat\xE9s sur 7", "XXOXXXXX"},
+        {365, {true, 1, 7, {rate, reussi}}, "Trilvane n\xB0\xA0" "365 \x97 trouv\xE9, 1 rat\xE9 sur 7", "XO"},
+        {9, {true, 0, 7, {reussi}}, "Trilvane n\xB0\xA0" "9 \x97 trouv\xE9, 0 rat\xE9 sur 7", "O"},
+        // A day played before the tries were the same for all.
+        {3, {true, 0, 0, {}}, "Trilvane n\xB0\xA0" "3 \x97 trouv\xE9, 0 rat\xE9, essais sans limite", ""},
+        {5, {false, 0, 7, {}}, "Trilvane n\xB0\xA0" "5 \x97 perdu, 0 rat\xE9 sur 7", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.premiere_ligne);
+        const std::string texte = texte_a_partager(c.numero, c.r);
+        EXPECT_EQ(texte, c.premiere_ligne + "\n" + c.marques);
+        const auto lu = lire_le_partage(texte);
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->numero, c.numero);
+        EXPECT_EQ(lu->gagne, c.r.gagne);
+        EXPECT_EQ(lu->rates, c.r.rates);
+        EXPECT_EQ(lu->essais, c.r.essais ? std::to_string(c.r.essais) : "sans limite");
+        EXPECT_EQ(std::count(lu->marques.begin(), lu->marques.end(), marque_rate), c.r.rates);
+        EXPECT_EQ(lu->marques.size(), c.r.coups.size());
     }
 }
-
-TEST(MotDuJour, UneAnneeDonneBeaucoupDeMotsDifferents) {
-    const liste_textes l = cent_mots();
-    std::set<std::size_t> vus;
-    for (sys_days d = sys_days(jour(2026, 1, 1)); d < sys_days(jour(2027, 1, 1)); d += days(1)) {
-        const auto i = indice_du_mot_du_jour(l, jour_calendaire(d));
-        ASSERT_TRUE(i);
-        ASSERT_LT(*i, l.count());
-        vus.insert(*i);
-    }
-    EXPECT_GE(vus.size(), 50u);
-}
-
-TEST(MotDuJour, DeuxJoursQuiSeSuiventDonnentRarementLeMemeMot) {
-    const liste_textes l = cent_mots();
-    int pareils = 0;
-    for (sys_days d = sys_days(jour(2026, 1, 1)); d < sys_days(jour(2027, 1, 1)); d += days(1))
-        pareils += indice_du_mot_du_jour(l, jour_calendaire(d)) == indice_du_mot_du_jour(l, jour_calendaire(d + days(1)));
-    EXPECT_LT(pareils, 20);
-}
-
-// The file's lines as a reading leaves them: its line ends and its
-// definitions are not the words.
-TEST(MotDuJour, NeDependQueDesMotsEtDeLeurOrdre) {
-    liste_textes crlf, lf;
-    crlf.charger_texte(std::string_view("chat\r\nchien\r\nsouris\r\nloup\r\n"));
-    lf.charger_texte(std::string_view("chat\nchien\nsouris\nloup"));
-    const liste_textes dans_un_autre_ordre = liste_de({"loup", "souris", "chien", "chat"});
-    const liste_textes coupes_autrement = liste_de({"chatc", "hien", "souris", "loup"});
-    int ordre_compte = 0, coupe_comptee = 0;
-    for (int j = 1; j <= 60; ++j) {
-        const jour_calendaire d = jour_calendaire(sys_days(jour(2026, 1, 1)) + days(j));
-        EXPECT_EQ(indice_du_mot_du_jour(crlf, d), indice_du_mot_du_jour(lf, d));
-        ordre_compte += (*indice_du_mot_du_jour(crlf, d) != 3 - *indice_du_mot_du_jour(dans_un_autre_ordre, d));
-        coupe_comptee += indice_du_mot_du_jour(crlf, d) != indice_du_mot_du_jour(coupes_autrement, d);
-    }
-    EXPECT_GT(ordre_compte, 0);
-    EXPECT_GT(coupe_comptee, 0);
-}
-
-// Every player's word of a day hangs on these: changing the draw changes them.
-TEST(MotDuJour, ResteCeluiDesVersionsPrecedentes) {
-    const liste_textes l = liste_de({"chat", "chien", "souris", "\xE9l\xE9phant", "pomme de terre", "z\xE8" "bre", "kiwi"});
-    std::string suite;
-    for (unsigned j = 17; j <= 31; ++j) suite += std::to_string(*indice_du_mot_du_jour(l, jour(2026, 12, j)));
-    EXPECT_EQ(suite, "420530361535450");
-}
-
-TEST(MotDuJour, AucunDansUneListeVide) { EXPECT_EQ(indice_du_mot_du_jour(liste_textes{}, jour(2026, 12, 17)), std::nullopt); }
 
 // ------------------------------------------------------------------ dates
 

@@ -491,12 +491,6 @@ TEST_F(Seance, LOrthographeRectifieeSelonLaPreference) {
                                 [](const std::string& e) { return e.starts_with("gagnee "); }))
             << c.ligne;
     }
-    // The day's word too.
-    jouer_sur("oignon;bulbe;;ognon\n");
-    const jour_calendaire jour{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
-    ASSERT_EQ(s.jouer_mot_du_jour(jour), mot_du_jour_demande::joue);
-    EXPECT_EQ(s.partie().mot_tire(), "ognon");
-    EXPECT_EQ(s.phrase(), "");
     // A friend's word has no other spelling.
     s.jouer_mot_ami("chat", "");
     EXPECT_EQ(s.variante(), "");
@@ -743,55 +737,6 @@ TEST_F(Seance, SansLaPreferenceLeTirageDuDessin) {
 
 }  // namespace
 
-// ------------------------------------------------------------ the day's word
-
-namespace {
-
-constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
-
-}  // namespace
-
-// The word is the list's word of the day with its own definition, and the
-// game after it draws again.
-TEST_F(Seance, LeMotDuJourAvecSaDefinition) {
-    const std::string texte = "chat;f\xE9lin\nchien;canid\xE9\nrat;rongeur\nours;plantigrade\n";
-    jouer_sur(texte);
-    const std::size_t k = *indice_du_mot_du_jour(lire(texte).liste_mots, jour_j);
-    const std::string mot(lire(texte).liste_mots[k]);
-    const std::string definition(lire(texte).liste_definitions[k]);
-    jouer("z");
-    o.evenements.clear();
-    ASSERT_EQ(s.jouer_mot_du_jour(jour_j), mot_du_jour_demande::joue);
-    EXPECT_EQ(o.evenements[0], "tuiles");
-    EXPECT_EQ(o.evenements[1], "tire [" + definition + "]");
-    EXPECT_EQ(o.evenements[3], "commencee " + mot);
-    EXPECT_EQ(s.partie().mot_tire(), mot);
-    EXPECT_EQ(s.definition(), definition);
-    EXPECT_EQ(s.mot_recherche(), mot);
-    EXPECT_FALSE(s.partie().lettre_jouee('z'));
-    EXPECT_TRUE(std::none_of(o.evenements.begin(), o.evenements.end(),
-                             [](const std::string& e) { return e.starts_with("dialogue"); }));
-}
-
-// The whole list's word, never the extract's, and no letter of the extract played.
-TEST_F(Seance, LeMotDuJourSurUnExtrait) {
-    const std::string texte = "chat\nchien\nrat\nours\nlion\nloup\n";
-    jouer_sur(texte);
-    s.extraire("ch", "");
-    s.commencer_extrait("c");
-    s.premiere_partie_sur_l_extrait();
-    ASSERT_EQ(s.jouer_mot_du_jour(jour_j), mot_du_jour_demande::joue);
-    const std::size_t k = *indice_du_mot_du_jour(lire(texte).liste_mots, jour_j);
-    EXPECT_EQ(s.partie().mot_tire(), lire(texte).liste_mots[k]);
-    EXPECT_FALSE(s.partie().lettre_jouee('c'));
-    EXPECT_TRUE(s.mode_extrait());
-}
-
-TEST_F(Seance, PasDeMotDuJourSansListe) {
-    EXPECT_EQ(s.jouer_mot_du_jour(jour_j), mot_du_jour_demande::liste_sans_mot);
-    EXPECT_TRUE(o.evenements.empty());
-}
-
 // ------------------------------------------------------ lists read by path
 
 namespace {
@@ -913,62 +858,136 @@ TEST_F(SeanceLectrice, UneListeChoisieOuUneLongueurChangeeRelitPuisJoue) {
     EXPECT_EQ(mots(), std::vector<std::string>{"lapin"});
 }
 
-// Under a length option that leaves words out, the day's word reads the list
-// whole in the background, so that every player of it gets the same word;
-// a reading that does not give it plays nothing, and never another list's word.
-TEST_F(SeanceLectrice, LeMotDuJourLitLaListeEntiere) {
-    constexpr jour_calendaire jour{std::chrono::year(2026), std::chrono::December, std::chrono::day(17)};
-    const std::string texte = "chat\nelephant\nrhinoceros\nloup\nmouton\nhippopotame\n";
-    lecteur.fichiers[s.chemin_liste()] = texte;
-    listes_de_mots entiere;
-    analyser_liste(entiere, texte, 1);
-    const std::string du_jour(entiere.liste_mots[*indice_du_mot_du_jour(entiere.liste_mots, jour)]);
-    const std::string chemin = s.chemin_liste();
-    struct cas {
-        const char* nom;
-        int option;
-        std::optional<std::string> illisible;
-        bool interrompue;
-        mot_du_jour_demande attendu;
-        evenements lectures;
-        std::string lue;  // empty: no reading told
-    };
-    const std::vector<cas> les_cas{
-        {"option sans minimum", 0, std::nullopt, false, mot_du_jour_demande::joue, {}, ""},
-        {"option de 9 lettres", 3, std::nullopt, false, mot_du_jour_demande::joue,
-         {"en arriere-plan", chemin + " min 1"}, "lu"},
-        {"liste illisible", 3, "Erreur d'entrée/sortie", false, mot_du_jour_demande::liste_non_relue,
-         {"en arriere-plan", chemin + " min 1"}, "illisible Erreur d'entrée/sortie"},
-        {"lecture interrompue", 3, std::nullopt, true, mot_du_jour_demande::liste_non_relue, {"en arriere-plan"},
-         "interrompue"},
-    };
-    for (const cas& c : les_cas) {
-        SCOPED_TRACE(c.nom);
-        lecteur.illisible.reset();
-        lecteur.interrompue = false;
-        o.option_longueur = c.option;
-        s.demarrer();
-        const std::string avant = s.partie().mot_tire();
-        lecteur.illisible = c.illisible;
-        lecteur.interrompue = c.interrompue;
+// ------------------------------------------------------------ the day's word
+
+namespace {
+
+const std::string chemin_du_jour = "/jour/mots du jour.txt";
+const std::string liste_du_jour = "abeille;insecte qui fait le miel\nbaleine;grand animal marin\ncerise;petit fruit rouge\n";
+
+jour_calendaire jour_numero(int n) {
+    return jour_calendaire{std::chrono::sys_days(premier_jour_du_mot) + std::chrono::days(n - 1)};
+}
+
+}  // namespace
+
+// The day's word in the 1990 spelling too, when the player chose it.
+TEST_F(SeanceLectrice, LeMotDuJourDansLOrthographeRectifiee) {
+    lecteur.fichiers[chemin_du_jour] = "oignon;bulbe;;ognon\n";
+    lecteur.fichiers[s.chemin_liste()] = "chat\n";
+    s.demarrer();
+    preferences p;
+    p.orthographe_rectifiee = true;
+    s.appliquer(p);
+    ASSERT_EQ(s.jouer_mot_du_jour(jour_numero(1), chemin_du_jour), mot_du_jour_demande::joue);
+    EXPECT_EQ(s.partie().mot_tire(), "ognon");
+    EXPECT_EQ(s.variante(), "oignon");
+    EXPECT_EQ(s.phrase(), "");
+}
+
+// The day's own list, whatever the list in play, its case, its length
+// option, its extract or the tries option: the word of the day's number
+// with its definition, seven tries, no letter of the extract; the game
+// after it is the list's again, under the option.
+TEST_F(SeanceLectrice, LeMotDuJourVientDeSaListe) {
+    lecteur.fichiers[chemin_du_jour] = liste_du_jour;
+    lecteur.fichiers[s.chemin_liste()] = "CHAT\nELEPHANT\nRHINOCEROS\n";
+    o.option_longueur = 2;
+    o.option_essais = 4;
+    s.demarrer();
+    s.extraire("", "E");
+    s.commencer_extrait("E");
+    s.premiere_partie_sur_l_extrait();
+    const struct {
+        int numero;
+        const char* mot;
+        const char* definition;
+    } cas[] = {{1, "ABEILLE", "insecte qui fait le miel"}, {2, "BALEINE", "grand animal marin"},
+               {3, "CERISE", "petit fruit rouge"}, {4, "ABEILLE", "insecte qui fait le miel"},
+               {303, "CERISE", "petit fruit rouge"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.numero);
         lecteur.lectures.clear();
         o.evenements.clear();
-        EXPECT_EQ(s.jouer_mot_du_jour(jour), c.attendu);
-        EXPECT_EQ(lecteur.lectures, c.lectures);
-        if (c.lue.empty()) {
-            EXPECT_EQ(o.evenements.front(), "tire []");
-        } else {
-            ASSERT_GE(o.evenements.size(), 2u);
-            EXPECT_EQ(o.evenements[0], "lecture du jour");
-            EXPECT_EQ(o.evenements[1], "lue du jour " + chemin + " " + c.lue);
-        }
-        if (c.attendu == mot_du_jour_demande::joue) {
-            EXPECT_EQ(s.partie().mot_tire(), du_jour);
-        } else {
-            EXPECT_EQ(o.evenements.size(), 2u);
-            EXPECT_EQ(s.partie().mot_tire(), avant);
-        }
+        ASSERT_EQ(s.jouer_mot_du_jour(jour_numero(c.numero), chemin_du_jour), mot_du_jour_demande::joue);
+        EXPECT_EQ(lecteur.lectures, (evenements{"en arriere-plan", chemin_du_jour + " min 1"}));
+        EXPECT_EQ(s.partie().mot_tire(), c.mot);
+        EXPECT_EQ(s.definition(), c.definition);
+        EXPECT_EQ(s.partie().nb_essais(), essais_du_jour);
+        EXPECT_EQ(s.partie().nb_reussis() + s.partie().nb_rates(), 0);
+        EXPECT_TRUE(s.partie_du_jour_en_jeu());
+        EXPECT_TRUE(std::none_of(o.evenements.begin(), o.evenements.end(),
+                                 [](const std::string& e) { return e.starts_with("dialogue"); }));
     }
+    EXPECT_TRUE(s.mode_extrait());
+    s.nouvelle_partie(demande_de_partie::panneau);
+    EXPECT_FALSE(s.partie_du_jour_en_jeu());
+    EXPECT_EQ(s.partie().regle(), regle_essais::sans_limite);
+    EXPECT_NE(s.partie().mot_tire().find('E'), std::string::npos);
+}
+
+// A day's list that gives no word plays nothing, and never another list's word.
+TEST_F(SeanceLectrice, SansMotDuJourRienNeChange) {
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        std::optional<std::string> illisible;
+        bool interrompue;
+        jour_calendaire jour;
+        mot_du_jour_demande attendu;
+        std::string lue;
+    } cas[] = {
+        {"liste absente", std::nullopt, std::nullopt, false, jour_numero(1), mot_du_jour_demande::liste_non_relue, "absent"},
+        {"liste illisible", liste_du_jour, "Erreur d'entrée/sortie", false, jour_numero(1),
+         mot_du_jour_demande::liste_non_relue, "illisible Erreur d'entrée/sortie"},
+        {"lecture interrompue", liste_du_jour, std::nullopt, true, jour_numero(1), mot_du_jour_demande::liste_non_relue,
+         "interrompue"},
+        {"liste vide", "", std::nullopt, false, jour_numero(1), mot_du_jour_demande::liste_sans_mot, "lu"},
+        {"avant le premier jour", liste_du_jour, std::nullopt, false, jour_numero(0), mot_du_jour_demande::liste_sans_mot,
+         "lu"},
+    };
+    s.demarrer();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        lecteur.fichiers.erase(chemin_du_jour);
+        if (c.fichier) lecteur.fichiers[chemin_du_jour] = *c.fichier;
+        lecteur.illisible = c.illisible;
+        lecteur.interrompue = c.interrompue;
+        const std::string avant = s.partie().mot_tire();
+        o.evenements.clear();
+        EXPECT_EQ(s.jouer_mot_du_jour(c.jour, chemin_du_jour), c.attendu);
+        EXPECT_EQ(o.evenements, (evenements{"lecture du jour", "lue du jour " + chemin_du_jour + " " + c.lue}));
+        EXPECT_EQ(s.partie().mot_tire(), avant);
+        EXPECT_FALSE(s.partie_du_jour_en_jeu());
+    }
+}
+
+// The day's game has its definition for a hint, and nothing past it; a
+// game drawn after it has the whole ladder again.
+TEST_F(SeanceLectrice, LeMotDuJourNaPasDIndicePasseLaDefinition) {
+    lecteur.fichiers[chemin_du_jour] = liste_du_jour + "vague\n";
+    s.demarrer();
+    o.detail = false;
+    for (const auto& [numero, attendus] : {std::pair{1, evenements{"indice definition", "pas d'indice"}},
+                                           std::pair{4, evenements{"pas d'indice", "pas d'indice"}}}) {
+        SCOPED_TRACE(numero);
+        ASSERT_EQ(s.jouer_mot_du_jour(jour_numero(numero), chemin_du_jour), mot_du_jour_demande::joue);
+        o.evenements.clear();
+        s.donner_indice();
+        s.donner_indice();
+        evenements vus;
+        for (const std::string& e : o.evenements)
+            if (e.starts_with("indice") || e.starts_with("pas d'indice"))
+                vus.push_back(e.starts_with("pas d'indice") ? "pas d'indice" : e);
+        EXPECT_EQ(vus, attendus);
+        EXPECT_EQ(o.evenements.back(), std::string("pas d'indice ") + texte_sans_indice_du_jour);
+        EXPECT_EQ(s.partie().lettres_indices(), "");
+    }
+    s.nouvelle_partie(demande_de_partie::panneau);
+    o.evenements.clear();
+    s.donner_indice();
+    EXPECT_TRUE(std::any_of(o.evenements.begin(), o.evenements.end(),
+                            [](const std::string& e) { return e.starts_with("indice "); }));
 }
 
 // ------------------------------------------------------- several listeners

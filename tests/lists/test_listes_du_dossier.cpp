@@ -104,6 +104,8 @@ TEST(ListesDuDossier, ThemesPuisNiveauxDansLeurOrdre)
                             "liste CE2-CM2.txt", "liste intermédiaire.txt", "mini liste 1461 mots.txt"})
         ecrire_brut(d.racine() / nom, mots(10));
     ecrire_brut(d.racine() / "lisez-moi.md", mots(3));
+    // The day's words are not offered: choosing them would show days to come.
+    ecrire_brut(d.racine() / "mots du jour.txt", mots(10));
     std::filesystem::create_directory(d.racine() / "liste dossier.txt");
 
     const auto listes = listes_du_dossier(d.racine().string(), nom_affiche);

@@ -29,7 +29,7 @@ const std::string dossier_listes = TRILVANE_DICTIONNAIRES;
 // Debian's French word list (package wfrench), for the spelling of single words.
 const std::string mots_francais = "/usr/share/dict/french";
 
-enum class sorte { thematique, niveau };
+enum class sorte { thematique, niveau, du_jour };
 
 struct liste_fournie {
     const char* nom_test;
@@ -56,6 +56,7 @@ const liste_fournie listes_fournies[] = {
     {"ce2_cm2", "liste CE2-CM2.txt", sorte::niveau},
     {"sixieme_troisieme", "liste 6e-3e.txt", sorte::niveau},
     {"a1_a2", "liste A1-A2.txt", sorte::niveau},
+    {"mots_du_jour", "mots du jour.txt", sorte::du_jour},
 };
 
 // From the youngest pupils to the adults learning French.
@@ -65,7 +66,14 @@ struct bornes {
     std::size_t minimum, maximum;
 };
 
-bornes bornes_de(sorte s) { return s == sorte::thematique ? bornes{150, 300} : bornes{150, 250}; }
+bornes bornes_de(sorte s) {
+    switch (s) {
+        case sorte::thematique: return {150, 300};
+        case sorte::niveau: return {150, 250};
+        case sorte::du_jour: return {365, 2000};  // a year at least before a word comes back
+    }
+    return {};
+}
 
 constexpr std::size_t longueur_maximale_definition = 90;
 
@@ -274,6 +282,21 @@ TEST(ListesFournies, NiveauxDeDifficulteCroissante) {
         const double moyenne = total / static_cast<double>(entrees.size());
         EXPECT_GT(moyenne, precedente) << nom;
         precedente = moyenne;
+    }
+}
+
+// The day's words: one common noun each, of 5 to 9 letters, whose
+// definition holds neither the word nor its stem (its letters less the last
+// three, four at least, accents aside: "boulanger" in "boulangerie").
+TEST(ListesFournies, MotsDuJourSansLeurRadical) {
+    const contenu_fichier c = lire_fichier(dossier_listes + "/mots du jour.txt");
+    ASSERT_EQ(c.etat, etat_lecture::lu);
+    for (const entree& e : entrees_de(c.octets)) {
+        EXPECT_TRUE(e.mot.size() >= 5 && e.mot.size() <= 9 && mot_seul(e.mot)) << e.mot;
+        EXPECT_EQ(minuscules(e.mot), e.mot);
+        const std::string mot = minuscules(sans_accents(e.mot));
+        const std::string radical = mot.substr(0, std::max<std::size_t>(4, mot.size() - 3));
+        EXPECT_EQ(minuscules(sans_accents(e.definition)).find(radical), std::string::npos) << e.mot << " : " << e.definition;
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day's word in the window (played to its end, kept in the settings,
-// its result shown and copied, its series in the statistics), the list
-// printed and saved as a PDF from the menu, and the shipped lists' dialog.
+// The day's word in the window (from its own list, played to its end or
+// given up, kept in the settings, its caption, its result shown and copied,
+// its series in the statistics, past days), the list printed and saved as a
+// PDF from the menu, and the shipped lists' dialog.
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +31,10 @@
 #include "core/mot_du_jour.hpp"
 #include "lists/liste_mots.hpp"
 #include "ui/dialogs/dialogue_listes.hpp"
+#include "ui/dialogs/dialogue_jours_passes.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
+#include "ui/qt/texte_qt.hpp"
+#include "ui/window/places_libres.hpp"
 #include "ui/dialogs/impression.hpp"
 #include "ui/dialogs/options_impression.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
@@ -42,20 +47,28 @@ constexpr jour_calendaire jour_j{std::chrono::year(2026), std::chrono::December,
 const QByteArray animaux = cp("chat;félin\r\nchien;canidé\r\nrat;rongeur\r\nours;plantigrade\r\nlion;fauve\r\n"
                               "loup;canidé\r\nbouc;caprin\r\npoule;gallinacé\r\n");
 
-// The day's word, worked out from the words alone.
+// The day's word, worked out from the words and the date alone.
 std::string mot_du_jour_de(const std::vector<std::string>& mots, jour_calendaire jour)
 {
-    liste_textes l;
-    for (const auto& m : mots) l.ajouter(m);
-    return mots[*indice_du_mot_du_jour(l, jour)];
+    return mots[*indice_du_mot_du_jour(mots.size(), jour)];
+}
+
+const QString liste_du_jour = QStringLiteral("dictionnaires/mots du jour.txt");
+
+jour_calendaire plus(jour_calendaire jour, int jours)
+{
+    return jour_calendaire{std::chrono::sys_days(jour) + std::chrono::days(jours)};
 }
 
 const std::vector<std::string> mots_animaux{"chat", "chien", "rat", "ours", "lion", "loup", "bouc", "poule"};
 
+// The day's list holds the animals, unless the test wrote its own.
 std::unique_ptr<TForm1> fenetre_du_jour(const Dossier& d, jour_calendaire jour)
 {
+    if (!d.existe(liste_du_jour)) d.ecrire(liste_du_jour, animaux);
     auto f = ouvrir_fenetre(d);
     f->choisir_horloge([jour] { return jour; });
+    f->choisir_emoji_en_couleur([] { return true; });
     return f;
 }
 
@@ -106,12 +119,20 @@ void verifier_le_texte_du_pdf(const QString& pdf, const QString& titre, const QS
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::function<void(TForm1&, Repondeur&, Repondeur::action)>)
+
 class TestJour : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparer_les_tests_de_fenetre(); }
     void partie_du_jour_jusqu_au_bout();
+    void partie_du_jour_abandonnee_data();
     void partie_du_jour_abandonnee();
+    void partie_du_jour_fermee();
+    void legende_et_mot_cache();
+    void jours_passes();
+    void boutons_du_resultat_data();
+    void boutons_du_resultat();
     void meme_mot_dans_deux_fenetres_data();
     void meme_mot_dans_deux_fenetres();
     void jour_sans_la_liste_data();
@@ -133,7 +154,8 @@ private slots:
 };
 
 // Ctrl+J, a miss then the word: recorded as any game, the day in line 8
-// after the close, its result shown and copied when asked again.
+// after the close, its result copied from its end dialog, and shown and
+// copied when asked again.
 void TestJour::partie_du_jour_jusqu_au_bout()
 {
     Dossier d;
@@ -148,10 +170,12 @@ void TestJour::partie_du_jour_jusqu_au_bout()
         QCOMPARE(f->seance().partie().mot_tire(), mot);
         QVERIFY(!f->seance().definition().empty());
 
-        r.puis(cliquer(QStringLiteral("Continuer")));
+        QGuiApplication::clipboard()->clear();
+        r.puis(cliquer(QStringLiteral("Copier le résultat")));
         jouer(*f, coups_gagnants(mot).constData());
         QTRY_COMPARE(r.restantes(), 0u);
         QVERIFY2(r.vus.value(0).contains(QStringLiteral("Partie gagnée")), qPrintable(r.vus.join('|')));
+        QCOMPARE(QGuiApplication::clipboard()->text(), texte_a_partager(42, f->etat_du_jour().resultat, forme_du_partage::carres));
         QVERIFY(lignes(f->Memo1).constLast().contains(QStringLiteral("<%1>").arg(QString::fromStdString(mot))));
 
         const etat_mot_du_jour& e = f->etat_du_jour();
@@ -161,10 +185,11 @@ void TestJour::partie_du_jour_jusqu_au_bout()
         QCOMPARE(e.resultat.coups.size(), std::size_t(coups_gagnants(mot).size()));
         QCOMPARE(e.resultat.coups.front(), coup_du_jour::rate);
         QCOMPARE(e.serie, 1);
+        QCOMPARE(e.resultat.essais, 7);
         QVERIFY(article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
         QGuiApplication::clipboard()->clear();
         article(*f, QStringLiteral("Copier le résultat du jour"))->trigger();
-        attendu_copie = texte_a_partager(jour_j, e.resultat);
+        attendu_copie = texte_a_partager(42, e.resultat, forme_du_partage::carres);
         QCOMPARE(QGuiApplication::clipboard()->text(), attendu_copie);
         QVERIFY(!attendu_copie.contains(QString::fromStdString(mot), Qt::CaseInsensitive));
         f->close();
@@ -181,38 +206,258 @@ void TestJour::partie_du_jour_jusqu_au_bout()
     r.puis(cliquer(QStringLiteral("Copier le résultat")));
     QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
     QTRY_COMPARE(r.vus.size(), 1);
-    QVERIFY(r.vus[0].startsWith(QStringLiteral("Le mot du jour est déjà joué aujourd'hui.")));
+    QVERIFY(r.vus[0].startsWith(QStringLiteral("Le mot du jour a déjà été joué aujourd'hui.")));
     QVERIFY(r.vus[0].endsWith(attendu_copie));
     QCOMPARE(QGuiApplication::clipboard()->text(), attendu_copie);
     QCOMPARE(f->seance().partie().mot_tire(), avant);
     QCOMPARE(f->seance().partie().nb_reussis() + f->seance().partie().nb_rates(), 0);
 
     // The next day is a new game, and the series goes on.
-    f->choisir_horloge([] { return jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}; });
+    f->choisir_horloge([] { return plus(jour_j, 1); });
     QTest::keyClick(destinataire(f.get()), Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(r.vus.size(), 1);
-    QCOMPARE(f->seance().partie().mot_tire(),
-             mot_du_jour_de(mots_animaux, jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(1)}));
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, plus(jour_j, 1)));
 }
 
-// Dropped for another game (the panel), the day is not played: the game
-// won after it is not the day's, and the day's can be asked again.
+using abandon = std::function<void(TForm1&, Repondeur&, Repondeur::action)>;
+
+void TestJour::partie_du_jour_abandonnee_data()
+{
+    QTest::addColumn<abandon>("faire");
+    QTest::addColumn<QString>("attendu");  // the dialog before the question, if any
+    QTest::newRow("Ctrl+N") << abandon([](TForm1& f, Repondeur& r, Repondeur::action a) {
+        r.puis(a);
+        QTest::keyClick(destinataire(&f), Qt::Key_N, Qt::ControlModifier);
+    }) << QString();
+    QTest::newRow("changer de mot") << abandon([](TForm1& f, Repondeur& r, Repondeur::action a) {
+        r.puis(a);
+        QTest::mouseClick(f.Panel_tirage_new_mot, Qt::LeftButton);
+    }) << QString();
+    QTest::newRow("longueur") << abandon([](TForm1& f, Repondeur& r, Repondeur::action a) {
+        r.puis(a);
+        cliquer_radio(f.RadioGroup_longueur_mot, 2);
+    }) << QString();
+    QTest::newRow("essais") << abandon([](TForm1& f, Repondeur& r, Repondeur::action a) {
+        r.puis(a);
+        cliquer_radio(f.RadioGroup_nb_essais, 4);
+    }) << QString();
+    QTest::newRow("une liste choisie") << abandon([](TForm1& f, Repondeur& r, Repondeur::action a) {
+        r.puis(choisir_le_fichier(nom_qt(f.seance().chemin_liste())));
+        r.puis(a);
+        f.SpeedButton1Click(f.SpeedButton1);
+    }) << QStringLiteral("fichier source des mots");
+}
+
+// Once started, the day's game is the day's until it ends: leaving it asks
+// first; kept, nothing changed, the options as they were; given up, it is
+// lost for the day, and Ctrl+J shows that result rather than the word afresh.
 void TestJour::partie_du_jour_abandonnee()
 {
+    QFETCH(abandon, faire);
+    QFETCH(QString, attendu);
     Dossier d;
     d.liste_et_parametres(animaux, 0, 3);
     Repondeur r;
     auto f = fenetre_du_jour(d, jour_j);
     f->Mot_du_jourClick();
-    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    const std::string mot = f->seance().partie().mot_tire();
+    jouer(*f, "z");
+    const QString question = QStringLiteral("La partie du mot du jour est en cours\u00A0: l'abandonner\u00A0?\n\n"
+                                            "Elle comptera comme perdue pour aujourd'hui.");
+    faire(*f, r, cliquer(QStringLiteral("Non")));
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus.last(), question);
+    QCOMPARE(f->seance().partie().mot_tire(), mot);
+    QCOMPARE(f->seance().partie().nb_rates(), 1);
+    QCOMPARE(f->RadioGroup_longueur_mot->itemIndex(), 0);
+    QCOMPARE(f->RadioGroup_nb_essais->itemIndex(), 3);
+    QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+
+    r.vus.clear();
+    faire(*f, r, cliquer(QStringLiteral("Oui")));
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus.last(), question);
+    QCOMPARE(f->etat_du_jour().dernier_jour, std::optional(jour_j));
+    QVERIFY(!f->etat_du_jour().resultat.gagne);
+    QCOMPARE(f->etat_du_jour().resultat.coups, std::vector<coup_du_jour>{coup_du_jour::rate});
+    QVERIFY(article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+    QVERIFY(!f->Label_mot_du_jour->isVisible());
+    if (!attendu.isEmpty()) QCOMPARE(r.vus.first(), attendu);
+
+    r.vus.clear();
+    r.puis(cliquer(QStringLiteral("Fermer")));
+    f->Mot_du_jourClick();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QVERIFY2(r.vus.value(0).endsWith(QStringLiteral("perdu, 1 raté sur 7\n🟧")), qPrintable(r.vus.value(0)));
+}
+
+// Closed in the middle of it, the day is lost too: the next start does not
+// give the word afresh.
+void TestJour::partie_du_jour_fermee()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    {
+        auto f = fenetre_du_jour(d, jour_j);
+        f->Mot_du_jourClick();
+        f->close();
+    }
+    QCOMPARE(d.lignes_parametres().value(7), QStringLiteral("jour=2026-12-17;fin=perdu;rates=0;essais=7;coups=;serie=1;meilleure=1"));
+    QCOMPARE(r.vus, QStringList());
+}
+
+// While the day's word is played, the caption says which; Ctrl+F12 shows
+// nothing of it, and no letter comes as a hint past the definition; the
+// next game has the caption gone and the word to peek at again.
+void TestJour::legende_et_mot_cache()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QVERIFY(!f->Label_mot_du_jour->isVisible());
+    f->Mot_du_jourClick();
+    QVERIFY(f->Label_mot_du_jour->isVisible());
+    QCOMPARE(f->Label_mot_du_jour->caption(), QStringLiteral("Mot du jour n°\u00A042"));
+    QVERIFY(place_legende_du_jour.contains(f->Label_mot_du_jour->placeDessin()));
+    QVERIFY(f->grab().save(QStringLiteral(DOSSIER_IMAGES "/mot_du_jour_legende.png")));
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(f->Label_mot_du_jour);
+    QVERIFY(lu && !lu->state().invisible);
+    QCOMPARE(lu->text(QAccessible::Name), QStringLiteral("Mot du jour n°\u00A042"));
+    QTest::keyPress(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
+    QVERIFY(!f->Label_mot_a_deviner->isVisible());
+    QVERIFY(!f->Label2->isVisible());
+    QTest::keyRelease(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) f->donner_indice();
+    QVERIFY(f->seance().partie().lettres_indices().empty());
+    QVERIFY(f->Label_definition->isVisible());
+
     r.puis(cliquer(QStringLiteral("Continuer")));
     jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
     QTRY_COMPARE(r.restantes(), 0u);
+    QVERIFY(!f->Label_mot_du_jour->isVisible());
+    QTest::keyPress(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
+    QVERIFY(f->Label_mot_a_deviner->isVisible());
+    QTest::keyRelease(destinataire(f.get()), Qt::Key_F12, Qt::ControlModifier);
+}
+
+// A past day's word from its dialog: its caption, no question to leave it,
+// no copy at its end, and the day's state as it was.
+void TestJour::jours_passes()
+{
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    QDate premiere, derniere;
+    r.puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<DialogueJoursPasses*>(w);
+        QVERIFY(dialogue);
+        auto* date = dialogue->findChild<QDateEdit*>(QStringLiteral("date"));
+        premiere = date->minimumDate();
+        derniere = date->maximumDate();
+        dialogue->choisirJour(plus(jour_j, -30));
+        QCOMPARE(dialogue->findChild<QLabel*>(QStringLiteral("numero"))->text(), QStringLiteral("Mot du jour n°\u00A012"));
+        dialogue->accept();
+    });
+    article(*f, QStringLiteral("Mots des jours passés…"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(premiere, QDate(2026, 11, 6));
+    QCOMPARE(derniere, QDate(2026, 12, 16));
+    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, plus(jour_j, -30)));
+    QCOMPARE(f->Label_mot_du_jour->caption(), QStringLiteral("Mot du jour n°\u00A012"));
+    QCOMPARE(f->seance().partie().nb_essais(), 7);
+
+    r.puis([](QWidget* w) {
+        QVERIFY(!bouton_nomme(w, QStringLiteral("Copier le résultat")));
+        bouton_nomme(w, QStringLiteral("Continuer"))->click();
+    });
+    jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
-    QVERIFY(!article(*f, QStringLiteral("Copier le résultat du jour"))->isEnabled());
+    QCOMPARE(f->partie_du_jour().serie(jour_j), 0);
+
+    // Left before its end: no question, nothing recorded.
+    r.puis([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+    article(*f, QStringLiteral("Mots des jours passés…"))->trigger();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QTest::keyClick(destinataire(f.get()), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(r.vus.size(), 3);
+    QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
+
+    // The first day has no day before it, and a clock before it no day's word.
+    const std::string avant = f->seance().partie().mot_tire();
+    for (const jour_calendaire jour : {premier_jour_du_mot, plus(premier_jour_du_mot, -1)}) {
+        r.vus.clear();
+        r.puis(cliquer(QStringLiteral("OK")));
+        f->choisir_horloge([jour] { return jour; });
+        if (jour == premier_jour_du_mot) {
+            article(*f, QStringLiteral("Mots des jours passés…"))->trigger();
+        } else {
+            f->Mot_du_jourClick();
+        }
+        QTRY_COMPARE(r.restantes(), 0u);
+        QCOMPARE(r.vus.size(), 1);
+        QCOMPARE(f->seance().partie().mot_tire(), avant);
+    }
+    QCOMPARE(r.vus.first(), QStringLiteral("Le premier mot du jour est celui du 06/11/2026."));
+}
+
+void TestJour::boutons_du_resultat_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("couleur");
+    QTest::newRow("taille du dessin") << QSize(1394, 802) << true;
+    QTest::newRow("1366 × 768") << QSize(1366, 768) << true;
+    QTest::newRow("1920 × 1200") << QSize(1920, 1200) << true;
+    QTest::newRow("1920 × 1200, sans emoji en couleur") << QSize(1920, 1200) << false;
+}
+
+// Every button of the result's dialog and of the day's end dialog shows
+// its whole text at the window's scale; without a colour emoji font the
+// result shows in letters.
+void TestJour::boutons_du_resultat()
+{
+    QFETCH(QSize, taille);
+    QFETCH(bool, couleur);
+    Dossier d;
+    d.liste_et_parametres(animaux, 0, 3);
+    Repondeur r;
+    auto f = fenetre_du_jour(d, jour_j);
+    f->choisir_emoji_en_couleur([couleur] { return couleur; });
+    static_cast<QWidget&>(*f).resize(taille);
+    QCoreApplication::processEvents();
+    QStringList coupes;
+    const auto verifier = [&](QWidget* w) {
+        for (auto* b : w->findChildren<QPushButton*>()) {
+            const int texte = b->fontMetrics().horizontalAdvance(b->text());
+            if (texte + 8 > b->width() || !QRect(QPoint(), w->size()).contains(b->geometry())) coupes << b->text();
+        }
+    };
+    r.puis([&](QWidget* w) {
+        verifier(w);
+        QVERIFY(bouton_nomme(w, QStringLiteral("Copier le résultat")));
+        bouton_nomme(w, QStringLiteral("Continuer"))->click();
+    });
     f->Mot_du_jourClick();
-    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour_j));
-    QCOMPARE(r.vus, QStringList{r.vus.value(0)});
+    jouer(*f, coups_gagnants(f->seance().partie().mot_tire()).constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QString montre;
+    r.puis([&](QWidget* w) {
+        verifier(w);
+        montre = qobject_cast<DialogueMessage*>(w)->message();
+        if (QTest::currentDataTag() == QByteArray("1366 × 768"))
+            QVERIFY(w->grab().save(QStringLiteral(DOSSIER_IMAGES "/resultat_du_jour.png")));
+        bouton_nomme(w, QStringLiteral("Copier sans emoji"))->click();
+    });
+    f->Mot_du_jourClick();
+    QTRY_COMPARE(r.restantes(), 0u);
+    QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QLatin1Char('|'))));
+    const auto forme = couleur ? forme_du_partage::carres : forme_du_partage::texte;
+    QVERIFY(montre.endsWith(texte_a_partager(42, f->etat_du_jour().resultat, forme)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), texte_a_partager(42, f->etat_du_jour().resultat, forme_du_partage::texte));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("🟦")));
 }
 
 void TestJour::meme_mot_dans_deux_fenetres_data()
@@ -223,8 +468,8 @@ void TestJour::meme_mot_dans_deux_fenetres_data()
     for (int j : {0, 1, 2, 40, 365}) QTest::newRow(qPrintable(QStringLiteral(">= 5 lettres, %1").arg(j))) << j << 1;
 }
 
-// Another folder, other definitions, another length option, the same words:
-// the same word.
+// Another folder, another list, another length option, other tries: the
+// same word, under the same tries.
 void TestJour::meme_mot_dans_deux_fenetres()
 {
     QFETCH(int, decalage);
@@ -232,16 +477,18 @@ void TestJour::meme_mot_dans_deux_fenetres()
     const jour_calendaire jour{std::chrono::sys_days(jour_j) + std::chrono::days(decalage)};
     Dossier a, b;
     a.liste_et_parametres(animaux, 0, 3);
-    QByteArray sans_definitions;
-    for (const auto& m : mots_animaux) sans_definitions += QByteArray::fromStdString(m) + "\n";
-    b.liste_et_parametres(sans_definitions, longueur, 3);
+    b.liste_et_parametres(cp("POMME;fruit\r\nPOIRE\r\nCERISE\r\nABRICOT\r\n"), longueur, 4);
+    b.ecrire(liste_du_jour, animaux);
     Repondeur r;
     auto fa = fenetre_du_jour(a, jour);
     auto fb = fenetre_du_jour(b, jour);
     fa->Mot_du_jourClick();
     fb->Mot_du_jourClick();
     QCOMPARE(fa->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
-    QCOMPARE(fb->seance().partie().mot_tire(), fa->seance().partie().mot_tire());
+    QCOMPARE(fb->seance().partie().mot_tire(),
+             QString::fromStdString(fa->seance().partie().mot_tire()).toUpper().toStdString());
+    QCOMPARE(fb->seance().partie().nb_essais(), fa->seance().partie().nb_essais());
+    QCOMPARE(fb->Label_mot_du_jour->caption(), fa->Label_mot_du_jour->caption());
     QCOMPARE(r.vus, QStringList());
 }
 
@@ -249,13 +496,12 @@ void TestJour::jour_sans_la_liste_data()
 {
     QTest::addColumn<bool>("dossier");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("liste effacée") << false << QStringLiteral("n'existe plus : pas de mot du jour.");
-    QTest::newRow("liste remplacée par un dossier") << true << QStringLiteral("n'a pas pu être relue : ");
+    QTest::newRow("liste effacée") << false << QStringLiteral("est introuvable\u00A0: pas de mot du jour.");
+    QTest::newRow("liste remplacée par un dossier") << true << QStringLiteral("n'a pas pu être lue\u00A0: ");
 }
 
-// The list in play, read again for its words of any length, is gone: the
-// player is told which file, and no word of the list in play is given in
-// its place.
+// The day's list is gone: the player is told which file, and no word of
+// the list in play is given in its place.
 void TestJour::jour_sans_la_liste()
 {
     QFETCH(bool, dossier);
@@ -265,13 +511,13 @@ void TestJour::jour_sans_la_liste()
     Repondeur r;
     auto f = fenetre_du_jour(d, jour_j);
     const std::string avant = f->seance().partie().mot_tire();
-    QVERIFY(QFile::remove(d.chemin(QStringLiteral("liste.txt"))));
-    if (dossier) QVERIFY(QDir().mkpath(d.chemin(QStringLiteral("liste.txt"))));
+    QVERIFY(QFile::remove(d.chemin(liste_du_jour)));
+    if (dossier) QVERIFY(QDir().mkpath(d.chemin(liste_du_jour)));
     r.puis(cliquer(QStringLiteral("OK")));
     f->Mot_du_jourClick();
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(r.vus.size(), 1);
-    QVERIFY2(r.vus[0].contains(QDir::toNativeSeparators(d.chemin(QStringLiteral("liste.txt")))), qPrintable(r.vus[0]));
+    QVERIFY2(r.vus[0].contains(QDir::toNativeSeparators(d.chemin(liste_du_jour))), qPrintable(r.vus[0]));
     QVERIFY2(r.vus[0].contains(attendu), qPrintable(r.vus[0]));
     QCOMPARE(f->seance().partie().mot_tire(), avant);
     QVERIFY(!f->Panel1->isVisible());
@@ -283,27 +529,26 @@ void TestJour::jour_sans_la_liste()
     QCOMPARE(f->etat_du_jour(), etat_mot_du_jour{});
 }
 
-// A list chosen but missing leaves the words in play: the day's word is
-// that list's, read whole again.
+// A list chosen but missing, or one in upper case: the day's word all the
+// same, in the list's case.
 void TestJour::jour_de_la_liste_en_jeu()
 {
-    // A day whose word the length option (5 letters at least) leaves out.
-    jour_calendaire jour = jour_j;
-    for (int j = 0; mot_du_jour_de(mots_animaux, jour).size() >= 5; ++j) {
-        QVERIFY(j < 100);
-        jour = jour_calendaire{std::chrono::sys_days(jour_j) + std::chrono::days(j)};
-    }
     Dossier d;
-    d.liste_et_parametres(animaux, 1, 3);
+    d.liste_et_parametres(cp("POMME\r\nPOIRE\r\n"), 1, 3);
     Repondeur r;
-    auto f = fenetre_du_jour(d, jour);
+    auto f = fenetre_du_jour(d, jour_j);
     r.puis(choisir_le_fichier(d.chemin(QStringLiteral("absente.txt"))));
     f->SpeedButton1Click(f->SpeedButton1);
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(f->seance().nom_liste(), std::string("absente.txt"));
     f->Mot_du_jourClick();
-    QCOMPARE(f->seance().partie().mot_tire(), mot_du_jour_de(mots_animaux, jour));
-    QCOMPARE(r.vus, QStringList{QStringLiteral("fichier source des mots")});
+    const std::string mot = QString::fromStdString(mot_du_jour_de(mots_animaux, jour_j)).toUpper().toStdString();
+    QCOMPARE(f->seance().partie().mot_tire(), mot);
+    r.puis(cliquer(QStringLiteral("Continuer")));
+    jouer(*f, QByteArray(coups_gagnants(mot).constData()).toUpper().constData());
+    QTRY_COMPARE(r.restantes(), 0u);
+    QVERIFY(f->etat_du_jour().resultat.gagne);
+    QCOMPARE(r.vus.first(), QStringLiteral("fichier source des mots"));
 }
 
 // The window's thread goes on with its events while the list is read: the
@@ -447,6 +692,7 @@ void TestJour::horloge_reculee_sur_le_vrai_programme()
     Dossier d;
     QVERIFY(QFile::copy(QStringLiteral(PROGRAMME_TRILVANE), d.programme()));
     d.ecrire(QStringLiteral("liste.txt"), "chat\r\n");
+    d.ecrire(liste_du_jour, "chat\r\n");
     d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
                   QStringLiteral("11597567"), QString(), QString(),
                   QStringLiteral("jour=2026-12-16;fin=gagne;rates=0;essais=6;coups=oooo;serie=5;meilleure=5")});
@@ -462,7 +708,7 @@ void TestJour::horloge_reculee_sur_le_vrai_programme()
     };
     jouer_le_jour(QStringLiteral("2026-12-17 12:00:00"), 1);
     if (QTest::currentTestFailed()) return;
-    const QString joue = QStringLiteral("jour=2026-12-17;fin=gagne;rates=0;essais=6;coups=oooo;serie=6;meilleure=6");
+    const QString joue = QStringLiteral("jour=2026-12-17;fin=gagne;rates=0;essais=7;coups=oooo;serie=6;meilleure=6");
     QCOMPARE(d.lignes_parametres().value(7), joue);
 
     {
@@ -480,7 +726,7 @@ void TestJour::horloge_reculee_sur_le_vrai_programme()
     jouer_le_jour(QStringLiteral("2026-12-18 12:00:00"), 2);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(d.lignes_parametres().value(7),
-             QStringLiteral("jour=2026-12-18;fin=gagne;rates=0;essais=6;coups=oooo;serie=7;meilleure=7"));
+             QStringLiteral("jour=2026-12-18;fin=gagne;rates=0;essais=7;coups=oooo;serie=7;meilleure=7"));
 }
 
 void TestJour::serie_dans_les_statistiques_data()
@@ -845,8 +1091,8 @@ void TestJour::articles_par_le_lecteur()
         noms << lu->child(n)->text(QAccessible::Name);
         if (noms.last() == QStringLiteral("Mot du jour")) du_jour = lu->child(n);
     }
-    for (const char* nom : {"Mot du jour", "Copier le résultat du jour", "Listes fournies", "Imprimer la liste…",
-                            "Enregistrer en PDF"})
+    for (const char* nom : {"Mot du jour", "Copier le résultat du jour", "Mots des jours passés…", "Listes fournies",
+                            "Imprimer la liste…", "Enregistrer en PDF"})
         QVERIFY2(noms.contains(QString::fromUtf8(nom)), nom);
     QVERIFY(du_jour);
     du_jour->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

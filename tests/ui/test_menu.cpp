@@ -34,6 +34,9 @@ const QByteArray mot_long = "ANTICONSTITUTIONNELLEMENTWW";
 struct FenetreComplete {
     explicit FenetreComplete(const Dossier& d) : f(ouvrir_fenetre(d))
     {
+        // The day's caption at its widest, the last day that can be.
+        legende = f->Label_mot_du_jour;
+        legende->setCaption(QStringLiteral("Mot du jour n°\u00A02912134"));
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (!w->isWindow()) places_avant[w] = w->geometry();
         }
@@ -42,13 +45,14 @@ struct FenetreComplete {
         champ = f->Champ_proposition;
         champ->ouvrir();
     }
-    QList<QWidget*> ajouts() const { return {menu->bouton(), indice, champ}; }
+    QList<QWidget*> ajouts() const { return {menu->bouton(), indice, champ, legende}; }
 
     std::unique_ptr<TForm1> f;
     std::map<QWidget*, QRect> places_avant;
     MenuPrincipal* menu;
     Bouton* indice;
     ChampProposition* champ;
+    Etiquette* legende;
 };
 
 // The designed controls that lie over an addition, hidden ones included.
@@ -232,6 +236,7 @@ void TestMenu::places_libres()
     QCOMPARE(c.menu->bouton()->QWidget::geometry(), place_bouton_menu);
     QCOMPARE(c.indice->QWidget::geometry(), place_bouton_indice);
     QCOMPARE(c.champ->QWidget::geometry(), place_champ_proposition);
+    QVERIFY(place_legende_du_jour.contains(c.legende->QWidget::geometry()));
     const QList<QWidget*> ajouts = c.ajouts();
     for (QWidget* a : ajouts) {
         QVERIFY(f.rect().contains(a->geometry()));
@@ -536,7 +541,7 @@ void TestMenu::aide_de_la_fenetre()
         attendues << (a->shortcut().isEmpty() ? a->text().remove(QLatin1Char('&'))
                                               : a->shortcut().toString(QKeySequence::PortableText));
     }
-    QCOMPARE(attendues.size(), 14);
+    QCOMPARE(attendues.size(), 15);
     for (const QString& t : attendues) QVERIFY2(textes.contains(t), qPrintable(t));
     QVERIFY(lus.contains(QStringLiteral("Ctrl+Espace\u00A0: fait répéter à la voix ce qu'elle vient de dire")));
     QVERIFY(lus.contains(QStringLiteral("ce qu'ils coûtent\u00A0: un essai chacun\u00A0; rien avec «\u00A0sans limite\u00A0»")));

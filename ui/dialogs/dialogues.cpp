@@ -125,6 +125,24 @@ void DialogueMessage::disposerBoutons()
     }
 }
 
+// The text is measured at the largest font the dialog may be given; the
+// scale multiplies the width as it does the font.
+void DialogueMessage::disposerBoutonsSelonLeurTexte()
+{
+    int largeur_rangee = -espace_boutons;
+    for (auto* b : boutons_) {
+        const int texte = b->fontMetrics().horizontalAdvance(b->text());
+        b->resize(std::max(largeur_bouton, texte + 2 * marge_horizontale), hauteur_bouton);
+        largeur_rangee += b->width() + espace_boutons;
+    }
+    if (width() < largeur_rangee + 2 * marge_horizontale) resize(largeur_rangee + 2 * marge_horizontale, height());
+    int x = (width() - largeur_rangee) / 2;
+    for (auto* b : boutons_) {
+        b->move(x, haut_boutons_);
+        x += b->width() + espace_boutons;
+    }
+}
+
 void DialogueMessage::setHauteurExterieure(int hauteur) { resize(width(), hauteur - cadre_fenetre); }
 
 // Laid out in the design's pixels, the dialog is scaled once, just before

@@ -34,6 +34,8 @@ public:
     QPushButton* ajouterBouton(const QString& libelle, int resultat);
     // The buttons in one centred row below the message.
     void disposerBoutons();
+    // The same, each button as wide as its text needs at any scale.
+    void disposerBoutonsSelonLeurTexte();
     void setResultatEchap(std::optional<int> resultat) { resultat_echap_ = resultat; }
     void setResultatFermeture(int resultat) { resultat_fermeture_ = resultat; }
     // The outer height: the client area less a usual title bar and border.

@@ -4,20 +4,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include "ui/qt/texte_qt.hpp"
+
 namespace {
 
-const QString carre_reussi = QStringLiteral("\U0001F7E9");
-const QString carre_rate = QStringLiteral("\U0001F7E5");
-
-QString ligne_du_resultat(const resultat_du_jour& r)
-{
-    const QString fin = r.gagne ? QStringLiteral("gagné") : QStringLiteral("perdu");
-    // French keeps 0 and 1 in the singular.
-    const QString rates = QStringLiteral("%1 %2").arg(r.rates).arg(r.rates >= 2 ? QStringLiteral("ratés") : QStringLiteral("raté"));
-    if (r.essais <= 0) return QStringLiteral("%1, %2, essais sans limite").arg(fin, rates);
-    const QString essais = r.essais >= 2 ? QStringLiteral("essais") : QStringLiteral("essai");
-    return QStringLiteral("%1, %2 sur %3 %4").arg(fin, rates).arg(r.essais).arg(essais);
-}
+const QString carre_reussi = QStringLiteral("\U0001F7E6");  // blue
+const QString carre_rate = QStringLiteral("\U0001F7E7");    // orange
 
 }  // namespace
 
@@ -29,18 +23,35 @@ jour_calendaire jour_de(QDate date)
 
 jour_calendaire aujourd_hui() { return jour_de(QDate::currentDate()); }
 
-QString texte_a_partager(jour_calendaire jour, const resultat_du_jour& r)
+QDate date_de(jour_calendaire jour) { return QDate(int(jour.year()), int(unsigned(jour.month())), int(unsigned(jour.day()))); }
+
+QString texte_a_partager(std::int32_t numero, const resultat_du_jour& r, forme_du_partage forme)
 {
-    const QDate date(int(jour.year()), int(unsigned(jour.month())), int(unsigned(jour.day())));
-    QString texte = QStringLiteral("Trilvane — mot du jour du %1\n").arg(date.toString(QStringLiteral("dd/MM/yyyy")));
-    texte += ligne_du_resultat(r) + QLatin1Char('\n');
-    for (coup_du_jour c : r.coups) texte += c == coup_du_jour::reussi ? carre_reussi : carre_rate;
+    QString texte = en_qt(texte_a_partager(numero, r));
+    if (forme == forme_du_partage::texte) return texte;
+    const qsizetype debut = texte.lastIndexOf(QLatin1Char('\n')) + 1;
+    QString carres;
+    for (qsizetype i = debut; i < texte.size(); ++i) carres += texte[i] == QLatin1Char(marque_reussi) ? carre_reussi : carre_rate;
+    return texte.left(debut) + carres;
+}
+
+QString copier_le_resultat(std::int32_t numero, const resultat_du_jour& r, forme_du_partage forme)
+{
+    const QString texte = texte_a_partager(numero, r, forme);
+    QGuiApplication::clipboard()->setText(texte);
     return texte;
 }
 
-QString copier_le_resultat(jour_calendaire jour, const resultat_du_jour& r)
+bool police_emoji_en_couleur()
 {
-    const QString texte = texte_a_partager(jour, r);
-    QGuiApplication::clipboard()->setText(texte);
-    return texte;
+    if (!FcInit()) return false;
+    FcPattern* motif = FcPatternCreate();
+    FcPatternAddBool(motif, FC_COLOR, FcTrue);
+    FcObjectSet* champs = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* polices = FcFontList(nullptr, motif, champs);
+    const bool trouvee = polices && polices->nfont > 0;
+    if (polices) FcFontSetDestroy(polices);
+    FcObjectSetDestroy(champs);
+    FcPatternDestroy(motif);
+    return trouvee;
 }

@@ -307,11 +307,14 @@ void TForm1::creer_menu()
     c.a_propos = [this] { DialogueAPropos(this, couleur_qt(Color())).exec(); };
     c.nouveau_mot = [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); };
     c.montrer_le_mot = [this] {
+        // The day's word is no word to peek at.
+        if (partie_du_jour_.numero_en_jeu()) return;
         Label2->show();
         Label_mot_a_deviner->show();
     };
     c.mot_du_jour = [this] { Mot_du_jourClick(); };
     c.copier_resultat_du_jour = [this] { Copier_resultat_du_jourClick(); };
+    c.jours_passes = [this] { Jours_passesClick(); };
     c.listes_fournies = [this] { Listes_fourniesClick(); };
     c.imprimer_la_liste = [this] { Imprimer_la_listeClick(); };
     c.enregistrer_en_pdf = [this] { Enregistrer_en_pdfClick(); };
@@ -325,6 +328,7 @@ void TForm1::creer_menu()
     Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
     Label_indice = new LegendeIndice(this);
     Champ_proposition = new ChampProposition(this, [this](const QString& m) { proposer_mot(m); });
+    creer_legende_du_jour();
     copier_du_jour_ = Menu_principal->article("Copier_resultat_du_jour");
     copier_du_jour_->setEnabled(false);
     dictee_du_menu_ = Menu_principal->article("Dictee");
@@ -510,6 +514,7 @@ void TForm1::FormClose(QObject*, bool& fermer)
         fermer = false;
         return;
     }
+    partie_du_jour_.abandonner();
     sauver_parametres();
 }
 
@@ -524,6 +529,7 @@ reglages TForm1::valeurs_parametres() const
 void TForm1::sauver_sans_question()
 {
     historique_->sauver_en_silence();
+    partie_du_jour_.abandonner();
     sauver_parametres();
     historique_->enregistrements().attendre();  // the program may end right after
 }
@@ -607,6 +613,7 @@ void TForm1::ouvrir_la_liste_choisie(const QString& chemin)
         avertir(this, message_nom_sur_deux_lignes(chemin));
         return;
     }
+    if (!abandonner_la_partie_du_jour()) return;
     seance_.ouvrir_liste(dossier, nom);
 }
 
@@ -765,6 +772,7 @@ void TForm1::coup_refuse(const message_nommant& message) { erreur_oui(this, en_q
 // Screen readers hear the player's own plays only.
 void TForm1::partie_a_montrer(const partie& p, const coup_montre& coup)
 {
+    montrer_legende_du_jour();
     af_resultat_tirage();
     montrer_prochain_indice();
     if (lettre_du_joueur(coup)) annonce_->annoncer(en_qt(lecture_du_coup(p, coup.lettre)));
@@ -788,6 +796,7 @@ void TForm1::jouer_lettre(char c) { seance_.jouer_lettre(c); }
 // Any other caller than the panel drops nothing, as at start-up.
 void TForm1::Panel_tirage_new_motClick(QObject* Sender)
 {
+    if (Sender == Panel_tirage_new_mot && !abandonner_la_partie_du_jour()) return;
     seance_.nouvelle_partie(Sender == Panel_tirage_new_mot ? demande_de_partie::panneau : demande_de_partie::demarrage);
 }
 
@@ -851,12 +860,14 @@ choix_fin_de_partie TForm1::dialogue_fin_partie(const QString& message)
         p->setGeometry(b.gauche, haut, 140, p->height());
     }
     d.resize(490, d.height());
+    ajouter_copie_du_jour(d, 470, haut);
     d.setHauteurExterieure(d.height() + 20);
     d.setResultatEchap(std::nullopt);
     d.setResultatFermeture(mrCancel);
     switch (d.executer()) {
         case 2: return choix_fin_de_partie::recherche_web;
         case 3: return choix_fin_de_partie::quitter;
+        case resultat_copie_du_jour: Copier_resultat_du_jourClick(); return choix_fin_de_partie::continuer;
         default: return choix_fin_de_partie::continuer;
     }
 }
@@ -942,7 +953,7 @@ void TForm1::Mot_pour_un_amiClick()
         return std::nullopt;
     };
     DialogueMotAmi d(this, couleur_qt(Color()), valider);
-    if (d.exec() == QDialog::Accepted)
+    if (d.exec() == QDialog::Accepted && abandonner_la_partie_du_jour())
         seance_.jouer_mot_ami(saisie_cp1252(d.mot()).octets, en_cp1252(d.definition()));
 }
 
@@ -1016,9 +1027,17 @@ void TForm1::pas_d_indice(const std::string& raison)
 
 // ---------------------------------------------------- commands and options
 
-void TForm1::RadioGroup_longueur_motClick(QObject*) { seance_.changer_option_longueur(); }
+void TForm1::RadioGroup_longueur_motClick(QObject*)
+{
+    if (!abandonner_la_partie_du_jour()) return RadioGroup_longueur_mot->setItemIndex(longueur_du_jour_);
+    seance_.changer_option_longueur();
+}
 
-void TForm1::RadioGroup_nb_essaisClick(QObject*) { seance_.changer_option_essais(); }
+void TForm1::RadioGroup_nb_essaisClick(QObject*)
+{
+    if (!abandonner_la_partie_du_jour()) return RadioGroup_nb_essais->setItemIndex(essais_du_jour_);
+    seance_.changer_option_essais();
+}
 
 void TForm1::Button2Click(QObject*) { ouvrir_avec_editeur(nom_qt(seance_.chemin_liste())); }
 
@@ -1143,6 +1162,7 @@ void TForm1::Memo2DblClick(QObject*)
 
 void TForm1::Button_jouer_avec_extraitClick(QObject*)
 {
+    if (!abandonner_la_partie_du_jour()) return;
     const bool contenant = !Edit_contenant->text().isEmpty();
     const QString texte = contenant ? Edit_contenant->text() : Edit_commencant_par->text();
     seance_.commencer_extrait(en_cp1252(texte));
@@ -1155,6 +1175,7 @@ void TForm1::Button_jouer_avec_extraitClick(QObject*)
 
 void TForm1::Button_annulerClick(QObject*)
 {
+    if (!abandonner_la_partie_du_jour()) return;
     Panel2->hide();
     seance_.annuler_extrait();
     Label15->setCaption(nom_qt(seance_.nom_liste()));

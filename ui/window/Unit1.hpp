@@ -28,6 +28,7 @@
 #include "ui/window/dessin_pendu.hpp"
 #include "ui/window/legende_indice.hpp"
 #include "ui/dialogs/dialogues.hpp"
+#include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "ui/window/lecteur_de_la_fenetre.hpp"
 #include "lists/lecteur_de_fichiers.hpp"
 #include "ui/window/memo_historique.hpp"
@@ -189,11 +190,19 @@ public:
     // Ctrl+J: the day's game, or its result once played today.
     void Mot_du_jourClick();
     void Copier_resultat_du_jourClick();
+    // A past day's word, chosen in its dialog.
+    void Jours_passesClick();
+    // While a day's word is played: "Mot du jour n° 42", in a free place.
+    Etiquette* Label_mot_du_jour = nullptr;
+    // Whether the day's squares show as emoji; fontconfig's answer unless a
+    // test sets another.
+    void choisir_emoji_en_couleur(std::function<bool()> f) { emoji_en_couleur_ = std::move(f); }
     void Imprimer_la_listeClick();
     void Enregistrer_en_pdfClick();
     // The shipped lists' chooser; its "Mes listes…" is SpeedButton1's dialog.
     void Listes_fourniesClick();
     const etat_mot_du_jour& etat_du_jour() const { return etat_du_jour_; }
+    const ::partie_du_jour& partie_du_jour() const { return partie_du_jour_; }
     // The player's day, by the local clock unless a test sets another.
     void choisir_horloge(std::function<jour_calendaire()> horloge) { horloge_ = std::move(horloge); }
     // How the day's word reads its list, off the window's thread: the
@@ -294,6 +303,15 @@ private:
     void montrer_resultat_du_jour();
     std::string liste_courante_dans(const std::string& dossier) const;
     std::optional<document_a_imprimer> document_a_imprimer_choisi(const QString& commande, const QString& accepter);
+    void montrer_legende_du_jour();
+    forme_du_partage forme_a_l_ecran() const;
+    // The day's game in play: false when the player keeps it rather than
+    // give it up (lost for the day) for what he asked.
+    bool abandonner_la_partie_du_jour();
+    // The end dialog of the day's game offers its result to copy.
+    static constexpr int resultat_copie_du_jour = 4;
+    void ajouter_copie_du_jour(DialogueMessage& d, int gauche, int haut);
+    void creer_legende_du_jour();
     void avertir_de_la_liste(const QString& message);
 
     QString chemin_programme_;
@@ -323,6 +341,10 @@ private:
     // Hears the session after the window and the dictation.
     ::partie_du_jour partie_du_jour_{seance_, etat_du_jour_};
     std::function<jour_calendaire()> horloge_;
+    std::function<bool()> emoji_en_couleur_ = police_emoji_en_couleur;
+    // The options as the day's game started: what a change kept back restores.
+    int longueur_du_jour_ = 0;
+    int essais_du_jour_ = 0;
     table_commandes commandes_;
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;

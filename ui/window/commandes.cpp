@@ -35,7 +35,7 @@ table_commandes commandes_du_jeu(const commandes_fenetre& c)
         {.texte = QStringLiteral("Mot du &jour"),
          .touche = ctrl(Qt::Key_J),
          .groupe = partie,
-         .aide = QStringLiteral("le mot du jour, le même pour tous ceux qui jouent sur cette liste : une partie par jour, "
+         .aide = QStringLiteral("le mot du jour, le même pour tous\u00A0: une partie par jour, en 7\u00A0essais, "
                                 "puis son résultat à partager"),
          .quand = c.mot_du_jour},
         {.texte = QStringLiteral("&Copier le résultat du jour"),
@@ -43,6 +43,10 @@ table_commandes commandes_du_jeu(const commandes_fenetre& c)
          .aide = QStringLiteral("copier le résultat du mot du jour, une fois joué, pour le partager"),
          .quand = c.copier_resultat_du_jour,
          .nom = "Copier_resultat_du_jour"},
+        {.texte = QStringLiteral("Mots des jours &passés…"),
+         .groupe = partie,
+         .aide = QStringLiteral("jouer le mot d'un jour passé, sans qu'il compte dans la série"),
+         .quand = c.jours_passes},
         {.touche = ctrl(Qt::Key_F12),
          .aide = QStringLiteral("montre le mot tant que les touches restent enfoncées"),
          .quand = c.montrer_le_mot,

@@ -54,6 +54,7 @@ struct commandes_fenetre : commandes_menu {
     std::function<void()> montrer_le_mot;
     std::function<void()> mot_du_jour;
     std::function<void()> copier_resultat_du_jour;
+    std::function<void()> jours_passes;
     std::function<void()> listes_fournies;
     std::function<void()> imprimer_la_liste;
     std::function<void()> enregistrer_en_pdf;

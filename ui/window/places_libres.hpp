@@ -19,3 +19,5 @@ inline constexpr QRect place_legende_indice{300, 760, 370, 20};
 inline constexpr QRect place_bouton_menu{1240, 760, 113, 30};
 // Between the hanged man and the menu's button, while a guess is typed.
 inline constexpr QRect place_champ_proposition{820, 760, 410, 30};
+// Under the statistics button, while a day's word is played.
+inline constexpr QRect place_legende_du_jour{1008, 704, 230, 28};
