@@ -12,6 +12,8 @@ struct preferences {
     bool voix_fin = false;        // the word and its definition at the end
     bool nommer_lettres = false;  // each letter played is named
     bool dictee = false;          // the word is said at each new game
+    // Class mode: pupils pick their name at start, each with their own files.
+    bool mode_classe = false;
 
     bool operator==(const preferences&) const = default;
 };

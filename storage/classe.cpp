@@ -94,6 +94,12 @@ private:
 
 }  // namespace
 
+std::string dossier_classe_pres_de(const std::string& fichier_historique) {
+    const std::size_t sep = fichier_historique.rfind(separateur_chemin);
+    return sep == std::string::npos ? std::string(nom_dossier_classe)
+                                    : fichier_historique.substr(0, sep + 1) + nom_dossier_classe;
+}
+
 std::string nom_eleve_nettoye(std::string_view nom) { return std::string(sans_blancs(nom)); }
 
 std::string nom_eleve_refuse(std::string_view nom) {

@@ -26,6 +26,9 @@ inline constexpr std::size_t nombre_max_eleves = 500;
 // bigger file is no class list, and is never read whole.
 inline constexpr std::size_t taille_max_fichier_eleves = 256 * 1024;
 
+// The class folder beside the history file.
+std::string dossier_classe_pres_de(const std::string& fichier_historique);
+
 struct eleve {
     std::string nom;
     unsigned numero = 0;  // names the pupil's folder, never reused

@@ -24,6 +24,9 @@ struct cle_connue {
     std::string_view nom;
     std::function<bool(std::string_view, preferences&)> lire;
     std::function<std::string(const preferences&)> ecrire;
+    // Keys added since: left out at their default, so that the lines an
+    // older copy wrote stay as they were.
+    bool seulement_hors_defaut = false;
 };
 
 template <class Lecture, class Champ>
@@ -47,6 +50,9 @@ const std::vector<cle_connue>& cles() {
              return b.has_value();
          },
          [](const preferences& p) { return texte_booleen(!p.sans_repetition); }},
+        // Class mode.
+        {ligne_preferences_de_partie, "classe", lecture(booleen, [](preferences& p) -> bool& { return p.mode_classe; }),
+         [](const preferences& p) { return texte_booleen(p.mode_classe); }, true},
         {ligne_preferences_de_voix, "voix_fin", lecture(booleen, [](preferences& p) -> bool& { return p.voix_fin; }),
          [](const preferences& p) { return texte_booleen(p.voix_fin); }},
         {ligne_preferences_de_voix, "nommer_lettres", lecture(booleen, [](preferences& p) -> bool& { return p.nommer_lettres; }),
@@ -96,7 +102,9 @@ void ecrire_preferences(const preferences& p, lignes_reservees& lignes) {
         for (const auto& c : cles()) {
             if (c.ligne != l) continue;
             const std::string valeur = c.ecrire(p);
-            tout_par_defaut = tout_par_defaut && valeur == c.ecrire(defaut);
+            const bool par_defaut = valeur == c.ecrire(defaut);
+            tout_par_defaut = tout_par_defaut && par_defaut;
+            if (par_defaut && c.seulement_hors_defaut) continue;
             if (!ecrite.empty()) ecrite += ';';
             ecrite.append(c.nom).append("=").append(valeur);
         }

@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](preferences& p) { p.nommer_lettres = true; }},
         cas_cle{"dictee", {"", "voix_fin=0;nommer_lettres=0;dictee=1", "", "x=1", ""},
                 [](preferences& p) { p.dictee = true; }},
+        // Class mode, a later key: written only when on.
+        cas_cle{"classe", {"indices=1;repetitions=0;classe=1", "", "", "", ""},
+                [](preferences& p) { p.mode_classe = true; }},
         cas_cle{"toutes",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1", "huit", "neuf", "dix"},
                 [](preferences& p) { p = {false, false, true, true, true}; }}),

@@ -19,6 +19,8 @@ QList<option_preference> options_preferences()
         {QStringLiteral("Dire le &mot à la fin"), &preferences::voix_fin, true},
         {QStringLiteral("&Nommer les lettres"), &preferences::nommer_lettres, true},
         {QStringLiteral("&Dictée"), &preferences::dictee, true},
+        // Class mode.
+        {QStringLiteral("Mode &classe"), &preferences::mode_classe},
     };
 }
 
