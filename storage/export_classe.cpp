@@ -132,6 +132,27 @@ parties_lues parties_de_la_classe(const classe& c) {
     return lues;
 }
 
+std::vector<ligne_tableau> tableau_de_la_classe(const classe& c, const std::vector<partie_d_eleve>& parties) {
+    std::vector<ligne_tableau> t;
+    for (const eleve& e : c.eleves()) {
+        ligne_tableau l;
+        l.eleve = e.nom;
+        std::vector<partie_de_classe> siennes;
+        for (const partie_d_eleve& p : parties) {
+            if (p.eleve != e.nom) continue;
+            ++l.parties;
+            l.gagnees += p.partie.gagnee;
+            l.rates += p.partie.rates;
+            l.indices += p.partie.indices;
+            l.derniere = std::max(l.derniere, p.partie.date);
+            siennes.push_back(p.partie);
+        }
+        l.a_revoir = mots_a_revoir(siennes);
+        t.push_back(std::move(l));
+    }
+    return t;
+}
+
 std::vector<std::vector<std::string>> lignes_d_export(const std::vector<partie_d_eleve>& parties) {
     std::vector<std::vector<std::string>> lignes = {{"Date et heure", "Élève", "Liste", "Mot", "Résultat",
                                                      "Lettres trouvées", "Lettres ratées", "Indices",

@@ -5,6 +5,7 @@
 // ';' between fields, quoted as RFC 4180 says), or as an OpenDocument
 // spreadsheet. Texts here are UTF-8, as the class's are.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,18 @@ struct parties_lues {
 
 // The pupils in the class's order, each one's games in the order played.
 parties_lues parties_de_la_classe(const classe& c);
+
+// The teacher's table: one row per pupil, in the class's order.
+struct ligne_tableau {
+    std::string eleve;
+    int parties = 0;
+    int gagnees = 0;
+    std::int64_t rates = 0;
+    std::int64_t indices = 0;
+    std::string derniere;  // the last game's date; empty with none
+    std::vector<std::string> a_revoir;  // Windows-1252, as the lists' words
+};
+std::vector<ligne_tableau> tableau_de_la_classe(const classe& c, const std::vector<partie_d_eleve>& parties);
 
 // The rows as the spreadsheet shows them, the header first, each field UTF-8.
 std::vector<std::vector<std::string>> lignes_d_export(const std::vector<partie_d_eleve>& parties);

@@ -536,7 +536,7 @@ void TestMenu::aide_de_la_fenetre()
         attendues << (a->shortcut().isEmpty() ? a->text().remove(QLatin1Char('&'))
                                               : a->shortcut().toString(QKeySequence::PortableText));
     }
-    QCOMPARE(attendues.size(), 13);
+    QCOMPARE(attendues.size(), 17);  // class mode's four among them, hidden while it is off
     for (const QString& t : attendues) QVERIFY2(textes.contains(t), qPrintable(t));
     QVERIFY(lus.contains(QStringLiteral("Ctrl+Espace : fait répéter à la voix ce qu'elle vient de dire")));
     QVERIFY(lus.contains(QStringLiteral("ce qu'ils coûtent : un essai chacun ; rien avec « sans limite »")));

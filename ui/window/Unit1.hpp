@@ -28,6 +28,7 @@
 #include "ui/dialogs/dialogues.hpp"
 #include "ui/window/lecteur_de_la_fenetre.hpp"
 #include "lists/lecteur_de_fichiers.hpp"
+#include "ui/window/joueur_de_classe.hpp"
 #include "ui/window/memo_historique.hpp"
 #include "ui/window/menu_principal.hpp"
 #include "storage/lignes_reservees.hpp"
@@ -160,6 +161,13 @@ public:
     void PreferencesClick();
     // As read from the settings, then as the player changed them.
     const ::preferences& preferences_du_joueur() const { return preferences_; }
+    // Class mode: who plays, and their name under the lists.
+    joueur_de_classe& joueur() { return joueur_; }
+    Etiquette* Label_eleve = nullptr;
+    void Changer_de_joueurClick();
+    void ClasseClick();
+    void Tableau_de_la_classeClick();
+    void Exporter_les_resultatsClick();
     void appliquer_preferences(const ::preferences& p);
     // Ctrl+D and the menu's item "Dictée".
     void basculer_dictee(bool active);
@@ -296,6 +304,13 @@ private:
     ::partie_du_jour partie_du_jour_{seance_, etat_du_jour_};
     std::function<jour_calendaire()> horloge_;
     table_commandes commandes_;
+    // Class mode.
+    joueur_de_classe joueur_{[this] { return seance_.nom_liste(); }};
+    std::string fichier_historique_;
+    void demarrer_la_classe();
+    void montrer_le_joueur();
+    void montrer_la_classe();
+    void charger_historique(const std::string& fichier);
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
     // Before the dictation, which speaks through it.

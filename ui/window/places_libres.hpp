@@ -16,3 +16,5 @@ inline constexpr QRect place_bouton_indice{420, 722, 113, 30};
 inline constexpr QRect place_bouton_menu{1240, 760, 113, 30};
 // Between the hanged man and the menu's button, while a guess is typed.
 inline constexpr QRect place_champ_proposition{820, 760, 410, 30};
+// Bottom left, under the list buttons and the hint's: the pupil who plays.
+inline constexpr QRect place_nom_eleve{40, 762, 370, 30};

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Class mode through the real window: who plays, each pupil's own files,
+// a pupil playing elsewhere, and the class's export read back.
+
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cstdio>
+
+#include "outils.hpp"
+#include "storage/classe.hpp"
+#include "ui/dialogs/dialogue_qui_joue.hpp"
+#include "ui/qt/texte_qt.hpp"
+
+namespace {
+
+const QStringList eleves = {QStringLiteral("Léa"), QStringLiteral("Jean ; « Jo »"), QStringLiteral("王小明")};
+
+void preparer_la_classe(const Dossier& d, bool mode_classe = true)
+{
+    d.ecrire(QStringLiteral("liste.txt"), cp("chat;un animal\r\n"));
+    d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                  QStringLiteral("11597567"), mode_classe ? QStringLiteral("classe=1") : QString()});
+    d.ecrire(QStringLiteral("classe/eleves.txt"), eleves.join(QLatin1Char('\n')).toUtf8() + "\n");
+}
+
+Repondeur::action choisir_l_eleve(const QString& nom)
+{
+    return [nom](QWidget* d) {
+        QVERIFY2(qobject_cast<DialogueQuiJoue*>(d), qPrintable(d->windowTitle()));
+        for (auto* b : d->findChildren<QPushButton*>()) {
+            if (b->accessibleName() == nom) {
+                b->click();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("pas de bouton ") + nom));
+    };
+}
+
+// The export read back by Python's csv, or by zipfile and content.xml.
+QList<QStringList> relire(const char* sorte, const QString& fichier)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), {QStringLiteral(LIRE_EXPORT), QString::fromLatin1(sorte), fichier});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {{QStringLiteral("échec : ") + p.readAllStandardError()}};
+    QList<QStringList> l;
+    for (const QString& ligne : QString::fromUtf8(p.readAllStandardOutput()).split(QChar(0x1e), Qt::SkipEmptyParts))
+        l << ligne.split(QChar(0x1f));
+    return l;
+}
+
+}  // namespace
+
+class TestClasse : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparer_les_tests_de_fenetre(); }
+    void trois_eleves_trois_parties();
+    void eleve_qui_joue_ailleurs();
+    void qui_joue_au_clavier();
+    void sans_le_mode_classe();
+};
+
+// Each pupil wins, loses, and wins with a hint; their games go to their own
+// files only, and the export gives the nine games.
+void TestClasse::trois_eleves_trois_parties()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0]));
+    auto f = ouvrir_fenetre(d);
+    QCOMPARE(r.vus, QStringList{"Qui joue\u00A0?"});
+    for (qsizetype i = 0; i < eleves.size(); ++i) {
+        if (i > 0) {
+            r.puis(choisir_l_eleve(eleves[i]));
+            f->Changer_de_joueurClick();
+        }
+        QVERIFY(f->windowTitle().endsWith(eleves[i]));
+        QVERIFY(f->Label_eleve->isVisible());
+        QVERIFY(f->Label_eleve->caption().endsWith(eleves[i]));
+        QCOMPARE(lignes(f->Memo1), QStringList{});
+        r.puis(cliquer("Continuer")).puis(cliquer("Continuer")).puis(cliquer("Continuer"));
+        jouer(*f, "chat");
+        jouer(*f, "bdefgi");
+        QTest::keyClick(f.get(), Qt::Key_I, Qt::ControlModifier);
+        jouer(*f, "chat");
+        QTRY_COMPARE(r.restantes(), 0u);
+        QCOMPARE(lignes(f->Memo1).size(), 3);
+    }
+    QVERIFY(!d.existe(QStringLiteral("mem_1.txt")));
+    classe c;
+    QCOMPARE(QString::fromStdString(c.charger(nom_systeme(d.chemin(QStringLiteral("classe"))))), QString());
+    for (const eleve& e : c.eleves()) {
+        const QByteArray h = lire_fichier(nom_qt(c.fichier_de(e, "mem_1.txt")));
+        QCOMPARE(h, cp("<chat>=4        \tgagné\t4 ok\t0 faux\r\n<chat>=4        \tperdu\t0 ok\t6 faux\r\n"
+                       "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"));
+    }
+
+    const QString fichier = d.chemin(QStringLiteral("resultats.ods"));
+    r.puis([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fichier);
+        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    f->Exporter_les_resultatsClick();
+    QCOMPARE(r.restantes(), 0u);
+    const QList<QStringList> lues = relire("ods", fichier);
+    QCOMPARE(lues.size(), 10);
+    QCOMPARE(lues[0].size(), 9);
+    for (qsizetype i = 1; i < lues.size(); ++i) {
+        const QStringList& l = lues[i];
+        QCOMPARE(l.size(), 9);
+        QCOMPARE(l[1], eleves[(i - 1) / 3]);
+        QCOMPARE(l[2], QStringLiteral("liste.txt"));
+        QCOMPARE(l[3], QStringLiteral("chat"));
+        const int n = static_cast<int>((i - 1) % 3);
+        QCOMPARE(l[4], n == 1 ? QStringLiteral("perdu") : QStringLiteral("gagné"));
+        QCOMPARE(l[5], n == 1 ? QStringLiteral("0") : QStringLiteral("4"));
+        QCOMPARE(l[6], n == 1 ? QStringLiteral("6") : QStringLiteral("0"));
+        QVERIFY2(n == 2 ? l[7] != QStringLiteral("0") : l[7] == QStringLiteral("0"), qPrintable(l.join('|')));
+        QCOMPARE(l[8], QStringLiteral("nombres de lettres x 1,5"));
+    }
+
+    r.puis([](QWidget* w) {
+        auto* t = w->findChild<QTableWidget*>(QStringLiteral("tableau"));
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->item(0, 1)->data(Qt::DisplayRole).toInt(), 3);
+        QCOMPARE(t->item(0, 2)->data(Qt::DisplayRole).toInt(), 2);
+        // Lost, then won with a hint: still to review.
+        QCOMPARE(t->item(0, 6)->text(), QStringLiteral("chat"));
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    f->Tableau_de_la_classeClick();
+    QCOMPARE(r.restantes(), 0u);
+}
+
+// A pupil whose folder another copy holds is refused by name; another plays.
+void TestClasse::eleve_qui_joue_ailleurs()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    classe c;
+    QCOMPARE(QString::fromStdString(c.charger(nom_systeme(d.chemin(QStringLiteral("classe"))))), QString());
+    verrou_eleve ailleurs;
+    QCOMPARE(QString::fromStdString(ailleurs.prendre(c, c.eleves()[0])), QString());
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0])).puis(cliquer("OK")).puis(choisir_l_eleve(eleves[1]));
+    auto f = ouvrir_fenetre(d);
+    QCOMPARE(r.vus.size(), 3);
+    QVERIFY2(r.vus[1].contains(QStringLiteral("Léa")) && r.vus[1].contains(QStringLiteral("joue déjà")),
+             qPrintable(r.vus[1]));
+    QVERIFY(f->windowTitle().endsWith(eleves[1]));
+}
+
+// The arrows, Enter, and a name's first letters typed.
+void TestClasse::qui_joue_au_clavier()
+{
+    QWidget fenetre;
+    const QStringList noms = {"Adam", "Alice", "Bruno", "Béatrice", "Chloé"};
+    DialogueQuiJoue d(&fenetre, Qt::white, noms);
+    d.show();
+    activer(&d);
+    const auto focus = [] { return QApplication::focusWidget()->accessibleName(); };
+    QCOMPARE(focus(), QStringLiteral("Adam"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focus(), QStringLiteral("Alice"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(focus(), QStringLiteral("Adam"));
+    taper(&d, QStringLiteral("al"));
+    QCOMPARE(focus(), QStringLiteral("Alice"));
+    taper(&d, QStringLiteral("bé"));
+    QCOMPARE(focus(), QStringLiteral("Béatrice"));
+    taper(&d, QStringLiteral("c"));
+    QCOMPARE(focus(), QStringLiteral("Chloé"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(d.choisi(), std::optional<qsizetype>(4));
+}
+
+// Off, a class folder changes nothing: no question, the program's history,
+// the class's commands hidden.
+void TestClasse::sans_le_mode_classe()
+{
+    Dossier d;
+    preparer_la_classe(d, false);
+    Repondeur r;
+    r.puis(cliquer("Continuer"));
+    auto f = ouvrir_fenetre(d);
+    QCOMPARE(r.vus, QStringList{});
+    QCOMPARE(f->windowTitle(), QStringLiteral("Trilvane  v1.34"));
+    QVERIFY(!f->Label_eleve);
+    for (const char* nom : {"Changer_de_joueur", "Classe", "Tableau_de_la_classe", "Exporter_les_resultats"})
+        QVERIFY(!f->Menu_principal->article(nom)->isVisible());
+    jouer(*f, "chat");
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), cp("<chat>=4        \tgagné\t4 ok\t0 faux\r\n"));
+}
+
+QTEST_MAIN(TestClasse)
+#include "test_classe.moc"

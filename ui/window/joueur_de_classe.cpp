@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/joueur_de_classe.hpp"
+
+#include <ctime>
+
+#include "core/ligne_partie.hpp"
+#include "core/partie.hpp"
+#include "storage/historique.hpp"
+#include "storage/journal_eleve.hpp"
+
+joueur_de_classe::joueur_de_classe(std::function<std::string()> nom_liste) : nom_liste_(std::move(nom_liste)) {}
+
+std::string joueur_de_classe::charger(const std::string& fichier_historique)
+{
+    personne();
+    return classe_.charger(dossier_classe_pres_de(fichier_historique));
+}
+
+std::string joueur_de_classe::choisir(const eleve& e)
+{
+    personne();
+    std::string refus = verrou_.prendre(classe_, e);
+    if (refus.empty()) eleve_ = e;
+    return refus;
+}
+
+void joueur_de_classe::personne()
+{
+    verrou_.rendre();
+    eleve_.reset();
+}
+
+std::string joueur_de_classe::fichier_historique() const
+{
+    return eleve_ ? classe_.fichier_de(*eleve_, nom_fichier_historique) : std::string();
+}
+
+std::string joueur_de_classe::fichier_journal() const
+{
+    return eleve_ ? classe_.fichier_de(*eleve_, nom_journal_eleve) : std::string();
+}
+
+void joueur_de_classe::partie_commencee(const partie& p)
+{
+    const auto r = p.regle();
+    regle_ = r == regle_essais::sans_choix ? -1 : static_cast<int>(r);
+    indices_ = 0;
+}
+
+void joueur_de_classe::indice_montre(const indice_donne& indice)
+{
+    if (indice.sorte != sorte_indice::aucun) ++indices_;
+}
+
+void joueur_de_classe::partie_finie(bool, const std::string&, const std::string& ligne_historique)
+{
+    if (!eleve_) return;
+    const auto jouee = lire_ligne_de_partie(ligne_historique);
+    if (!jouee) return;
+    const partie_de_classe p{date_locale(std::time(nullptr)), regle_, indices_, jouee->reussis, jouee->rates,
+                             jouee->gagnee, nom_liste_(), jouee->mot};
+    const resultat_ecriture r = ajouter_au_journal(fichier_journal(), p);
+    erreur_ = r.reussi ? std::string() : r.raison;
+}
