@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_eleve.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <ctime>
-#include <map>
 
 #include "core/partie.hpp"
+#include "core/revision.hpp"
 
 namespace {
 
@@ -105,27 +104,9 @@ journal_lu lire_journal(std::string_view octets) {
 }
 
 std::vector<std::string> mots_a_revoir(const std::vector<partie_de_classe>& parties) {
-    struct etat {
-        int gagnees_sans_aide = 0;
-        std::size_t rate_le = 0;  // the game's place, from 1; 0 once known
-    };
-    std::map<std::string, etat> mots;
-    for (std::size_t i = 0; i < parties.size(); ++i) {
-        const partie_de_classe& p = parties[i];
-        etat& e = mots[p.mot];
-        if (!p.gagnee || p.indices > 0) {
-            e = {0, i + 1};
-        } else if (e.rate_le && ++e.gagnees_sans_aide >= 2) {
-            e = {};
-        }
-    }
-    std::vector<std::pair<std::size_t, std::string>> a_revoir;
-    for (const auto& [mot, e] : mots)
-        if (e.rate_le) a_revoir.emplace_back(e.rate_le, mot);
-    std::sort(a_revoir.begin(), a_revoir.end());
-    std::vector<std::string> r;
-    for (auto& [rang, mot] : a_revoir) r.push_back(std::move(mot));
-    return r;
+    revision r;
+    for (const partie_de_classe& p : parties) r.noter(p.mot, p.gagnee, p.indices > 0);
+    return r.a_revoir();
 }
 
 resultat_ecriture ajouter_au_journal(const std::string& chemin, const partie_de_classe& p) {

@@ -48,8 +48,8 @@ struct journal_lu {
 };
 journal_lu lire_journal(std::string_view octets);
 
-// The words still to review, in the order they were last missed: lost, or
-// won with a hint, and not won since twice in a row without one.
+// The words still to review (core/revision.hpp), first the one to come back
+// first: lost, or won with a hint, and not won since twice in a row without one.
 std::vector<std::string> mots_a_revoir(const std::vector<partie_de_classe>& parties);
 
 // Reads the journal, adds the line, writes it back atomically.
