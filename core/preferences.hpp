@@ -14,6 +14,8 @@ struct preferences {
     bool dictee = false;          // the word is said at each new game
     // Class mode: pupils pick their name at start, each with their own files.
     bool mode_classe = false;
+    // Review: the pupil's missed words come back (core/revision.hpp).
+    bool revision = false;
 
     bool operator==(const preferences&) const = default;
 };

@@ -18,6 +18,7 @@
 #include "mot_saisi.hpp"
 #include "partie.hpp"
 #include "preferences.hpp"
+#include "revision.hpp"
 #include "sac_de_tirage.hpp"
 #include "textes_partie.hpp"
 
@@ -196,6 +197,8 @@ public:
     // session's.
     void appliquer(const preferences& options);
     const preferences& options() const { return options_; }
+    // The pupil's review, which the draw follows when the option is on.
+    void reviser_avec(revision* r) { revision_ = r; }
     // The draws of the bag and of the hints' letters; tests seed it.
     void choisir_tirage(tirage t);
 
@@ -266,5 +269,6 @@ private:
     std::string chemin_des_mots_;
     bool definition_montree_ = false;
     preferences options_;
+    revision* revision_ = nullptr;
     sac_de_tirage sac_;
 };

@@ -3,7 +3,7 @@
 // The player's preferences in settings lines 6 and 7 as "cle=valeur" pairs
 // joined by ';', in ASCII: line 6 the game's ("indices", "repetitions": 1
 // when a word may come back before the list has gone round; "classe": class
-// mode, written only when on), line 7 the
+// mode, "revision": review, each written only when on), line 7 the
 // voice's ("voix_fin", "nommer_lettres", "dictee"). The other lines are
 // left as they are (storage/lignes_reservees.hpp).
 

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Class mode, a later key: written only when on.
         cas_cle{"classe", {"indices=1;repetitions=0;classe=1", "", "", "", ""},
                 [](preferences& p) { p.mode_classe = true; }},
+        cas_cle{"revision", {"indices=1;repetitions=0;classe=1;revision=1", "", "", "", ""},
+                [](preferences& p) { p.mode_classe = p.revision = true; }},
         cas_cle{"toutes",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1", "huit", "neuf", "dix"},
                 [](preferences& p) { p = {false, false, true, true, true}; }}),

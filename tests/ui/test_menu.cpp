@@ -716,7 +716,7 @@ void TestMenu::dialogues_data()
                                         << "mot_pour_un_ami.png";
     QTest::newRow("préférences") << fabrique_dialogue([](TForm1& f) -> QDialog* {
         return new DialoguePreferences(&f, couleur_qt(f.Color()), {});
-    }) << QStringList{"Indices", "Ne pas répéter les mots", "Mode classe", "OK", "Annuler"} << "preferences.png";
+    }) << QStringList{"Indices", "Ne pas répéter les mots", "Mode classe", "Révision des mots manqués", "OK", "Annuler"} << "preferences.png";
 }
 
 // Each dialog: in the window's colour, the Tab key through its controls in

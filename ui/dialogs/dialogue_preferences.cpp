@@ -21,6 +21,7 @@ QList<option_preference> options_preferences()
         {QStringLiteral("&Dictée"), &preferences::dictee, true},
         // Class mode.
         {QStringLiteral("Mode &classe"), &preferences::mode_classe},
+        {QStringLiteral("Ré&vision des mots manqués"), &preferences::revision},
     };
 }
 

@@ -135,6 +135,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecteur_de_list
     seance_.ecouter(dictee_de_seance_);
     seance_.ecouter(partie_du_jour_);
     seance_.ecouter(joueur_);
+    seance_.reviser_avec(&joueur_.revision());
     partie_du_jour_.quand_le_jour_est_note([this] { copier_du_jour_->setEnabled(true); });
     empiler();
     relier_evenements();

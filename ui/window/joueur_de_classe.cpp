@@ -20,14 +20,20 @@ std::string joueur_de_classe::choisir(const eleve& e)
 {
     personne();
     std::string refus = verrou_.prendre(classe_, e);
-    if (refus.empty()) eleve_ = e;
-    return refus;
+    if (!refus.empty()) return refus;
+    eleve_ = e;
+    // A journal that cannot be read leaves nothing to review: the table and
+    // the export say which file it is.
+    const contenu_fichier lu = lire_fichier(fichier_journal());
+    for (const partie_de_classe& p : lire_journal(lu.octets).parties) revision_.noter(p.mot, p.gagnee, p.indices > 0);
+    return {};
 }
 
 void joueur_de_classe::personne()
 {
     verrou_.rendre();
     eleve_.reset();
+    revision_.oublier();
 }
 
 std::string joueur_de_classe::fichier_historique() const
@@ -59,6 +65,7 @@ void joueur_de_classe::partie_finie(bool, const std::string&, const std::string&
     if (!jouee) return;
     const partie_de_classe p{date_locale(std::time(nullptr)), regle_, indices_, jouee->reussis, jouee->rates,
                              jouee->gagnee, nom_liste_(), jouee->mot};
+    revision_.noter(p.mot, p.gagnee, p.indices > 0);
     const resultat_ecriture r = ajouter_au_journal(fichier_journal(), p);
     erreur_ = r.reussi ? std::string() : r.raison;
 }

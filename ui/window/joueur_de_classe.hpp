@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/revision.hpp"
 #include "core/seance.hpp"
 #include "storage/classe.hpp"
 
@@ -34,6 +35,8 @@ public:
     // Why the last game could not be written to its journal (the system's
     // reason, Windows-1252); empty when it was.
     const std::string& erreur_journal() const { return erreur_; }
+    // The pupil's review, from their journal; empty with no pupil.
+    ::revision& revision() { return revision_; }
 
     void partie_commencee(const partie& p) override;
     void indice_montre(const indice_donne& indice) override;
@@ -47,4 +50,5 @@ private:
     int regle_ = -1;
     std::int32_t indices_ = 0;
     std::string erreur_;
+    ::revision revision_;
 };
