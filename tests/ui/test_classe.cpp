@@ -2,6 +2,7 @@
 // Class mode through the real window: who plays, each pupil's own files,
 // a pupil playing elsewhere, and the class's export read back.
 
+#include <QListWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -60,6 +61,7 @@ private slots:
     void eleve_qui_joue_ailleurs();
     void qui_joue_au_clavier();
     void sans_le_mode_classe();
+    void dialogue_de_la_classe();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -197,6 +199,82 @@ void TestClasse::sans_le_mode_classe()
     jouer(*f, "chat");
     QTRY_COMPARE(r.restantes(), 0u);
     QCOMPARE(d.lire(QStringLiteral("mem_1.txt")), cp("<chat>=4        \tgagné\t4 ok\t0 faux\r\n"));
+}
+
+namespace {
+
+// Clicks once the answering hand is free again: the button opens a dialog
+// of its own, which the next action answers.
+Repondeur::action cliquer_plus_tard(const QString& libelle)
+{
+    return [libelle](QWidget* d) {
+        QAbstractButton* b = bouton_nomme(d, libelle);
+        QVERIFY2(b, qPrintable(libelle));
+        QTimer::singleShot(0, b, &QAbstractButton::click);
+    };
+}
+
+Repondeur::action saisir_le_nom(const QString& nom)
+{
+    return [nom](QWidget* d) {
+        auto* champ = d->findChild<QLineEdit*>();
+        QVERIFY(champ);
+        champ->setText(nom);
+        bouton_nomme(d, QStringLiteral("OK"))->click();
+    };
+}
+
+Repondeur::action choisir_dans_la_liste(const QString& nom)
+{
+    return [nom](QWidget* d) {
+        auto* l = d->findChild<QListWidget*>(QStringLiteral("eleves"));
+        QVERIFY(l);
+        const auto trouves = l->findItems(nom, Qt::MatchExactly);
+        QCOMPARE(trouves.size(), 1);
+        l->setCurrentItem(trouves.first());
+    };
+}
+
+}  // namespace
+
+// The class's dialog adds, renames and removes, refuses a name twice with
+// its reason, and writes the class file at once; a pupil renamed keeps
+// their folder.
+void TestClasse::dialogue_de_la_classe()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0]));
+    auto f = ouvrir_fenetre(d);
+    const unsigned numero_lea = f->joueur().classe().trouver("Léa")->numero;
+    QStringList dans_la_liste;
+    r.puis(cliquer_plus_tard(QStringLiteral("Ajouter…")))
+        .puis(saisir_le_nom(QStringLiteral("  Zoé ")))
+        .puis(cliquer_plus_tard(QStringLiteral("Ajouter…")))
+        .puis(saisir_le_nom(QStringLiteral("Zoé")))
+        .puis(cliquer("OK"))
+        .puis([&](QWidget* w) {
+            choisir_dans_la_liste(QStringLiteral("Léa"))(w);
+            cliquer_plus_tard(QStringLiteral("Renommer…"))(w);
+        })
+        .puis(saisir_le_nom(QStringLiteral("Léa M.")))
+        .puis([&](QWidget* w) {
+            choisir_dans_la_liste(eleves[2])(w);
+            bouton_nomme(w, QStringLiteral("Retirer"))->click();
+            for (auto* l : w->findChildren<QListWidget*>())
+                for (int i = 0; i < l->count(); ++i) dans_la_liste << l->item(i)->text();
+            cliquer("Fermer")(w);
+        });
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY2(r.vus.join('|').contains(QStringLiteral("«\u00A0Zoé\u00A0» est déjà dans la classe")), qPrintable(r.vus.join('|')));
+    QCOMPARE(dans_la_liste, (QStringList{"Léa M.", eleves[1], "Zoé"}));
+    QCOMPARE(QString::fromUtf8(d.lire(QStringLiteral("classe/eleves.txt"))),
+             QStringLiteral("Léa M.\n") + eleves[1] + QStringLiteral("\nZoé\n"));
+    classe relue;
+    QCOMPARE(QString::fromStdString(relue.charger(nom_systeme(d.chemin(QStringLiteral("classe"))))), QString());
+    QCOMPARE(relue.trouver("Léa M.")->numero, numero_lea);
 }
 
 QTEST_MAIN(TestClasse)
