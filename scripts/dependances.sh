@@ -14,6 +14,7 @@ set -euo pipefail
 # orca, at-spi2-core, dbus-daemon, xdotool, python3: the game heard through the real Orca.
 # faketime: the day's word played by the real game under a clock set back.
 # libzip-dev: the class's export as an OpenDocument spreadsheet, a zip archive.
+# libsodium-dev: the teacher's code, kept hashed with Argon2id.
 # scdoc: the manual pages. imagemagick: the software centres' screenshots (scripts/captures.sh).
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n xvfb xauth dbus-bin
@@ -21,7 +22,7 @@ paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
          speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev poppler-utils
          pulseaudio pulseaudio-utils orca at-spi2-core dbus-daemon xdotool python3 faketime
-         scdoc imagemagick libzip-dev)
+         scdoc imagemagick libzip-dev libsodium-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

@@ -2,6 +2,7 @@
 // Class mode through the real window: who plays, each pupil's own files,
 // a pupil playing elsewhere, and the class's export read back.
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -62,6 +63,7 @@ private slots:
     void qui_joue_au_clavier();
     void sans_le_mode_classe();
     void dialogue_de_la_classe();
+    void code_de_l_enseignant();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -275,6 +277,54 @@ void TestClasse::dialogue_de_la_classe()
     classe relue;
     QCOMPARE(QString::fromStdString(relue.charger(nom_systeme(d.chemin(QStringLiteral("classe"))))), QString());
     QCOMPARE(relue.trouver("Léa M.")->numero, numero_lea);
+}
+
+// Set in the class's dialog, asked twice; then the class's commands want
+// it: a wrong one is refused after a wait, the right one opens.
+void TestClasse::code_de_l_enseignant()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0]));
+    auto f = ouvrir_fenetre(d);
+    r.puis(cliquer_plus_tard(QStringLiteral("Code de l'enseignant…")))
+        .puis(saisir_le_nom(QStringLiteral("1234")))
+        .puis(saisir_le_nom(QStringLiteral("1234")))
+        .puis(cliquer("Fermer"));
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(!d.lire(QStringLiteral("classe/code.txt")).contains("1234"));
+
+    r.vus.clear();
+    QElapsedTimer montre;
+    r.puis(saisir_le_nom(QStringLiteral("0000")))
+        .puis([&](QWidget* w) {
+            // Said only once the second has passed.
+            QVERIFY(montre.elapsed() >= 1000);
+            cliquer("OK")(w);
+        })
+        .puis(saisir_le_nom(QStringLiteral("1234")))
+        .puis(cliquer("Fermer"));
+    montre.start();
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus, (QStringList{"Code de l'enseignant", "Ce n'est pas le code de l'enseignant.",
+                                 "Code de l'enseignant", "Classe"}));
+
+    // Cancelled: nothing opens.
+    r.vus.clear();
+    r.puis([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    f->Exporter_les_resultatsClick();
+    QCOMPARE(r.vus, QStringList{"Code de l'enseignant"});
+
+    // A code file edited by hand is refused, named.
+    r.vus.clear();
+    d.ecrire(QStringLiteral("classe/code.txt"), "1234\n");
+    r.puis(saisir_le_nom(QStringLiteral("1234"))).puis(cliquer("OK"));
+    f->Tableau_de_la_classeClick();
+    QCOMPARE(r.vus.size(), 2);
+    QVERIFY2(r.vus[1].contains(QStringLiteral("code.txt")), qPrintable(r.vus[1]));
 }
 
 QTEST_MAIN(TestClasse)

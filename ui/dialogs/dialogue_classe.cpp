@@ -12,6 +12,7 @@
 
 #include "ui/dialogs/dialogues.hpp"
 #include "ui/dialogs/habillage_dialogue.hpp"
+#include "storage/code_enseignant.hpp"
 #include "ui/qt/texte_qt.hpp"
 
 namespace {
@@ -53,6 +54,7 @@ DialogueClasse::DialogueClasse(QWidget* fenetre, const QColor& fond, classe& c) 
         {QStringLiteral("&Ajouter…"), &DialogueClasse::ajouter},
         {QStringLiteral("&Renommer…"), &DialogueClasse::renommer},
         {QStringLiteral("Re&tirer"), &DialogueClasse::retirer},
+        {QStringLiteral("&Code de l'enseignant…"), &DialogueClasse::changer_le_code},
     };
     for (const auto& [texte, action] : actions) {
         QPushButton* b = bouton_de_dialogue(this, texte);
@@ -104,6 +106,25 @@ void DialogueClasse::retirer()
     if (!i) return;
     // The pupil's folder stays: put back, they find their games again.
     conclure(classe_.retirer(en_utf8(i->text())));
+}
+
+// Asked twice, so that a slip of the finger locks no one out; empty removes it.
+void DialogueClasse::changer_le_code()
+{
+    bool ok = false;
+    const QString code = QInputDialog::getText(this, QStringLiteral("Code de l'enseignant"),
+                                               QStringLiteral("Nouveau code (vide\u00A0: pas de code)\u00A0:"),
+                                               QLineEdit::Password, {}, &ok);
+    if (!ok) return;
+    const QString encore = QInputDialog::getText(this, QStringLiteral("Code de l'enseignant"),
+                                                 QStringLiteral("Le même code, encore une fois\u00A0:"),
+                                                 QLineEdit::Password, {}, &ok);
+    if (!ok) return;
+    if (code != encore) {
+        avertir(this, QStringLiteral("Les deux codes ne sont pas les mêmes\u00A0: le code n'a pas changé."));
+        return;
+    }
+    if (const std::string m = definir_code(classe_.dossier(), en_utf8(code)); !m.empty()) avertir(this, depuis_utf8(m));
 }
 
 DialogueTableauClasse::DialogueTableauClasse(QWidget* fenetre, const QColor& fond, const std::vector<ligne_tableau>& lignes)

@@ -24,6 +24,7 @@ private:
     void ajouter();
     void renommer();
     void retirer();
+    void changer_le_code();
     // Shows the refusal, or writes the class; true when written.
     bool conclure(const std::string& refus);
     void remplir();

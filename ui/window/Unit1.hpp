@@ -311,6 +311,7 @@ private:
     void montrer_le_joueur();
     void montrer_la_classe();
     void charger_historique(const std::string& fichier);
+    bool acces_enseignant();
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
     // Before the dictation, which speaks through it.

@@ -3,12 +3,16 @@
 // places, the class's dialog, its table and its export. Kept apart from
 // Unit1.cpp, whose start only calls into here.
 #include <QAction>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QTimer>
 
 #include "ui/window/Unit1.hpp"
 #include "ui/window/places_libres.hpp"
 #include "ui/dialogs/dialogue_classe.hpp"
 #include "ui/dialogs/dialogue_qui_joue.hpp"
+#include "storage/code_enseignant.hpp"
 #include "storage/export_classe.hpp"
 #include "ui/qt/texte_qt.hpp"
 
@@ -16,7 +20,38 @@ namespace {
 
 const QString titre_du_jeu = QStringLiteral("Trilvane  v1.34");
 
+// The window paints on, but takes no key nor click until the time is up.
+void patienter(int millisecondes)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(millisecondes, &boucle, &QEventLoop::quit);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
+
+// The teacher's code, when one is set; a wrong one waits a second before
+// the next try, so that no pupil can try them all.
+bool TForm1::acces_enseignant()
+{
+    const std::string& dossier = joueur_.classe().dossier();
+    if (!code_defini(dossier)) return true;
+    for (;;) {
+        bool ok = false;
+        const QString code = QInputDialog::getText(this, QStringLiteral("Code de l'enseignant"),
+                                                   QStringLiteral("Code de l'enseignant\u00A0:"), QLineEdit::Password,
+                                                   {}, &ok);
+        if (!ok) return false;
+        const verification_code v = verifier_code(dossier, en_utf8(code));
+        if (v.etat == etat_code::juste || v.etat == etat_code::aucun) return true;
+        if (v.etat == etat_code::abime) {
+            avertir(this, depuis_utf8(v.message));
+            return false;
+        }
+        patienter(1000);
+        avertir(this, QStringLiteral("Ce n'est pas le code de l'enseignant."));
+    }
+}
 
 void TForm1::charger_historique(const std::string& fichier)
 {
@@ -88,11 +123,13 @@ void TForm1::Changer_de_joueurClick()
 
 void TForm1::ClasseClick()
 {
+    if (!acces_enseignant()) return;
     DialogueClasse(this, couleur_qt(Color()), joueur_.classe_a_modifier()).exec();
 }
 
 void TForm1::Tableau_de_la_classeClick()
 {
+    if (!acces_enseignant()) return;
     const parties_lues lues = parties_de_la_classe(joueur_.classe());
     for (const std::string& a : lues.avertissements) avertir(this, depuis_utf8(a));
     DialogueTableauClasse(this, couleur_qt(Color()), tableau_de_la_classe(joueur_.classe(), lues.parties)).exec();
@@ -100,6 +137,7 @@ void TForm1::Tableau_de_la_classeClick()
 
 void TForm1::Exporter_les_resultatsClick()
 {
+    if (!acces_enseignant()) return;
     QFileDialog d(this, QStringLiteral("Exporter les résultats de la classe"));
     d.setObjectName(QStringLiteral("dialogue_export"));
     d.setAcceptMode(QFileDialog::AcceptSave);
