@@ -97,7 +97,10 @@ bool ajouter(zip_t* z, const char* nom, const std::string& octets, bool sans_com
         zip_source_free(s);
         return false;
     }
-    return !sans_compression || zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0) == 0;
+    // The fastest deflate: a class's content is megabytes of repeated tags,
+    // which it still shrinks tenfold, in a fraction of the default's time.
+    return zip_set_file_compression(z, static_cast<zip_uint64_t>(i), sans_compression ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                    sans_compression ? 0 : 1) == 0;
 }
 
 std::string extension(const std::string& fichier) {
