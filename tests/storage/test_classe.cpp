@@ -2,11 +2,14 @@
 // The class: its names, their numbers, each pupil's folder and lock.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "storage/classe.hpp"
@@ -180,6 +183,47 @@ TEST_F(fixture_classe, DossierEnLectureSeule) {
     EXPECT_TRUE(ajouter_au_journal(c.fichier_de(c.eleves()[1], nom_journal_eleve),
                                    {"2026-01-01 10:00:00", 3, 0, 4, 1, true, "l.txt", "chat"})
                     .reussi);
+}
+
+// Two computers on one class folder, each starting on a class file that
+// grew and playing its own pupil: every game is kept, and no number names
+// two pupils.
+TEST_F(fixture_classe, DeuxCopiesDeuxEleves) {
+    std::string noms;
+    for (int i = 0; i < 40; ++i) noms += "élève " + std::to_string(i) + "\n";
+    ecrire_brut(eleves, noms);
+    constexpr int parties = 40;
+    pid_t enfants[2];
+    for (int copie = 0; copie < 2; ++copie) {
+        enfants[copie] = ::fork();
+        ASSERT_GE(enfants[copie], 0);
+        if (enfants[copie] == 0) {
+            classe c;
+            if (!c.charger(dossier).empty()) ::_exit(2);
+            verrou_eleve v;
+            const eleve& e = c.eleves()[static_cast<std::size_t>(copie)];
+            if (!v.prendre(c, e).empty()) ::_exit(3);
+            for (int i = 0; i < parties; ++i) {
+                const partie_de_classe p{"2026-12-18 10:00:00", 3, 0, 4, i, true, "l.txt", "mot" + std::to_string(i)};
+                if (!ajouter_au_journal(c.fichier_de(e, nom_journal_eleve), p).reussi) ::_exit(4);
+            }
+            ::_exit(0);
+        }
+    }
+    for (const pid_t e : enfants) {
+        int etat = 0;
+        ASSERT_EQ(::waitpid(e, &etat, 0), e);
+        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+    }
+    classe c;
+    ASSERT_EQ(c.charger(dossier), "");
+    std::set<unsigned> numeros;
+    for (const eleve& e : c.eleves()) numeros.insert(e.numero);
+    EXPECT_EQ(numeros.size(), 40u);
+    for (int copie = 0; copie < 2; ++copie) {
+        const journal_lu j = lire_journal(lire_brut(c.fichier_de(c.eleves()[static_cast<std::size_t>(copie)], nom_journal_eleve)));
+        EXPECT_EQ(j.parties.size(), static_cast<std::size_t>(parties)) << copie;
+    }
 }
 
 TEST(JournalEleve, LigneAllerRetour) {
