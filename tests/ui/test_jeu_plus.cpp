@@ -531,15 +531,15 @@ void TestJeuPlus::options_de_voix_au_dialogue()
         }
         QTRY_COMPARE_WITH_TIMEOUT(cases.last()->toolTip(),
                                   QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"), 60000);
-        pourquoi = cases.value(2)->toolTip();
+        pourquoi = cases.value(4)->toolTip();  // the first of the voice's
         actives << cases.last()->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
     });
     f->PreferencesClick();
     QCOMPARE(r.restantes(), 0u);
-    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Dire le mot à la fin", "Nommer les lettres",
-                                    "Dictée"}));
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false, false}));
+    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Mode classe", "Révision des mots manqués",
+                                    "Dire le mot à la fin", "Nommer les lettres", "Dictée"}));
+    QCOMPARE(actives, (QList<bool>{true, true, true, true, false, false, false, false}));
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});

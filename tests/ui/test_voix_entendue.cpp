@@ -253,8 +253,9 @@ void TestVoixEntendue::jouer_sans_voix()
     });
     f->PreferencesClick();
     const QString raison = QStringLiteral("aucune voix française : installez speech-dispatcher-espeak-ng");
-    QCOMPARE(actives, (QList<bool>{true, true, false, false, false}));
-    QCOMPARE(raisons, (QStringList{QString(), QString(), raison, raison, raison}));
+    // Class mode and review with the game's options, never greyed.
+    QCOMPARE(actives, (QList<bool>{true, true, true, true, false, false, false}));
+    QCOMPARE(raisons, (QStringList{QString(), QString(), QString(), QString(), raison, raison, raison}));
     QCOMPARE(f->voix().etat(), QTextToSpeech::Ready);
 }
 

@@ -16,12 +16,12 @@ QList<option_preference> options_preferences()
     return {
         {QStringLiteral("&Indices"), &preferences::indices},
         {QStringLiteral("Ne pas &répéter les mots"), &preferences::sans_repetition},
+        // Class mode, with the game's options.
+        {QStringLiteral("Mode &classe"), &preferences::mode_classe},
+        {QStringLiteral("Ré&vision des mots manqués"), &preferences::revision},
         {QStringLiteral("Dire le &mot à la fin"), &preferences::voix_fin, true},
         {QStringLiteral("&Nommer les lettres"), &preferences::nommer_lettres, true},
         {QStringLiteral("&Dictée"), &preferences::dictee, true},
-        // Class mode.
-        {QStringLiteral("Mode &classe"), &preferences::mode_classe},
-        {QStringLiteral("Ré&vision des mots manqués"), &preferences::revision},
     };
 }
 

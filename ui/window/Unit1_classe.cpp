@@ -53,13 +53,7 @@ bool TForm1::acces_enseignant()
     }
 }
 
-void TForm1::charger_historique(const std::string& fichier)
-{
-    historique_.reset();
-    Memo1->vider();
-    historique_.emplace(*this, *Memo1);
-    historique_->charger(fichier);
-}
+void TForm1::charger_historique(const std::string& fichier) { historique_->recharger(fichier); }
 
 // Until a pupil is chosen the game plays on the program's own history, as
 // without class mode.
