@@ -66,6 +66,8 @@ std::string ligne_de_journal(const partie_de_classe& p) {
 }
 
 std::optional<partie_de_classe> lire_ligne_de_journal(std::string_view ligne) {
+    // No line the game writes holds one.
+    if (ligne.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     bool manque = false;
     partie_de_classe p;
     p.date = champ_suivant(ligne, manque);

@@ -232,7 +232,7 @@ TEST(JournalEleve, LigneAllerRetour) {
         {"2026-12-18 09:06:00", -1, 0, 0, 7, false, "liste", "un\tmot"},
     };
     for (const partie_de_classe& p : table) EXPECT_EQ(lire_ligne_de_journal(ligne_de_journal(p)), p);
-    for (const char* mauvaise : {"", "x", "d\t9\t0\t0\t0\tgagn\xE9\tl\tm", "d\t1\t0\t0\t0\tnul\tl\tm",
+    for (const char* mauvaise : {"", "x", "d\t1\t0\t0\t0\tperdu\tl\tm\rx", "d\t9\t0\t0\t0\tgagn\xE9\tl\tm", "d\t1\t0\t0\t0\tnul\tl\tm",
                                   "d\t1\t-1\t0\t0\tperdu\tl\tm", "d\t1\t0\t0\t0\tperdu\tl\t"})
         EXPECT_FALSE(lire_ligne_de_journal(mauvaise)) << mauvaise;
     const journal_lu j = lire_journal(ligne_de_journal(table[0]) + "\r\nabîmée\n" + ligne_de_journal(table[1]));
