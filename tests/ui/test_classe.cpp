@@ -64,6 +64,7 @@ private slots:
     void sans_le_mode_classe();
     void dialogue_de_la_classe();
     void code_de_l_enseignant();
+    void journal_impossible_a_ecrire();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -325,6 +326,29 @@ void TestClasse::code_de_l_enseignant()
     f->Tableau_de_la_classeClick();
     QCOMPARE(r.vus.size(), 2);
     QVERIFY2(r.vus[1].contains(QStringLiteral("code.txt")), qPrintable(r.vus[1]));
+}
+
+// A journal that cannot be written is said once, naming it; the game stays
+// in the pupil's history, and the other pupils' files are untouched.
+void TestClasse::journal_impossible_a_ecrire()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0]));
+    auto f = ouvrir_fenetre(d);
+    const eleve lea = *f->joueur().eleve_en_jeu();
+    const QString journal = nom_qt(f->joueur().classe().fichier_de(lea, "parties.txt"));
+    QVERIFY(QDir().mkpath(journal));
+    r.puis(cliquer("OK")).puis(cliquer("Continuer")).puis(cliquer("Continuer"));
+    jouer(*f, "chat");
+    jouer(*f, "chat");
+    QTRY_COMPARE(r.restantes(), 0u);
+    QCOMPARE(r.vus.size(), 4);
+    QVERIFY2(r.vus[1].contains(journal) && r.vus[1].contains(QStringLiteral("Léa")), qPrintable(r.vus[1]));
+    QCOMPARE(lignes(f->Memo1).size(), 2);
+    QCOMPARE(QDir(d.chemin(QStringLiteral("classe/eleves"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{QString::number(lea.numero)});
 }
 
 QTEST_MAIN(TestClasse)

@@ -136,6 +136,7 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecteur_de_list
     seance_.ecouter(partie_du_jour_);
     seance_.ecouter(joueur_);
     seance_.reviser_avec(&joueur_.revision());
+    joueur_.quand_le_journal_echoue([this](const std::string& m) { avertir(this, depuis_utf8(m)); });
     partie_du_jour_.quand_le_jour_est_note([this] { copier_du_jour_->setEnabled(true); });
     empiler();
     relier_evenements();

@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "core/codage.hpp"
 #include "core/ligne_partie.hpp"
 #include "core/partie.hpp"
 #include "storage/historique.hpp"
@@ -34,6 +35,7 @@ void joueur_de_classe::personne()
     verrou_.rendre();
     eleve_.reset();
     revision_.oublier();
+    echec_dit_ = false;
 }
 
 std::string joueur_de_classe::fichier_historique() const
@@ -67,5 +69,9 @@ void joueur_de_classe::partie_finie(bool, const std::string&, const std::string&
                              jouee->gagnee, nom_liste_(), jouee->mot};
     revision_.noter(p.mot, p.gagnee, p.indices > 0);
     const resultat_ecriture r = ajouter_au_journal(fichier_journal(), p);
-    erreur_ = r.reussi ? std::string() : r.raison;
+    if (r.reussi || echec_dit_ || !echec_) return;
+    echec_dit_ = true;
+    echec_("Le journal des parties de «\u00A0" + eleve_->nom + "\u00A0», «\u00A0" + fichier_journal() +
+           "\u00A0», n'a pas pu être écrit\u00A0: " + cp1252_vers_utf8(r.raison) +
+           ". La partie reste dans son historique, mais pas dans le tableau ni dans l'export.");
 }

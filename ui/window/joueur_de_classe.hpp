@@ -32,9 +32,9 @@ public:
     // The pupil's own history file; their journal.
     std::string fichier_historique() const;
     std::string fichier_journal() const;
-    // Why the last game could not be written to its journal (the system's
-    // reason, Windows-1252); empty when it was.
-    const std::string& erreur_journal() const { return erreur_; }
+    // Told, in UTF-8 and naming the file, the first time a game of this
+    // pupil could not be written to their journal.
+    void quand_le_journal_echoue(std::function<void(const std::string&)> f) { echec_ = std::move(f); }
     // The pupil's review, from their journal; empty with no pupil.
     ::revision& revision() { return revision_; }
 
@@ -49,6 +49,7 @@ private:
     verrou_eleve verrou_;
     int regle_ = -1;
     std::int32_t indices_ = 0;
-    std::string erreur_;
+    std::function<void(const std::string&)> echec_;
+    bool echec_dit_ = false;
     ::revision revision_;
 };
