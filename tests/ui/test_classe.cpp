@@ -11,6 +11,7 @@
 
 #include "outils.hpp"
 #include "storage/classe.hpp"
+#include "ui/dialogs/dialogue_classe.hpp"
 #include "ui/dialogs/dialogue_qui_joue.hpp"
 #include "ui/qt/texte_qt.hpp"
 
@@ -40,6 +41,17 @@ Repondeur::action choisir_l_eleve(const QString& nom)
     };
 }
 
+// A save dialog given its file.
+Repondeur::action enregistrer_sous(const QString& fichier)
+{
+    return [fichier](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogue);
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fichier);
+        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    };
+}
+
 // The export read back by Python's csv, or by zipfile and content.xml.
 QList<QStringList> relire(const char* sorte, const QString& fichier)
 {
@@ -65,6 +77,7 @@ private slots:
     void dialogue_de_la_classe();
     void code_de_l_enseignant();
     void journal_impossible_a_ecrire();
+    void tableau_en_pdf();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -104,12 +117,7 @@ void TestClasse::trois_eleves_trois_parties()
     }
 
     const QString fichier = d.chemin(QStringLiteral("resultats.ods"));
-    r.puis([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        QVERIFY(dialogue);
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fichier);
-        dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    });
+    r.puis(enregistrer_sous(fichier));
     f->Exporter_les_resultatsClick();
     QCOMPARE(r.restantes(), 0u);
     const QList<QStringList> lues = relire("ods", fichier);
@@ -349,6 +357,41 @@ void TestClasse::journal_impossible_a_ecrire()
     QCOMPARE(lignes(f->Memo1).size(), 2);
     QCOMPARE(QDir(d.chemin(QStringLiteral("classe/eleves"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{QString::number(lea.numero)});
+}
+
+// The table saved as PDF from its dialog, read back by poppler's pdftotext:
+// each pupil with their figures and the words they must review.
+void TestClasse::tableau_en_pdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext absent : installer poppler-utils");
+    Dossier d;
+    ligne_tableau lea;
+    lea.eleve = "Léa";
+    lea.parties = 12;
+    lea.gagnees = 9;
+    lea.derniere = "2026-12-18 10:00:00";
+    lea.a_revoir = {"\xE9t\xE9", "chat"};
+    ligne_tableau wang;
+    wang.eleve = "王小明";
+    QWidget fenetre;
+    DialogueTableauClasse dialogue(&fenetre, Qt::white, {lea, wang});
+    const QString pdf = d.chemin(QStringLiteral("tableau.pdf"));
+    dialogue.show();
+    QAbstractButton* enregistrer = bouton_nomme(&dialogue, QStringLiteral("Enregistrer en PDF"));
+    QVERIFY(enregistrer);
+    Repondeur r;
+    r.puis(enregistrer_sous(pdf));
+    enregistrer->click();
+    QCOMPARE(r.restantes(), 0u);
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(texte.waitForFinished(30000));
+    QCOMPARE(texte.exitCode(), 0);
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput()).simplified().remove(QLatin1Char(' '));
+    for (const QString& attendu : {QStringLiteral("Tableaudelaclasse"), QStringLiteral("Léa"), QStringLiteral("12"),
+                                   QStringLiteral("été,chat"), QStringLiteral("王小明")})
+        QVERIFY2(lu.contains(attendu), qPrintable(attendu + QStringLiteral(" ? ") + lu.left(300)));
 }
 
 QTEST_MAIN(TestClasse)

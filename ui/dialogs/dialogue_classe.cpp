@@ -127,8 +127,24 @@ void DialogueClasse::changer_le_code()
     if (const std::string m = definir_code(classe_.dossier(), en_utf8(code)); !m.empty()) avertir(this, depuis_utf8(m));
 }
 
+QList<entree_a_imprimer> entrees_du_tableau(const std::vector<ligne_tableau>& lignes)
+{
+    QList<entree_a_imprimer> entrees;
+    for (const ligne_tableau& l : lignes) {
+        QString texte = QStringLiteral("%1\u00A0parties, %2\u00A0gagnées, %3\u00A0lettres ratées, %4\u00A0indices")
+                            .arg(l.parties)
+                            .arg(l.gagnees)
+                            .arg(l.rates)
+                            .arg(l.indices);
+        if (!l.derniere.empty()) texte += QStringLiteral(" ; dernière partie le ") + depuis_utf8(l.derniere);
+        if (!l.a_revoir.empty()) texte += QStringLiteral(" ; à revoir\u00A0: ") + mots(l.a_revoir);
+        entrees.push_back({depuis_utf8(l.eleve), texte});
+    }
+    return entrees;
+}
+
 DialogueTableauClasse::DialogueTableauClasse(QWidget* fenetre, const QColor& fond, const std::vector<ligne_tableau>& lignes)
-    : QDialog(fenetre)
+    : QDialog(fenetre), lignes_(lignes)
 {
     habiller_dialogue(this, fenetre, fond, QStringLiteral("Tableau de la classe"));
     auto* colonne = new QVBoxLayout(this);
@@ -157,6 +173,22 @@ DialogueTableauClasse::DialogueTableauClasse(QWidget* fenetre, const QColor& fon
     tableau_->horizontalHeader()->setStretchLastSection(true);
     tableau_->resizeColumnsToContents();
     colonne->addWidget(tableau_);
-    colonne->addWidget(bouton_fermer(this), 0, Qt::AlignRight);
+    auto* bas = new QHBoxLayout;
+    const QString titre = QStringLiteral("Tableau de la classe");
+    QPushButton* imprimer = bouton_de_dialogue(this, QStringLiteral("&Imprimer…"));
+    imprimer->setAutoDefault(false);
+    connect(imprimer, &QPushButton::clicked, this,
+            [this, titre] { imprimer_avec_dialogue(this, titre, entrees_du_tableau(lignes_), QStringLiteral("aucun élève")); });
+    QPushButton* pdf = bouton_de_dialogue(this, QStringLiteral("&Enregistrer en PDF"));
+    pdf->setAutoDefault(false);
+    connect(pdf, &QPushButton::clicked, this, [this, titre] {
+        enregistrer_pdf_avec_dialogue(this, QStringLiteral("tableau de la classe"), titre, entrees_du_tableau(lignes_),
+                                      QStringLiteral("aucun élève"));
+    });
+    bas->addWidget(imprimer);
+    bas->addWidget(pdf);
+    bas->addStretch();
+    bas->addWidget(bouton_fermer(this));
+    colonne->addLayout(bas);
     resize(900, 500);
 }

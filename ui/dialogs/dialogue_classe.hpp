@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "storage/classe.hpp"
+#include "ui/dialogs/impression.hpp"
 #include "storage/export_classe.hpp"
 
 class QListWidget;
@@ -33,6 +34,10 @@ private:
     QListWidget* liste_;
 };
 
+// The table as it prints, a pupil an entry: their name, then their figures.
+QList<entree_a_imprimer> entrees_du_tableau(const std::vector<ligne_tableau>& lignes);
+
+// Printable and saved as PDF as the lists are.
 class DialogueTableauClasse : public QDialog {
     Q_OBJECT
 public:
@@ -41,4 +46,5 @@ public:
 
 private:
     QTableWidget* tableau_;
+    std::vector<ligne_tableau> lignes_;
 };
