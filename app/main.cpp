@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <latch>
 #include <optional>
 #include <system_error>
@@ -15,7 +16,9 @@
 
 #include "lists/lecteur_de_fichiers.hpp"
 #include "lists/lecture_anticipee.hpp"
+#include "storage/classe.hpp"
 #include "storage/emplacements.hpp"
+#include "storage/export_classe.hpp"
 #include "storage/parametres.hpp"
 #include "ui/window/Unit1.hpp"
 #include "ui/qt/apparence.hpp"
@@ -52,6 +55,24 @@ int dire_que_la_memoire_manque()
     return EXIT_FAILURE;
 }
 
+// "--exporter-classe FICHIER", for a teacher's scripts: no window, the
+// messages on the standard error.
+int exporter_la_classe(const char* fichier)
+{
+    std::error_code e;
+    const std::filesystem::path programme = std::filesystem::canonical("/proc/self/exe", e);
+    if (e) return EXIT_FAILURE;
+    classe c;
+    const std::string dossier = dossier_classe_pres_de(emplacements_pour(programme.string()).fichier_historique);
+    if (const std::string m = c.charger(dossier); !m.empty()) {
+        std::fprintf(stderr, "%s\n", m.c_str());
+        return EXIT_FAILURE;
+    }
+    const resultat_export r = exporter_classe(c, fichier);
+    if (!r.message.empty()) std::fprintf(stderr, "%s\n", r.message.c_str());
+    return r.ecrit ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -59,6 +80,7 @@ int main(int argc, char* argv[])
     // A file-size limit then fails the write with its message, instead of
     // killing the program mid-save. First, so that every thread inherits it.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (argc == 3 && std::string_view(argv[1]) == "--exporter-classe") return exporter_la_classe(argv[2]);
     if (!preparer_le_demarrage()) return dire_que_la_memoire_manque();
     // Work that needs no window goes to the other core while Qt starts: the
     // fonts' configuration (its files and caches), which the first caption

@@ -21,6 +21,10 @@ struct preferences {
     // The 1990 spelling: a word that has one (its list's fourth field) is
     // played, said and printed in it.
     bool orthographe_rectifiee = false;
+    // Class mode: pupils pick their name at start, each with their own files.
+    bool mode_classe = false;
+    // Review: the pupil's missed words come back (core/revision.hpp).
+    bool revision = false;
 
     bool operator==(const preferences&) const = default;
 };

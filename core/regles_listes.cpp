@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <new>
+#include <map>
 #include <random>
 
 #include "texte.hpp"
@@ -103,4 +104,21 @@ std::optional<std::size_t> extraire_mots(listes_de_mots& l, std::string_view deb
         return std::nullopt;
     }
     return l.liste_travail.count();
+}
+
+std::optional<std::string> tirer_mot_a_revoir(const listes_de_mots& l, bool mode_extrait,
+                                              const std::vector<std::string>& candidats, std::string& definition) {
+    std::map<std::string_view, std::size_t> rang;
+    for (std::size_t i = 0; i < candidats.size(); ++i) rang.emplace(candidats[i], i);
+    const liste_textes& source = mode_extrait ? l.liste_travail : l.liste_mots;
+    std::optional<std::size_t> meilleur, k_meilleur;
+    for (std::size_t k = 0; k < source.count() && meilleur != 0; ++k) {
+        const auto r = rang.find(source[k]);
+        if (r != rang.end() && (!meilleur || r->second < *meilleur)) {
+            meilleur = r->second;
+            k_meilleur = k;
+        }
+    }
+    if (!k_meilleur) return std::nullopt;
+    return mot_d_indice(l, mode_extrait, *k_meilleur, definition, nullptr);
 }

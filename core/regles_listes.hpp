@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listes.hpp"
 #include "sac_de_tirage.hpp"
@@ -28,6 +29,10 @@ std::string tirer_mot(const listes_de_mots& l, bool mode_extrait, std::string& d
 // has given them all.
 std::string tirer_mot_du_sac(const listes_de_mots& l, bool mode_extrait, sac_de_tirage& sac, std::string& definition,
                              complement_de_mot* complement = nullptr);
+// Review's draw: the first of the candidates, in their order, that the
+// source holds, with its definition; nothing when it holds none.
+std::optional<std::string> tirer_mot_a_revoir(const listes_de_mots& l, bool mode_extrait,
+                                              const std::vector<std::string>& candidats, std::string& definition);
 // How many entries the draw chooses among: the extract's or the list's.
 std::size_t nombre_a_tirer(const listes_de_mots& l, bool mode_extrait);
 

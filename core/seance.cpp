@@ -75,6 +75,10 @@ void seance::recommencer_le_sac() { sac_.recommencer(nombre_a_tirer(listes_, mod
 // The designed draw, independent each time, unless repeats are refused.
 std::string seance::tirer() {
     complement_de_mot complement;
+    if (options_.revision && revision_ && revision_->tour_de_revision()) {
+        if (auto mot = tirer_mot_a_revoir(listes_, mode_extrait_, revision_->a_revoir(), definition_))
+            return garder_complement(std::move(*mot), {});
+    }
     if (!options_.sans_repetition)
         return garder_complement(tirer_mot(listes_, mode_extrait_, definition_, &complement), complement);
     if (sac_.taille() != nombre_a_tirer(listes_, mode_extrait_)) recommencer_le_sac();

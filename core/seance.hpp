@@ -18,6 +18,7 @@
 #include "mot_saisi.hpp"
 #include "partie.hpp"
 #include "preferences.hpp"
+#include "revision.hpp"
 #include "sac_de_tirage.hpp"
 #include "textes_partie.hpp"
 
@@ -198,6 +199,8 @@ public:
     // session's.
     void appliquer(const preferences& options);
     const preferences& options() const { return options_; }
+    // The pupil's review, which the draw follows when the option is on.
+    void reviser_avec(revision* r) { revision_ = r; }
     // The draws of the bag and of the hints' letters; tests seed it.
     void choisir_tirage(tirage t);
 
@@ -284,5 +287,6 @@ private:
     // The day's game: no hint past the definition.
     bool definition_seule_ = false;
     preferences options_;
+    revision* revision_ = nullptr;
     sac_de_tirage sac_;
 };

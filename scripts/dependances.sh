@@ -17,6 +17,8 @@ set -euo pipefail
 # espeak-ng, hunspell, hunspell-fr-classical: the homophones' table (scripts/homophones.py)
 # and the 1990 variants' (scripts/variantes_1990.py downloads hunspell-fr-revised itself).
 # fonts-noto-color-emoji: the day's result squares drawn in colour, and told from a desktop without them.
+# libzip-dev: the class's export as an OpenDocument spreadsheet, a zip archive.
+# libsodium-dev: the teacher's code, kept hashed with Argon2id.
 # scdoc: the manual pages. imagemagick: the software centres' screenshots (scripts/captures.sh).
 # weston, qt6-wayland: the window maximised on a headless Wayland compositor of the test's own.
 paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,7 +27,8 @@ paquets=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
          speech-dispatcher speech-dispatcher-espeak-ng qt6-base-private-dev poppler-utils
          pulseaudio pulseaudio-utils orca at-spi2-core dbus-daemon xdotool python3 faketime
-         scdoc imagemagick fonts-noto-color-emoji weston qt6-wayland grammalecte-cli espeak-ng hunspell hunspell-fr-classical)
+         scdoc imagemagick fonts-noto-color-emoji weston qt6-wayland grammalecte-cli espeak-ng hunspell hunspell-fr-classical
+         libzip-dev libsodium-dev)
 # qt6-multimedia-dev: the game's sounds; sox: their pitch checked in the heard sounds' test.
 paquets+=(qt6-multimedia-dev sox)
 manquants=()

@@ -50,6 +50,11 @@ const std::vector<cle_connue>& cles() {
              return b.has_value();
          },
          [](const preferences& p) { return texte_booleen(!p.sans_repetition); }},
+        // Class mode.
+        {ligne_preferences_de_partie, "classe", lecture(booleen, [](preferences& p) -> bool& { return p.mode_classe; }),
+         [](const preferences& p) { return texte_booleen(p.mode_classe); }, true},
+        {ligne_preferences_de_partie, "revision", lecture(booleen, [](preferences& p) -> bool& { return p.revision; }),
+         [](const preferences& p) { return texte_booleen(p.revision); }, true},
         {ligne_preferences_de_voix, "voix_fin", lecture(booleen, [](preferences& p) -> bool& { return p.voix_fin; }),
          [](const preferences& p) { return texte_booleen(p.voix_fin); }},
         {ligne_preferences_de_voix, "nommer_lettres", lecture(booleen, [](preferences& p) -> bool& { return p.nommer_lettres; }),

@@ -21,8 +21,9 @@ PERMISSIONS = {
     "--filesystem=xdg-run/speech-dispatcher:ro": "the voice, through the desktop's Speech Dispatcher",
 }
 # The KDE runtime and SDK bring Qt 6 (with Qt Speech and its Speech
-# Dispatcher plugin), fontconfig, X11, Python and the threads library.
-DANS_LE_RUNTIME = {"Qt6", "Threads", "Fontconfig", "X11", "Python3"}
+# Dispatcher plugin), fontconfig, X11, Python and the threads library;
+# the SDK, pkg-config (through which the build finds libzip).
+DANS_LE_RUNTIME = {"Qt6", "Threads", "Fontconfig", "X11", "Python3", "PkgConfig"}
 # The other packages the build looks for, and the module that brings each.
 MODULES = {"GTest": "googletest", "benchmark": "benchmark"}
 # Not a CMake package: the Qt plugin loads libspeechd, which the sandbox

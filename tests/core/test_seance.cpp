@@ -735,6 +735,35 @@ TEST_F(Seance, SansLaPreferenceLeTirageDuDessin) {
     EXPECT_EQ(s.definition(), s.partie().mot_tire() == "un" ? "premier" : "second");
 }
 
+// Review on: two draws in three bring back a missed word the list holds,
+// with its own definition; the third is the bag's. Off, the bag's alone.
+TEST_F(Seance, LaRevisionRameneLesMotsManques) {
+    jouer_sur("un;premier\ndeux;second\ntrois;troisi\xE8me\nquatre;quatri\xE8me\n");
+    revision r;
+    r.noter("trois", false, false);
+    r.noter("absent", false, false);  // not in this list: never drawn
+    s.reviser_avec(&r);
+    preferences p;
+    p.revision = true;
+    s.appliquer(p);
+    int revenus = 0;
+    for (int i = 0; i < 9; ++i) {
+        s.nouvelle_partie(demande_de_partie::panneau);
+        if (s.partie().mot_tire() != "trois") continue;
+        ++revenus;
+        EXPECT_EQ(s.definition(), "troisi\xE8me");
+    }
+    EXPECT_GE(revenus, 6);
+    p.revision = false;
+    s.appliquer(p);
+    revision autre;
+    autre.noter("trois", false, false);
+    s.reviser_avec(&autre);
+    // The bag gives a word once a round: 8 draws span 3 rounds at most.
+    const auto sans = mots_tires(s, 8);
+    EXPECT_LE(std::count(sans.begin(), sans.end(), "trois"), 3);
+}
+
 }  // namespace
 
 // ------------------------------------------------------ lists read by path

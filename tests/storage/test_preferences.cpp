@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](preferences& p) { p.contraste_eleve = true; }},
         cas_cle{"contraste_et_indices", {"indices=0;repetitions=0;contraste=1", "", "", "", ""},
                 [](preferences& p) { p.indices = false; p.contraste_eleve = true; }},
+        // Class mode, a later key: written only when on.
+        cas_cle{"classe", {"indices=1;repetitions=0;classe=1", "", "", "", ""},
+                [](preferences& p) { p.mode_classe = true; }},
+        cas_cle{"revision", {"indices=1;repetitions=0;classe=1;revision=1", "", "", "", ""},
+                [](preferences& p) { p.mode_classe = p.revision = true; }},
         cas_cle{"toutes",
                 {"indices=0;repetitions=1", "voix_fin=1;nommer_lettres=1;dictee=1;sons=1", "huit", "neuf", "dix"},
                 [](preferences& p) { p = {false, false, true, true, true, true}; }},

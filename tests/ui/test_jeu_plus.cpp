@@ -593,17 +593,18 @@ void TestJeuPlus::options_de_voix_au_dialogue()
             libelles << c->text().remove(QLatin1Char('&'));
             actives << c->isEnabled();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(cases.value(5)->toolTip(),
+        QTRY_COMPARE_WITH_TIMEOUT(cases.value(7)->toolTip(),
                                   QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"), 60000);
-        pourquoi = cases.value(3)->toolTip();
-        actives << cases.value(5)->isEnabled();
+        pourquoi = cases.value(5)->toolTip();
+        actives << cases.value(7)->isEnabled();
         cliquer(QStringLiteral("OK"))(dialogue);
     });
     f->PreferencesClick();
     QCOMPARE(r.restantes(), 0u);
-    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Dire le mot à la fin",
-                                    "Nommer les lettres", "Dictée", "Sons", "Couleurs selon le résultat", "Contraste élevé"}));
-    QCOMPARE(actives, (QList<bool>{true, true, true, false, false, false, true, true, true, false}));
+    QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Mode classe",
+                                    "Révision des mots manqués", "Dire le mot à la fin", "Nommer les lettres", "Dictée",
+                                    "Sons", "Couleurs selon le résultat", "Contraste élevé"}));
+    QCOMPARE(actives, (QList<bool>{true, true, true, true, true, false, false, false, true, true, true, false}));
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});

@@ -18,6 +18,9 @@ QList<option_preference> options_preferences()
         {QStringLiteral("Ne pas &répéter les mots"), &preferences::sans_repetition},
         // The spelling a word is played in, with the game's options.
         {QStringLiteral("&Orthographe rectifiée"), &preferences::orthographe_rectifiee},
+        // Class mode, with the game's options.
+        {QStringLiteral("Mode c&lasse"), &preferences::mode_classe},
+        {QStringLiteral("Ré&vision des mots manqués"), &preferences::revision},
         {QStringLiteral("Dire le &mot à la fin"), &preferences::voix_fin, true},
         {QStringLiteral("&Nommer les lettres"), &preferences::nommer_lettres, true},
         {QStringLiteral("&Dictée"), &preferences::dictee, true},

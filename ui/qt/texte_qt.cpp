@@ -67,6 +67,17 @@ texte_saisi saisie_cp1252(const QString& texte)
     return saisie_de_utf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+QString depuis_utf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string en_utf8(const QString& texte)
+{
+    const QByteArray o = texte.toUtf8();
+    return std::string(o.constData(), static_cast<std::size_t>(o.size()));
+}
+
 QString nom_qt(std::string_view nom_systeme)
 {
     return QFile::decodeName(QByteArray(nom_systeme.data(), static_cast<qsizetype>(nom_systeme.size())));

@@ -23,6 +23,9 @@ texte_saisi saisie_cp1252(const QString& texte);
 // File names and paths stay the system's bytes, never Windows-1252.
 QString nom_qt(std::string_view nom_systeme);
 std::string nom_systeme(const QString& nom);
+// Pupils' names and the class's messages are UTF-8 (storage/classe.hpp).
+QString depuis_utf8(std::string_view utf8);
+std::string en_utf8(const QString& texte);
 // A path as a message shows it, without the doubled separators.
 QString chemin_affiche(std::string_view chemin);
 // Each part in its own encoding.

@@ -134,6 +134,9 @@ TForm1::TForm1(const QString& chemin_programme, QWidget* parent, lecteur_de_list
     seance_.ecouter(dictee_de_seance_);
     seance_.ecouter(partie_du_jour_);
     seance_.ecouter(signaux_);
+    seance_.ecouter(joueur_);
+    seance_.reviser_avec(&joueur_.revision());
+    joueur_.quand_le_journal_echoue([this](const std::string& m) { avertir(this, depuis_utf8(m)); });
     partie_du_jour_.quand_le_jour_est_note([this] { copier_du_jour_->setEnabled(true); });
     empiler();
     relier_evenements();
@@ -323,6 +326,10 @@ void TForm1::creer_menu()
     c.etat_de_la_partie = [this] { dire_l_etat_de_la_partie(); };
     c.ouvrir_le_menu = [this] { Menu_principal->ouvrir(); };
     c.quitter = [this] { Button_quitterClick(Button_quitter); };
+    c.changer_de_joueur = [this] { Changer_de_joueurClick(); };
+    c.classe = [this] { ClasseClick(); };
+    c.tableau_de_la_classe = [this] { Tableau_de_la_classeClick(); };
+    c.exporter_les_resultats = [this] { Exporter_les_resultatsClick(); };
     commandes_ = commandes_du_jeu(c);
     Menu_principal = new MenuPrincipal(this, commandes_, touches_menu::par_la_fenetre);
     Button_indice = creer_bouton_indice(this, [this] { donner_indice(); });
@@ -333,6 +340,7 @@ void TForm1::creer_menu()
     copier_du_jour_->setEnabled(false);
     dictee_du_menu_ = Menu_principal->article("Dictee");
     dictee_du_menu_->setChecked(preferences_.dictee);
+    montrer_la_classe();
 }
 
 void TForm1::relier_evenements()
@@ -457,11 +465,15 @@ void TForm1::FormCreate(QObject* Sender)
     sons_.prendre_dossier(nom_qt(lieux.dossier_sons));
     // What a save killed in an earlier run left must not pile up until the next save.
     retirer_temporaires_abandonnes_pres_de(fichier_parametres_);
-    historique_->charger(lieux.fichier_historique);
+    fichier_historique_ = lieux.fichier_historique;
 
     const lecture_reglages lus = lire_reglages(fichier_parametres_);
     lignes_reservees_ = lus.valeurs.reservees;
     appliquer_preferences(lire_lignes_reservees(lignes_reservees_).choisies);
+    if (preferences_.mode_classe)
+        demarrer_la_classe();
+    else
+        historique_->charger(fichier_historique_);
     lire_etat_du_jour();
     if (lus.existe) {
         seance_.choisir_liste(lus.valeurs.dossier_liste, lus.valeurs.nom_liste);
@@ -985,6 +997,7 @@ void TForm1::appliquer_preferences(const ::preferences& p)
     if (dictee_du_menu_) dictee_du_menu_->setChecked(p.dictee);
     // Opened ahead, so that the first word said does not wait for it.
     if (une_option_de_voix(p)) voix_.ouvrir();
+    montrer_la_classe();
 }
 
 void TForm1::basculer_dictee(bool active)

@@ -31,6 +31,7 @@
 #include "ui/dialogs/partage_mot_du_jour.hpp"
 #include "ui/window/lecteur_de_la_fenetre.hpp"
 #include "lists/lecteur_de_fichiers.hpp"
+#include "ui/window/joueur_de_classe.hpp"
 #include "ui/window/memo_historique.hpp"
 #include "ui/window/menu_principal.hpp"
 #include "storage/lignes_reservees.hpp"
@@ -175,6 +176,13 @@ public:
     void PreferencesClick();
     // As read from the settings, then as the player changed them.
     const ::preferences& preferences_du_joueur() const { return preferences_; }
+    // Class mode: who plays, and their name under the lists.
+    joueur_de_classe& joueur() { return joueur_; }
+    Etiquette* Label_eleve = nullptr;
+    void Changer_de_joueurClick();
+    void ClasseClick();
+    void Tableau_de_la_classeClick();
+    void Exporter_les_resultatsClick();
     void appliquer_preferences(const ::preferences& p);
     // Ctrl+D and the menu's item "Dictée".
     void basculer_dictee(bool active);
@@ -346,6 +354,14 @@ private:
     int longueur_du_jour_ = 0;
     int essais_du_jour_ = 0;
     table_commandes commandes_;
+    // Class mode.
+    joueur_de_classe joueur_{[this] { return seance_.nom_liste(); }};
+    std::string fichier_historique_;
+    void demarrer_la_classe();
+    void montrer_le_joueur();
+    void montrer_la_classe();
+    void charger_historique(const std::string& fichier);
+    bool acces_enseignant();
     QAction* copier_du_jour_ = nullptr;
     QAction* dictee_du_menu_ = nullptr;
     // Before the dictation, which speaks through it, after the sounds.

@@ -104,6 +104,27 @@ table_commandes commandes_du_jeu(const commandes_fenetre& c)
          .quand = c.a_propos,
          .du_menu = true},
         {.touche = ctrl(Qt::Key_Q), .aide = QStringLiteral("quitter"), .quand = c.quitter},
+        // Class mode's, shown only when it is on.
+        {.texte = QStringLiteral("Changer de jo&ueur"),
+         .groupe = partie,
+         .aide = QStringLiteral("en mode classe, laisser la place à un autre élève"),
+         .quand = c.changer_de_joueur,
+         .nom = "Changer_de_joueur"},
+        {.texte = QStringLiteral("Classe…"),
+         .groupe = reglages,
+         .aide = QStringLiteral("en mode classe, ajouter, renommer ou retirer des élèves"),
+         .quand = c.classe,
+         .nom = "Classe"},
+        {.texte = QStringLiteral("Ta&bleau de la classe"),
+         .groupe = reglages,
+         .aide = QStringLiteral("en mode classe, le bilan de chaque élève"),
+         .quand = c.tableau_de_la_classe,
+         .nom = "Tableau_de_la_classe"},
+        {.texte = QStringLiteral("E&xporter les résultats…"),
+         .groupe = reglages,
+         .aide = QStringLiteral("en mode classe, toutes les parties des élèves dans un tableur (CSV ou ODS)"),
+         .quand = c.exporter_les_resultats,
+         .nom = "Exporter_les_resultats"},
     };
 }
 

@@ -63,6 +63,11 @@ struct commandes_fenetre : commandes_menu {
     std::function<void()> etat_de_la_partie;
     std::function<void()> ouvrir_le_menu;
     std::function<void()> quitter;
+    // Class mode's.
+    std::function<void()> changer_de_joueur;
+    std::function<void()> classe;
+    std::function<void()> tableau_de_la_classe;
+    std::function<void()> exporter_les_resultats;
 };
 
 // Every command of the game's window, in the help page's order (the menu

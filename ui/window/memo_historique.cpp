@@ -38,6 +38,15 @@ void memo_historique::charger(const std::string& fichier)
     revision_ = memo_.revision();
 }
 
+void memo_historique::recharger(const std::string& fichier)
+{
+    enregistreur_.attendre();
+    memo_.vider();
+    historique_ = historique();
+    raison_.clear();
+    charger(fichier);
+}
+
 void memo_historique::ajouter_partie(const std::string& ligne)
 {
     synchroniser();

@@ -25,6 +25,9 @@ public:
     // file fills the memo a slice at a time, after saying what the player
     // must know of it.
     void charger(const std::string& fichier);
+    // Another file in this one's place (class mode's player changing): the
+    // saves of this one end first, and the memo shows the other.
+    void recharger(const std::string& fichier);
     // A finished game's line, in the memo and saved at once.
     void ajouter_partie(const std::string& ligne);
     void vider();

@@ -21,3 +21,6 @@ inline constexpr QRect place_bouton_menu{1240, 760, 113, 30};
 inline constexpr QRect place_champ_proposition{820, 760, 410, 30};
 // Under the statistics button, while a day's word is played.
 inline constexpr QRect place_legende_du_jour{1008, 704, 230, 28};
+// Bottom left, under the list buttons, left of what the hints cost: the
+// pupil who plays.
+inline constexpr QRect place_nom_eleve{40, 762, 250, 30};
