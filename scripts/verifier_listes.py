@@ -9,7 +9,9 @@ naming every entry that fails; exit 77 (skipped) when its tool is missing.
   tirets      no " - " standing for a comma in a definition
   doublons    no themed list repeats a definition of the default list
   variantes   each word of the 1990 table has its rectified form as its
-              fourth field, and no fourth field is outside the table
+              fourth field, no fourth field is outside the table, and no
+              word is in its rectified form but those that usage writes so
+              too (tests/lists/variantes_acceptees.tsv, each with its reason)
   homophones  each word of tests/lists/homophones.tsv has a sentence"""
 import json
 import re
@@ -22,6 +24,7 @@ import listes_communes as lc
 
 PASSE = 77
 EXCEPTIONS = lc.RACINE / "tests" / "lists" / "grammaire_acceptee.tsv"
+FORMES_ACCEPTEES = lc.RACINE / "tests" / "lists" / "variantes_acceptees.tsv"
 # Typography the game's lists do not follow (straight apostrophes) is no error.
 TYPES_IGNORES = {"apos", "nbsp", "esp", "typo"}
 MOTS_OUTILS = {"de", "du", "des", "la", "le", "les", "l", "d", "a", "à", "au", "aux", "en", "et", "un", "une",
@@ -95,10 +98,12 @@ def verifier_variantes(entrees):
     import remplir_variantes
     paires = table(lc.VARIANTES)
     rectifiees = {v: c for c, v in paires.items()}
-    fautes = []
+    acceptees = table(FORMES_ACCEPTEES)
+    fautes = [f"{FORMES_ACCEPTEES.name} : « {mot} » sans raison, ou absent de la table, à retirer"
+              for mot, raison in acceptees.items() if not raison.strip() or mot not in rectifiees]
     for e in entrees:
         attendue = remplir_variantes.rectifiee(e.mot, paires)
-        if e.mot in rectifiees and e.mot not in paires:
+        if e.mot in rectifiees and e.mot not in paires and e.mot not in acceptees:
             fautes.append(f"{e.lieu()} : forme rectifiée ; écrire « {rectifiees[e.mot]} ;…;…;{e.mot} »")
         elif attendue != e.variante:
             fautes.append(f"{e.lieu()} : variante « {e.variante} », attendue « {attendue} » "

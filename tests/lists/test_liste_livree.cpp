@@ -38,11 +38,15 @@ TEST_F(ListeLivree, AucunMotEnDouble) {
     for (const std::string& mot : textes(etat.liste_mots)) EXPECT_TRUE(vus.insert(mot).second) << mot;
 }
 
-TEST_F(ListeLivree, ChaqueLigneAUnSeulSeparateurEtEstDejaEnWindows1252) {
+// A word and its definition, then at most a sentence and a variant: no
+// comma, which the reading would take for a separator.
+TEST_F(ListeLivree, ChaqueLigneASesSeulsSeparateursEtEstDejaEnWindows1252) {
     ASSERT_EQ(etat.liste_travail.count(), 1461u);
     for (const std::string& ligne : textes(etat.liste_travail)) {
-        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ';') + std::count(ligne.begin(), ligne.end(), ','), 1)
-            << ligne;
+        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ','), 0) << ligne;
+        const auto points_virgules = std::count(ligne.begin(), ligne.end(), ';');
+        EXPECT_GE(points_virgules, 1) << ligne;
+        EXPECT_LE(points_virgules, 3) << ligne;
         std::string reparee = ligne;
         reparer_utf8(reparee);
         EXPECT_EQ(reparee, ligne);

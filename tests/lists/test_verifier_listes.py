@@ -43,7 +43,8 @@ class Verifications(unittest.TestCase):
 
     def test_variantes(self):
         cas = [("oignon", "", True), ("oignon", "ognon", False), ("ognon", "", True),
-               ("boîte aux lettres", "boite aux lettres", False), ("chat", "", False), ("chat", "chatt", True)]
+               ("boîte aux lettres", "boite aux lettres", False), ("chat", "", False), ("chat", "chatt", True),
+               ("portemanteau", "", False)]  # rectified, but usage writes it so too
         for mot, variante, en_faute in cas:
             with self.subTest(mot=mot, variante=variante):
                 fautes = v.verifier_variantes([entree(THEME, 1, mot, "d", "", variante)])
