@@ -18,6 +18,9 @@ struct preferences {
     bool couleurs_resultat = false;
     // The window's look.
     bool contraste_eleve = false;  // a palette of strong contrasts, tiles marked by state
+    // Captions and tiles half as large again, the play alone in the window
+    // (ui/window/grands_caracteres.hpp).
+    bool grands_caracteres = false;
 
     bool operator==(const preferences&) const = default;
 };

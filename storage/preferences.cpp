@@ -66,6 +66,9 @@ const std::vector<cle_connue>& cles() {
         // its bytes while it stays off.
         {ligne_preferences_de_partie, "contraste", lecture(booleen, [](preferences& p) -> bool& { return p.contraste_eleve; }),
          [](const preferences& p) { return texte_booleen(p.contraste_eleve); }, true},
+        // Large text: written only when set, like the contrast.
+        {ligne_preferences_de_partie, "grands", lecture(booleen, [](preferences& p) -> bool& { return p.grands_caracteres; }),
+         [](const preferences& p) { return texte_booleen(p.grands_caracteres); }, true},
     };
     return toutes;
 }

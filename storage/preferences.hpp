@@ -3,7 +3,7 @@
 // The player's preferences in settings lines 6 and 7 as "cle=valeur" pairs
 // joined by ';', in ASCII: line 6 the game's ("indices", "repetitions": 1
 // when a word may come back before the list has gone round) and the look's
-// ("contraste", written only when 1), line 7 the
+// ("contraste" and "grands", each written only when 1), line 7 the
 // voice's ("voix_fin", "nommer_lettres", "dictee"). The other lines are
 // left as they are (storage/lignes_reservees.hpp).
 

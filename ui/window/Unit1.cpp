@@ -319,6 +319,7 @@ void TForm1::creer_menu()
     c.redire = [this] { dictee_.repeter(); };
     c.etat_de_la_partie = [this] { dire_l_etat_de_la_partie(); };
     c.ouvrir_le_menu = [this] { Menu_principal->ouvrir(); };
+    c.reglages_et_historique = [this] { Reglages_et_historiqueClick(); };
     c.quitter = [this] { Button_quitterClick(Button_quitter); };
     commandes_ = commandes_du_jeu(c);
     Menu_principal = new MenuPrincipal(this, commandes_, touches_menu::par_la_fenetre);
@@ -329,6 +330,7 @@ void TForm1::creer_menu()
     copier_du_jour_->setEnabled(false);
     dictee_du_menu_ = Menu_principal->article("Dictee");
     dictee_du_menu_->setChecked(preferences_.dictee);
+    Menu_principal->article("Reglages_et_historique")->setEnabled(false);
 }
 
 void TForm1::relier_evenements()
@@ -957,8 +959,10 @@ void TForm1::choisir_preferences(const ::preferences& p)
 void TForm1::appliquer_preferences(const ::preferences& p)
 {
     const bool contraste_avant = preferences_.contraste_eleve;
+    const bool grands_avant = preferences_.grands_caracteres;
     preferences_ = p;
     if (p.contraste_eleve != contraste_avant) contraster();
+    if (p.grands_caracteres != grands_avant) mettre_en_grand();
     seance_.appliquer(p);
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);
