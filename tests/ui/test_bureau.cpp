@@ -617,6 +617,11 @@ void TestBureau::reglages_en_grand_jouent()
     jouer(*f, "chat");
     QCOMPARE(r.restantes(), std::size_t{0});
     QCOMPARE(f->Memo1->nombreLignes(), 1);
+    // In the window's colour, the one chosen since as well.
+    QDialog* reglages = f->reglages_et_historique();
+    QCOMPARE(reglages->palette().color(QPalette::Window), couleur_qt(f->Color()));
+    f->setColor(couleur_rgb(200, 230, 255));
+    QCOMPARE(reglages->palette().color(QPalette::Window), QColor(200, 230, 255));
 }
 
 // ---------------------------------------------------------------- fonts

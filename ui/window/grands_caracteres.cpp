@@ -63,8 +63,9 @@ void DispositionEnGrand::grossir(const std::vector<place_en_grand>& table)
         reglages_->setObjectName(QStringLiteral("Reglages_et_historique"));
         reglages_->setWindowTitle(QStringLiteral("Réglages et historique"));
         reglages_->setFixedSize(taille_reglages);
+        // The window's colours, as the player changes them.
+        reglages_->setAttribute(Qt::WA_WindowPropagation);
     }
-    reglages_->setPalette(fenetre_.palette());
     reglages_->setFont(police_a_l_echelle(fenetre_.policeDessin(), facteur_grands_caracteres));
     fenetre_.poserFacteurPolice(facteur_grands_caracteres);
     deplaces_.clear();
