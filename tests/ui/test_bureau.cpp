@@ -213,6 +213,23 @@ int rang(const QWidget* w)
     return -1;
 }
 
+// Two visible controls of the same parent that overlap, but for the panels
+// laid over the others while they show (the extract panel, the wait).
+QStringList controles_superposes(const TForm1& f)
+{
+    QStringList fautes;
+    QList<QWidget*> controles;
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (visible(w) && dynamic_cast<Place*>(w) && !qobject_cast<Etiquette*>(w) && w != f.Panel1 &&
+            !voulu_par_le_dessin(f, w, nullptr))
+            controles << w;
+    for (QWidget* a : controles)
+        for (QWidget* b : controles)
+            if (a < b && a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
+                fautes << QStringLiteral("%1 sur %2").arg(a->objectName(), b->objectName());
+    return fautes;
+}
+
 // What the window's design decides of each control: its parent, place,
 // font, visibility and its rank in its parent's stack.
 QStringList etat_des_controles(const TForm1& f)
@@ -514,8 +531,11 @@ void TestBureau::aucune_legende_ne_chevauche()
         grands_caracteres(*f, true);
         f->Reglages_et_historiqueClick();
     }
-    // With large text, each caption at 1.5 times its size as well.
-    auto verifier = [&] { return chevauchements(*f) + (grands ? tailles_hors_grands(*f) : QStringList()); };
+    // With large text, each caption at 1.5 times its size and no control on
+    // another as well.
+    auto verifier = [&] {
+        return chevauchements(*f) + (grands ? tailles_hors_grands(*f) + controles_superposes(*f) : QStringList());
+    };
     QStringList fautes;
     if (etat == QLatin1String("neuve")) {
         fautes = verifier();
