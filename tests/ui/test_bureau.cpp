@@ -513,7 +513,8 @@ void TestBureau::aucune_legende_ne_chevauche_data()
     }
     for (const QSize& t : {QSize(1366, 768), QSize(1920, 1080)}) {
         const QString s = QStringLiteral("grands caractères %1×%2 ").arg(t.width()).arg(t.height());
-        for (const char* e : {"neuve", "fin de partie", "extraits"}) QTest::newRow(qPrintable(s + e)) << t << e << true;
+        for (const char* e : {"neuve", "fin de partie", "extraits", "mot long"})
+            QTest::newRow(qPrintable(s + e)) << t << e << true;
     }
 }
 
@@ -537,7 +538,16 @@ void TestBureau::aucune_legende_ne_chevauche()
         return chevauchements(*f) + (grands ? tailles_hors_grands(*f) + controles_superposes(*f) : QStringList());
     };
     QStringList fautes;
-    if (etat == QLatin1String("neuve")) {
+    if (etat == QLatin1String("mot long")) {
+        // A mask too wide at 1.5 takes the width the design's margins leave.
+        QVERIFY(f->seance().jouer_mot_ami("anticonstitutionnellement", "contre la constitution"));
+        f->Label15->setCaption(QStringLiteral("dictionnaire_francais.txt"));
+        fautes = chevauchements(*f) + controles_superposes(*f);
+        for (const QString& faute : tailles_hors_grands(*f))
+            if (!faute.startsWith(QLatin1String("Label_masque "))) fautes << faute;
+        const double libre = (f->largeurDessin() - 80) * f->facteur();
+        QVERIFY(f->Label_masque->QWidget::width() > 0.95 * libre);
+    } else if (etat == QLatin1String("neuve")) {
         fautes = verifier();
     } else if (etat == QLatin1String("fin de partie")) {
         r.puis([&](QWidget* dialogue) {

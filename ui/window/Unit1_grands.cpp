@@ -30,7 +30,8 @@ std::vector<place_en_grand> TForm1::disposition_en_grand() const
         {Menu_principal->bouton(), fenetre, fixe, {1214, 740, 160, 45}},
         {Panel1, fenetre, fixe, {40, 64, 1314, 680}},
         // The rest, in the dialog's pixels: the list and its extracts, the
-        // options, the title and the counts, the history.
+        // options, the title and the counts, the history. The list's name
+        // runs on to the right, over nothing up to the history's column.
         {Label16, reglages, fixe, {20, 20, 0, 0}},
         {Label15, reglages, fixe, {20, 60, 0, 0}},
         {SpeedButton1, reglages, fixe, {20, 105, 359, 45}},
@@ -39,11 +40,11 @@ std::vector<place_en_grand> TForm1::disposition_en_grand() const
         {Button3, reglages, fixe, {20, 255, 359, 45}},
         {RadioGroup_longueur_mot, reglages, fixe, {20, 315, 255, 158}},
         {RadioGroup_nb_essais, reglages, fixe, {20, 485, 255, 174}},
-        {Label1, reglages, fixe, {400, 20, 0, 0}},
-        {Label8, reglages, fixe, {400, 90, 0, 0}},
-        {Label6, reglages, fixe, {580, 90, 0, 0}},
-        {Label9, reglages, fixe, {400, 140, 0, 0}},
-        {Label7, reglages, fixe, {580, 140, 0, 0}},
+        {Label1, reglages, fixe, {400, 110, 0, 0}},
+        {Label8, reglages, fixe, {400, 180, 0, 0}},
+        {Label6, reglages, fixe, {580, 180, 0, 0}},
+        {Label9, reglages, fixe, {400, 230, 0, 0}},
+        {Label7, reglages, fixe, {580, 230, 0, 0}},
         {Button_web_mot, reglages, fixe, {660, 20, 518, 50}},
         {Button1, reglages, fixe, {660, 80, 518, 50}},
         {Label17, reglages, fixe, {660, 140, 0, 0}},
