@@ -3,6 +3,9 @@
 // window at 1.5; the lists, the options, the extracts and the history wait
 // in "Réglages et historique", opened from the menu.
 #include "ui/window/Unit1.hpp"
+
+#include <QAction>
+
 #include "ui/window/grands_caracteres.hpp"
 
 std::vector<place_en_grand> TForm1::disposition_en_grand() const

@@ -78,21 +78,24 @@ void DispositionEnGrand::grossir(const std::vector<place_en_grand>& table)
             w->setParent(reglages_);
             w->setVisible(!caches_.back());
         }
-        disposer(w, autre_disposition{[p, w](const QRect& dessin) {
-                                          const auto* e = qobject_cast<const QLabel*>(w);
-                                          const int texte = e ? QFontMetrics(w->font()).horizontalAdvance(e->text()) : 0;
-                                          const double f = facteur_echelle(w);
-                                          return place_grande(p, dessin, qRound(texte / f),
-                                                              largeur_dessin(w->parentWidget()));
-                                      },
-                                      [p, w] { return facteur_de_police(p, w); }});
+        // A centred caption is measured in the font it shows, taken back to
+        // the window's coordinates.
+        const auto place = [p, w](const QRect& dessin) {
+            const auto* e = qobject_cast<const QLabel*>(w);
+            const int texte = e ? QFontMetrics(w->font()).horizontalAdvance(e->text()) : 0;
+            return place_grande(p, dessin, qRound(texte / facteur_echelle(w)), largeur_dessin(w->parentWidget()));
+        };
+        disposer(w, autre_disposition{place, [p, w] { return facteur_de_police(p, w); }});
     }
     // The controls of a moved panel and the tiles scale with their parent.
+    const auto dans_la_table = [&](const QWidget* w) {
+        return std::any_of(table.begin(), table.end(), [w](const place_en_grand& q) { return q.controle == w; });
+    };
+    const autre_disposition a_l_echelle{[](const QRect& dessin) { return agrandi(dessin); },
+                                        [] { return facteur_grands_caracteres; }};
     for (const place_en_grand& p : table)
         for (QWidget* enfant : p.controle->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (place_de(enfant) && std::none_of(table.begin(), table.end(), [&](const place_en_grand& q) { return q.controle == enfant; }))
-                disposer(enfant, autre_disposition{[](const QRect& dessin) { return agrandi(dessin); },
-                                                   [] { return facteur_grands_caracteres; }});
+            if (!dans_la_table(enfant)) disposer(enfant, a_l_echelle);
 }
 
 void DispositionEnGrand::revenir()
