@@ -647,8 +647,20 @@ void TestBureau::reglages_en_grand_jouent()
     jouer(*f, "chat");
     QCOMPARE(r.restantes(), std::size_t{0});
     QCOMPARE(f->Memo1->nombreLignes(), 1);
-    // In the window's colour, the one chosen since as well.
+    // An extract made there, validated with Enter, and played: its
+    // beginning shows in the mask.
     QDialog* reglages = f->reglages_et_historique();
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QVERIFY(f->Panel2->isVisible());
+    QTest::mouseClick(f->Edit_commencant_par, Qt::LeftButton);
+    QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("ch"));
+    QTest::keyClick(f->Edit_commencant_par, Qt::Key_Return);
+    QCOMPARE(lignes(f->Memo2), QStringList{"chat"});
+    QVERIFY(reglages->isVisible());
+    QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
+    QVERIFY(!f->Panel2->isVisible());
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" c h _ _"));
+    // In the window's colour, the one chosen since as well.
     QCOMPARE(reglages->palette().color(QPalette::Window), couleur_qt(f->Color()));
     f->setColor(couleur_rgb(200, 230, 255));
     QCOMPARE(reglages->palette().color(QPalette::Window), QColor(200, 230, 255));
