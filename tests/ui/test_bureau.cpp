@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on any desktop: the desktop's colours change nothing, the
 // window scales with its size and starts at a size the screen holds, its
-// captions never run into one another, Qt's dialogs speak French, and Tab
-// leaves the memos.
+// captions never run into one another (with large text too, which lays the
+// window out anew and gives the rest a dialog), Qt's dialogs speak French,
+// and Tab leaves the memos.
 
 #include <QAbstractButton>
 #include <QColorDialog>
