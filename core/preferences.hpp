@@ -25,6 +25,9 @@ struct preferences {
     bool mode_classe = false;
     // Review: the pupil's missed words come back (core/revision.hpp).
     bool revision = false;
+    // Captions and tiles half as large again, the play alone in the window
+    // (ui/window/grands_caracteres.hpp).
+    bool grands_caracteres = false;
 
     bool operator==(const preferences&) const = default;
 };

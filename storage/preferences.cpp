@@ -75,6 +75,9 @@ const std::vector<cle_connue>& cles() {
         {ligne_preferences_de_partie, "rectifiee",
          lecture(booleen, [](preferences& p) -> bool& { return p.orthographe_rectifiee; }),
          [](const preferences& p) { return texte_booleen(p.orthographe_rectifiee); }, true},
+        // Large text: written only when set, like the contrast.
+        {ligne_preferences_de_partie, "grands", lecture(booleen, [](preferences& p) -> bool& { return p.grands_caracteres; }),
+         [](const preferences& p) { return texte_booleen(p.grands_caracteres); }, true},
     };
     return toutes;
 }

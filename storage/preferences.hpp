@@ -4,7 +4,7 @@
 // joined by ';', in ASCII: line 6 the game's ("indices", "repetitions": 1
 // when a word may come back before the list has gone round, "rectifiee":
 // the 1990 spelling; "classe": class mode, "revision": review) and the
-// look's ("contraste"), each key added since written only when on, line 7 the
+// look's ("contraste", "grands"), each key added since written only when on, line 7 the
 // voice's ("voix_fin", "nommer_lettres", "dictee"). The other lines are
 // left as they are (storage/lignes_reservees.hpp).
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on any desktop: the desktop's colours change nothing, the
 // window scales with its size and starts at a size the screen holds, its
-// captions never run into one another, Qt's dialogs speak French, and Tab
-// leaves the memos.
+// captions never run into one another (with large text too, which lays the
+// window out anew and gives the rest a dialog), Qt's dialogs speak French,
+// and Tab leaves the memos.
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -176,6 +177,91 @@ QStringList chevauchements(const TForm1& f)
     return fautes;
 }
 
+// Large text on or off, as the preferences dialog sets it.
+void grands_caracteres(TForm1& f, bool actif)
+{
+    ::preferences p = f.preferences_du_joueur();
+    p.grands_caracteres = actif;
+    f.appliquer_preferences(p);
+    QCoreApplication::processEvents();
+}
+
+// Every visible control of the window and of "Réglages et historique" whose
+// text is not at 1.5 times its design's size at its window's scale.
+QStringList tailles_hors_grands(const TForm1& f)
+{
+    QStringList fautes;
+    QList<QWidget*> tous = f.findChildren<QWidget*>();
+    for (QWidget* w : tous) {
+        if (!visible(w) || !dynamic_cast<Place*>(w)) continue;
+        const QFont dessin = w->testAttribute(Qt::WA_SetFont) ? police_dessin(w) : f.policeDessin();
+        const double attendue = police_a_l_echelle(dessin, facteur_echelle(w) * 1.5).pointSizeF();
+        const double vue = w->QWidget::font().pointSizeF();
+        if (std::abs(vue - attendue) > 0.01)
+            fautes << QStringLiteral("%1 à %2 pt au lieu de %3").arg(w->objectName()).arg(vue).arg(attendue);
+    }
+    return fautes;
+}
+
+// Where a widget lies in its parent's stack.
+int rang(const QWidget* w)
+{
+    int i = 0;
+    for (const QObject* o : w->parentWidget()->children()) {
+        if (o == w) return i;
+        if (const auto* frere = qobject_cast<const QWidget*>(o); frere && !frere->isWindow()) ++i;
+    }
+    return -1;
+}
+
+// Two visible controls of the same parent that overlap, but for the panels
+// laid over the others while they show (the extract panel, the wait).
+QStringList controles_superposes(const TForm1& f)
+{
+    QStringList fautes;
+    QList<QWidget*> controles;
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (visible(w) && dynamic_cast<Place*>(w) && !qobject_cast<Etiquette*>(w) && w != f.Panel1 &&
+            !voulu_par_le_dessin(f, w, nullptr))
+            controles << w;
+    for (QWidget* a : controles)
+        for (QWidget* b : controles)
+            if (a < b && a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
+                fautes << QStringLiteral("%1 sur %2").arg(a->objectName(), b->objectName());
+    return fautes;
+}
+
+// What the window's design decides of each control: its parent, place,
+// font, visibility and its rank in its parent's stack.
+QStringList etat_des_controles(const TForm1& f)
+{
+    QStringList etat;
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        if (!dynamic_cast<const Place*>(w)) continue;
+        const QWidget* parent = w->parentWidget();
+        const QRect r = w->geometry();
+        etat << QStringLiteral("%1 %2 %3,%4 %5×%6 %7 %8 %9")
+                    .arg(w->objectName(), parent ? parent->objectName() : QString())
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(w->QWidget::font().toString())
+                    .arg(w->isHidden())
+                    .arg(parent ? rang(w) : -1);
+    }
+    return etat;
+}
+
+// What Tab reaches, in its order.
+QStringList chaine_de_tabulation(QWidget& fenetre)
+{
+    QStringList noms;
+    for (QWidget* w = fenetre.nextInFocusChain(); w && w != &fenetre; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) noms << w->objectName();
+    return noms;
+}
+
 }  // namespace
 
 class TestBureau : public QObject {
@@ -200,6 +286,9 @@ private slots:
     void agrandie_sous_wayland_seulement();
     void aucune_legende_ne_chevauche_data();
     void aucune_legende_ne_chevauche();
+    void grands_caracteres_puis_le_dessin();
+    void grands_caracteres_gardes();
+    void reglages_en_grand_jouent();
     void famille_des_polices_data();
     void famille_des_polices();
     void dialogues_de_qt_en_francais();
@@ -418,9 +507,15 @@ void TestBureau::aucune_legende_ne_chevauche_data()
 {
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<QString>("etat");
+    QTest::addColumn<bool>("grands");
     for (const QSize& t : {design, QSize(1366, 768), QSize(1100, 633)}) {
         const QString s = QStringLiteral("%1×%2 ").arg(t.width()).arg(t.height());
-        for (const char* e : {"neuve", "fin de partie", "extraits"}) QTest::newRow(qPrintable(s + e)) << t << e;
+        for (const char* e : {"neuve", "fin de partie", "extraits"}) QTest::newRow(qPrintable(s + e)) << t << e << false;
+    }
+    for (const QSize& t : {QSize(1366, 768), QSize(1920, 1080)}) {
+        const QString s = QStringLiteral("grands caractères %1×%2 ").arg(t.width()).arg(t.height());
+        for (const char* e : {"neuve", "fin de partie", "extraits", "mot long"})
+            QTest::newRow(qPrintable(s + e)) << t << e << true;
     }
 }
 
@@ -428,18 +523,37 @@ void TestBureau::aucune_legende_ne_chevauche()
 {
     QFETCH(QSize, taille);
     QFETCH(QString, etat);
+    QFETCH(bool, grands);
     Dossier d;
     d.liste_et_parametres(cp("porte-monnaie;bourse pour les pièces de monnaie\r\n"), 0, 0);
     Repondeur r;
     auto f = ouvrir_fenetre(d);
     redimensionner(*f, taille);
+    if (grands) {
+        grands_caracteres(*f, true);
+        f->Reglages_et_historiqueClick();
+    }
+    // With large text, each caption at 1.5 times its size and no control on
+    // another as well.
+    auto verifier = [&] {
+        return chevauchements(*f) + (grands ? tailles_hors_grands(*f) + controles_superposes(*f) : QStringList());
+    };
     QStringList fautes;
-    if (etat == QLatin1String("neuve")) {
-        fautes = chevauchements(*f);
+    if (etat == QLatin1String("mot long")) {
+        // A mask too wide at 1.5 takes the width the design's margins leave.
+        QVERIFY(f->seance().jouer_mot_ami("anticonstitutionnellement", "contre la constitution"));
+        f->Label15->setCaption(QStringLiteral("dictionnaire_francais.txt"));
+        fautes = chevauchements(*f) + controles_superposes(*f);
+        for (const QString& faute : tailles_hors_grands(*f))
+            if (!faute.startsWith(QLatin1String("Label_masque "))) fautes << faute;
+        const double libre = (f->largeurDessin() - 80) * f->facteur();
+        QVERIFY(f->Label_masque->QWidget::width() > 0.95 * libre);
+    } else if (etat == QLatin1String("neuve")) {
+        fautes = verifier();
     } else if (etat == QLatin1String("fin de partie")) {
         r.puis([&](QWidget* dialogue) {
             QVERIFY(f->Label5->isVisible() && f->Label_definition->isVisible());
-            fautes = chevauchements(*f);
+            fautes = verifier();
             bouton_nomme(dialogue, QStringLiteral("Continuer"))->click();
         });
         jouer(*f, "bdfgh");
@@ -447,9 +561,110 @@ void TestBureau::aucune_legende_ne_chevauche()
     } else {
         QTest::mouseClick(f->Button3, Qt::LeftButton);
         f->Label24->setCaption(QStringLiteral("n = 1461"));
-        fautes = chevauchements(*f);
+        fautes = verifier();
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" ; "))));
+}
+
+// On, the play alone in the window and the rest in the dialog; off again,
+// every control, the Tab order and every pixel as they were.
+void TestBureau::grands_caracteres_puis_le_dessin()
+{
+    Dossier d;
+    d.liste_et_parametres(liste_chat, 0, 0);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    jouer(*f, "ax");
+    const QStringList avant = etat_des_controles(*f);
+    const QStringList tabulation = chaine_de_tabulation(*f);
+
+    grands_caracteres(*f, true);
+    QDialog* reglages = f->reglages_et_historique();
+    QVERIFY(reglages);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Memo1, f->RadioGroup_longueur_mot, f->RadioGroup_nb_essais,
+                                                      f->Panel2, f->SpeedButton1, f->Button2, f->Button3, f->Label18,
+                                                      f->Label13, f->Button_statistiques})
+        QCOMPARE(w->parentWidget(), reglages);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Label_masque, f->PanelAlphabet, f->Dessin_pendu, f->Label4,
+                                                      f->Label3, f->Button_quitter, f->Button_indice})
+        QCOMPARE(w->parentWidget(), f.get());
+    QCOMPARE(f->Label_masque->QWidget::font().pointSizeF(),
+             police_a_l_echelle(f->Label_masque->policeDessin(), 1.5).pointSizeF());
+    QVERIFY(f->Label_masque->QWidget::width() > f->Label_masque->largeurDessin() * 1.4);
+    QVERIFY(tuile(*f, 'a')->QWidget::width() == 90);
+    QVERIFY(f->Menu_principal->article("Reglages_et_historique")->isEnabled());
+
+    grands_caracteres(*f, false);
+    QCOMPARE(etat_des_controles(*f), avant);
+    QCOMPARE(chaine_de_tabulation(*f), tabulation);
+    QVERIFY(!reglages->isVisible());
+    QVERIFY(!f->Menu_principal->article("Reglages_et_historique")->isEnabled());
+    // Against a window that never had it: the text drawn at 1.5 leaves Qt's
+    // glyph caches other than at start, which shades a glyph's edge apart.
+    Dossier d2;
+    d2.liste_et_parametres(liste_chat, 0, 0);
+    auto g = ouvrir_fenetre(d2);
+    jouer(*g, "ax");
+    QCOMPARE(image_de(f.get()), image_de(g.get()));
+}
+
+// Kept in settings line 6 while on, read back at start-up.
+void TestBureau::grands_caracteres_gardes()
+{
+    Dossier d;
+    d.liste_et_parametres(liste_chat, 0, 0);
+    {
+        auto f = ouvrir_fenetre(d);
+        grands_caracteres(*f, true);
+        f->close();
+    }
+    QCOMPARE(d.lignes_parametres().value(5), QStringLiteral("indices=1;repetitions=0;grands=1"));
+    {
+        auto f = ouvrir_fenetre(d);
+        QVERIFY(f->preferences_du_joueur().grands_caracteres);
+        QCOMPARE(f->Memo1->parentWidget(), f->reglages_et_historique());
+        grands_caracteres(*f, false);
+        f->close();
+    }
+    QCOMPARE(d.lignes_parametres().value(5), QString());
+}
+
+// The moved controls keep their handlers: the tries chosen in the dialog
+// rule the next game, and the history it writes shows there.
+void TestBureau::reglages_en_grand_jouent()
+{
+    Dossier d;
+    d.liste_et_parametres(liste_chat, 0, 3);
+    Repondeur r;
+    auto f = ouvrir_fenetre(d);
+    grands_caracteres(*f, true);
+    f->Reglages_et_historiqueClick();
+    QVERIFY(QTest::qWaitForWindowExposed(f->reglages_et_historique()));
+    cliquer_radio(f->RadioGroup_nb_essais, 0);
+    QCOMPARE(f->RadioGroup_nb_essais->itemIndex(), 0);
+    QCOMPARE(f->Label3->caption(), QStringLiteral("5"));
+    QCOMPARE(f->seance().partie().essais_restants(), 5);
+    r.puis([](QWidget* dialogue) { bouton_nomme(dialogue, QStringLiteral("Continuer"))->click(); });
+    jouer(*f, "chat");
+    QCOMPARE(r.restantes(), std::size_t{0});
+    QCOMPARE(f->Memo1->nombreLignes(), 1);
+    // An extract made there, validated with Enter, and played: its
+    // beginning shows in the mask.
+    QDialog* reglages = f->reglages_et_historique();
+    QTest::mouseClick(f->Button3, Qt::LeftButton);
+    QVERIFY(f->Panel2->isVisible());
+    QTest::mouseClick(f->Edit_commencant_par, Qt::LeftButton);
+    QTest::keyClicks(f->Edit_commencant_par, QStringLiteral("ch"));
+    QTest::keyClick(f->Edit_commencant_par, Qt::Key_Return);
+    QCOMPARE(lignes(f->Memo2), QStringList{"chat"});
+    QVERIFY(reglages->isVisible());
+    QTest::mouseClick(f->Button_jouer_avec_extrait, Qt::LeftButton);
+    QVERIFY(!f->Panel2->isVisible());
+    QCOMPARE(f->Label_masque->caption(), QStringLiteral(" c h _ _"));
+    // In the window's colour, the one chosen since as well.
+    QCOMPARE(reglages->palette().color(QPalette::Window), couleur_qt(f->Color()));
+    f->setColor(couleur_rgb(200, 230, 255));
+    QCOMPARE(reglages->palette().color(QPalette::Window), QColor(200, 230, 255));
 }
 
 // ---------------------------------------------------------------- fonts

@@ -603,8 +603,8 @@ void TestJeuPlus::options_de_voix_au_dialogue()
     QCOMPARE(r.restantes(), 0u);
     QCOMPARE(libelles, (QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Mode classe",
                                     "Révision des mots manqués", "Dire le mot à la fin", "Nommer les lettres", "Dictée",
-                                    "Sons", "Couleurs selon le résultat", "Contraste élevé"}));
-    QCOMPARE(actives, (QList<bool>{true, true, true, true, true, false, false, false, true, true, true, false}));
+                                    "Sons", "Couleurs selon le résultat", "Contraste élevé", "Grands caractères"}));
+    QCOMPARE(actives, (QList<bool>{true, true, true, true, true, false, false, false, true, true, true, true, false}));
     QCOMPARE(pourquoi, QStringLiteral("aucune voix française\u00A0: installez speech-dispatcher-espeak-ng"));
     QVERIFY(f->voix().ouverte());
     QCOMPARE(f->preferences_du_joueur(), ::preferences{});

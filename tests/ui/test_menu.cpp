@@ -541,7 +541,7 @@ void TestMenu::aide_de_la_fenetre()
         attendues << (a->shortcut().isEmpty() ? a->text().remove(QLatin1Char('&'))
                                               : a->shortcut().toString(QKeySequence::PortableText));
     }
-    QCOMPARE(attendues.size(), 19);  // class mode's four among them, hidden while it is off
+    QCOMPARE(attendues.size(), 20);  // class mode's four among them, hidden while it is off
     for (const QString& t : attendues) QVERIFY2(textes.contains(t), qPrintable(t));
     QVERIFY(lus.contains(QStringLiteral("Ctrl+Espace\u00A0: fait répéter à la voix ce qu'elle vient de dire")));
     QVERIFY(lus.contains(QStringLiteral("ce qu'ils coûtent\u00A0: un essai chacun\u00A0; rien avec «\u00A0sans limite\u00A0»")));
@@ -721,7 +721,8 @@ void TestMenu::dialogues_data()
                                         << "mot_pour_un_ami.png";
     QTest::newRow("préférences") << fabrique_dialogue([](TForm1& f) -> QDialog* {
         return new DialoguePreferences(&f, couleur_qt(f.Color()), {});
-    }) << QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Mode classe", "Révision des mots manqués", "Sons", "Couleurs selon le résultat", "Contraste élevé", "OK", "Annuler"}
+    }) << QStringList{"Indices", "Ne pas répéter les mots", "Orthographe rectifiée", "Mode classe", "Révision des mots manqués", "Sons", "Couleurs selon le résultat", "Contraste élevé",
+                      "Grands caractères", "OK", "Annuler"}
        << "preferences.png";
 }
 

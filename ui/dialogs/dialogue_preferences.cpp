@@ -27,6 +27,7 @@ QList<option_preference> options_preferences()
         {QStringLiteral("&Sons"), &preferences::sons},
         {QStringLiteral("&Couleurs selon le résultat"), &preferences::couleurs_resultat},
         {QStringLiteral("Con&traste élevé"), &preferences::contraste_eleve},
+        {QStringLiteral("&Grands caractères"), &preferences::grands_caracteres},
     };
 }
 

@@ -325,6 +325,7 @@ void TForm1::creer_menu()
     c.redire = [this] { dictee_.repeter(); };
     c.etat_de_la_partie = [this] { dire_l_etat_de_la_partie(); };
     c.ouvrir_le_menu = [this] { Menu_principal->ouvrir(); };
+    c.reglages_et_historique = [this] { Reglages_et_historiqueClick(); };
     c.quitter = [this] { Button_quitterClick(Button_quitter); };
     c.changer_de_joueur = [this] { Changer_de_joueurClick(); };
     c.classe = [this] { ClasseClick(); };
@@ -341,6 +342,7 @@ void TForm1::creer_menu()
     dictee_du_menu_ = Menu_principal->article("Dictee");
     dictee_du_menu_->setChecked(preferences_.dictee);
     montrer_la_classe();
+    Menu_principal->article("Reglages_et_historique")->setEnabled(false);
 }
 
 void TForm1::relier_evenements()
@@ -985,8 +987,10 @@ void TForm1::choisir_preferences(const ::preferences& p)
 void TForm1::appliquer_preferences(const ::preferences& p)
 {
     const bool contraste_avant = preferences_.contraste_eleve;
+    const bool grands_avant = preferences_.grands_caracteres;
     preferences_ = p;
     if (p.contraste_eleve != contraste_avant) contraster();
+    if (p.grands_caracteres != grands_avant) mettre_en_grand();
     seance_.appliquer(p);
     Button_indice->setEnabled(p.indices);
     Menu_principal->indice()->setEnabled(p.indices);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "system/fichier.hpp"
 #include "core/seance.hpp"
 #include "ui/window/dessin_pendu.hpp"
+#include "ui/window/grands_caracteres.hpp"
 #include "ui/window/legende_indice.hpp"
 #include "ui/dialogs/dialogues.hpp"
 #include "ui/dialogs/partage_mot_du_jour.hpp"
@@ -191,6 +193,9 @@ public:
     // What the game says goes to this voice instead, such as a test's own.
     void parler_par(parleur& voix) { dictee_.parler_par(voix); }
     void jouer_les_sons_par(joueur_de_signaux& sons) { signaux_.jouer_par(sons); }
+    // Large text's dialog, which holds what the play leaves out (Unit1_grands.cpp).
+    void Reglages_et_historiqueClick();
+    QDialog* reglages_et_historique() const;
     // What a screen reader was told after the last play.
     const annonce_lecteur* annonce() const { return annonce_; }
 
@@ -305,6 +310,10 @@ private:
     void contraster_bandeau();
     etat_tuile etat_de_tuile(int tuile) const;
 
+    // Large text (Unit1_grands.cpp).
+    std::vector<place_en_grand> disposition_en_grand() const;
+    void mettre_en_grand();
+
     // The day's word (Unit1_jour.cpp).
     jour_calendaire jour_du_joueur() const;
     void lire_etat_du_jour();
@@ -374,6 +383,7 @@ private:
     // Hears the session after the window.
     dictee_de_seance dictee_de_seance_{dictee_, seance_};
     annonce_lecteur* annonce_ = nullptr;
+    std::unique_ptr<DispositionEnGrand> grands_;
 };
 
 extern TForm1* Form1;

@@ -82,6 +82,12 @@ table_commandes commandes_du_jeu(const commandes_fenetre& c)
          .quand = c.dictee,
          .nom = "Dictee",
          .a_cocher = true},
+        {.texte = QStringLiteral("Réglages et &historique…"),
+         .groupe = reglages,
+         .aide = QStringLiteral("avec les grands caractères, la liste, les extraits, les options de partie et "
+                                "l'historique, que la fenêtre ne montre plus"),
+         .quand = c.reglages_et_historique,
+         .nom = "Reglages_et_historique"},
         {.touche = ctrl(Qt::Key_Space),
          .aide = QStringLiteral("fait répéter à la voix ce qu'elle vient de dire"),
          .quand = c.redire},

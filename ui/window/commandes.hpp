@@ -62,6 +62,8 @@ struct commandes_fenetre : commandes_menu {
     std::function<void()> redire;
     std::function<void()> etat_de_la_partie;
     std::function<void()> ouvrir_le_menu;
+    // With large text, what the window leaves out.
+    std::function<void()> reglages_et_historique;
     std::function<void()> quitter;
     // Class mode's.
     std::function<void()> changer_de_joueur;

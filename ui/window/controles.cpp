@@ -112,7 +112,13 @@ void FenetreDessin::poserTailleDessin(const QSize& taille)
 void FenetreDessin::poserPoliceDessin(const QFont& f)
 {
     police_ = f;
-    QWidget::setFont(police_a_l_echelle(f, facteur_));
+    QWidget::setFont(police_a_l_echelle(f, facteur_ * facteur_police_));
+}
+
+void FenetreDessin::poserFacteurPolice(double k)
+{
+    facteur_police_ = k;
+    appliquerEchelle();
 }
 
 void FenetreDessin::appliquerEchelle()
@@ -124,7 +130,7 @@ void FenetreDessin::appliquerEchelle()
     if (reelle == dessin_) facteur_ = 1.0;
     origine_ = QPoint((reelle.width() - arrondi(dessin_.width() * facteur_)) / 2,
                       (reelle.height() - arrondi(dessin_.height() * facteur_)) / 2);
-    if (police_) QWidget::setFont(police_a_l_echelle(*police_, facteur_));
+    if (police_) QWidget::setFont(police_a_l_echelle(*police_, facteur_ * facteur_police_));
     for (QWidget* w : findChildren<QWidget*>()) {
         if (auto* p = dynamic_cast<Place*>(w)) p->appliquerEchelle();
     }
@@ -237,7 +243,7 @@ void Etiquette::ajuster()
 QRect Etiquette::placeReelle() const
 {
     const QRect r = AuDessin<QLabel>::placeReelle();
-    if (facteur_echelle(this) == 1.0) return r;
+    if (facteur_echelle(this) == 1.0 && !disposee()) return r;
     return QRect(r.topLeft(), QSize(largeurDans(QLabel::font(), a_l_echelle_), QFontMetrics(QLabel::font()).height()));
 }
 

@@ -30,6 +30,15 @@
 
 // ------------------------------------------------------------------ scale
 
+// Another layout laid over the design's while it is set (the large text's):
+// the place it gives from the design's, in its parent's coordinates before
+// the window's scale, and the factor on the design's font. The handlers go
+// on reading and moving the design's places beneath it.
+struct autre_disposition {
+    std::function<QRect(const QRect& dessin)> place;
+    std::function<double()> police;
+};
+
 // What a scaled window asks of its controls.
 class Place {
 public:
@@ -40,6 +49,8 @@ public:
     virtual QFont policeDessin() const = 0;
     // Its size in the design's coordinates.
     virtual QSize tailleDessin() const = 0;
+    // None: the design's again.
+    virtual void poserDisposition(std::optional<autre_disposition>) {}
 };
 
 // The scale of the window that holds w: 1 outside a scaled window, and at
@@ -93,9 +104,16 @@ public:
         police_ = f;
         appliquerEchelle();
     }
+    void poserDisposition(std::optional<autre_disposition> d) override
+    {
+        disposition_ = std::move(d);
+        appliquerEchelle();
+    }
+    bool disposee() const { return disposition_.has_value(); }
     void appliquerEchelle() override
     {
-        if (police_) Base::setFont(police_a_l_echelle(*police_, facteur_echelle(this)));
+        const double k = facteur_echelle(this) * (disposition_ ? disposition_->police() : 1.0);
+        if (police_) Base::setFont(police_a_l_echelle(*police_, k));
         Base::setGeometry(placeReelle());
     }
     QFont policeDessin() const override { return police_ ? *police_ : police_dessin(Base::parentWidget()); }
@@ -104,11 +122,15 @@ public:
 protected:
     // The place at the window's scale; a control sized by its caption
     // measures it in its scaled font instead.
-    virtual QRect placeReelle() const { return place_a_l_echelle(this, dessin_); }
+    virtual QRect placeReelle() const
+    {
+        return place_a_l_echelle(this, disposition_ ? disposition_->place(dessin_) : dessin_);
+    }
 
 private:
     QRect dessin_;
     std::optional<QFont> police_;
+    std::optional<autre_disposition> disposition_;
 };
 
 // The window: its client area holds the design at the largest scale that
@@ -126,6 +148,8 @@ public:
     int largeurDessin() const { return dessin_.width(); }
     int hauteurDessin() const { return dessin_.height(); }
     void poserPoliceDessin(const QFont& f);
+    // The factor on the design's fonts of the controls that take the window's.
+    void poserFacteurPolice(double k);
     double facteur() const { return facteur_; }
     // Where the design's top left corner lies in the client area.
     QPoint origine() const { return origine_; }
@@ -142,6 +166,7 @@ private:
     double facteur_ = 1.0;
     QPoint origine_;
     std::optional<QFont> police_;
+    double facteur_police_ = 1.0;
 };
 
 // A label as wide and tall as its caption in its font.
