@@ -186,7 +186,7 @@ public:
         if (!f.open(QIODevice::ReadOnly)) return {};
         const QByteArray octets = f.readAll();
         std::vector<std::int16_t> e(static_cast<std::size_t>(octets.size()) / 2);
-        std::memcpy(e.data(), octets.constData(), e.size() * 2);
+        if (!e.empty()) std::memcpy(e.data(), octets.constData(), e.size() * 2);
         return e;
     }
     bool en_marche() const { return processus_.en_marche(); }

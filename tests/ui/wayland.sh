@@ -28,4 +28,8 @@ compositeur=$!
 for _ in $(seq 100); do [ -S "$dossier/trilvane" ] && break; sleep 0.1; done
 [ -S "$dossier/trilvane" ] || { echo "ÉCHEC : Weston n'a pas démarré"; cat "$dossier/weston.log"; exit 1; }
 
+# Under AddressSanitizer: Qt 6.4's Wayland plugins leave allocations behind
+# in a library they unload before the leak check, which no suppression can
+# name; the window's own code is leak-checked by every other window test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 WAYLAND_DISPLAY=trilvane QT_QPA_PLATFORM=wayland "$programme"
