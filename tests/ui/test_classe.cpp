@@ -2,6 +2,8 @@
 // Class mode through the real window: who plays, each pupil's own files,
 // a pupil playing elsewhere, and the class's export read back.
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
@@ -78,6 +80,7 @@ private slots:
     void code_de_l_enseignant();
     void journal_impossible_a_ecrire();
     void tableau_en_pdf();
+    void tableau_filtre();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -392,6 +395,68 @@ void TestClasse::tableau_en_pdf()
     for (const QString& attendu : {QStringLiteral("Tableaudelaclasse"), QStringLiteral("Léa"), QStringLiteral("12"),
                                    QStringLiteral("été,chat"), QStringLiteral("王小明")})
         QVERIFY2(lu.contains(attendu), qPrintable(attendu + QStringLiteral(" ? ") + lu.left(300)));
+}
+
+// The table's list and days chosen in its dialog change each pupil's figures.
+void TestClasse::tableau_filtre()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    {
+        classe c;
+        QCOMPARE(QString::fromStdString(c.charger(nom_systeme(d.chemin(QStringLiteral("classe"))))), QString());
+        const struct {
+            const char* date;
+            const char* liste;
+        } parties[] = {{"2026-12-01 09:00:00", "animaux.txt"}, {"2026-12-05 09:00:00", "ville.txt"},
+                       {"2026-12-09 09:00:00", "animaux.txt"}};
+        for (const eleve& e : c.eleves()) {
+            verrou_eleve v;
+            QCOMPARE(QString::fromStdString(v.prendre(c, e)), QString());
+            for (const auto& [date, liste] : parties) {
+                partie_de_classe p;
+                p.date = date;
+                p.liste = liste;
+                p.mot = "chat";
+                p.gagnee = true;
+                QVERIFY(ajouter_au_journal(c.fichier_de(e, nom_journal_eleve), p).reussi);
+            }
+            if (&e == &c.eleves().front()) break;
+        }
+    }
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[1]));
+    auto f = ouvrir_fenetre(d);
+    r.puis([](QWidget* w) {
+        auto* t = w->findChild<QTableWidget*>(QStringLiteral("tableau"));
+        auto* liste = w->findChild<QComboBox*>(QStringLiteral("filtre_liste"));
+        auto* du = w->findChild<QDateEdit*>(QStringLiteral("filtre_du"));
+        auto* au = w->findChild<QDateEdit*>(QStringLiteral("filtre_au"));
+        QVERIFY(t && liste && du && au);
+        const auto parties_de_lea = [t] {
+            const QList<QTableWidgetItem*> l = t->findItems(QStringLiteral("Léa"), Qt::MatchExactly);
+            return l.size() == 1 ? t->item(l[0]->row(), 1)->data(Qt::DisplayRole).toInt() : -1;
+        };
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(parties_de_lea(), 3);
+        QCOMPARE(liste->count(), 3);
+        liste->setCurrentIndex(liste->findText(QStringLiteral("animaux.txt")));
+        QCOMPARE(parties_de_lea(), 2);
+        du->setDate(QDate(2026, 12, 2));
+        QCOMPARE(parties_de_lea(), 1);
+        QCOMPARE(t->item(t->findItems(QStringLiteral("Léa"), Qt::MatchExactly)[0]->row(), 5)->text(),
+                 QStringLiteral("2026-12-09 09:00:00"));
+        au->setDate(QDate(2026, 12, 8));
+        QCOMPARE(parties_de_lea(), 0);
+        liste->setCurrentIndex(0);
+        du->setDate(du->minimumDate());
+        au->setDate(au->minimumDate());
+        QCOMPARE(parties_de_lea(), 3);
+        QCOMPARE(t->rowCount(), 3);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    f->Tableau_de_la_classeClick();
+    QCOMPARE(r.restantes(), 0u);
 }
 
 QTEST_MAIN(TestClasse)
