@@ -15,6 +15,7 @@
 #include "storage/classe.hpp"
 #include "ui/dialogs/dialogue_classe.hpp"
 #include "ui/dialogs/dialogue_qui_joue.hpp"
+#include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/qt/texte_qt.hpp"
 
 namespace {
@@ -81,6 +82,7 @@ private slots:
     void journal_impossible_a_ecrire();
     void tableau_en_pdf();
     void tableau_filtre();
+    void statistiques_de_revision();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -457,6 +459,46 @@ void TestClasse::tableau_filtre()
     });
     f->Tableau_de_la_classeClick();
     QCOMPARE(r.restantes(), 0u);
+}
+
+// With review on, the statistics show the pupil's mastery of each word and
+// the words to review, and print them; with it off, neither.
+void TestClasse::statistiques_de_revision()
+{
+    for (const bool revision : {true, false}) {
+        Dossier d;
+        preparer_la_classe(d);
+        d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                      QStringLiteral("11597567"),
+                      revision ? QStringLiteral("classe=1;revision=1") : QStringLiteral("classe=1")});
+        Repondeur r;
+        r.puis(choisir_l_eleve(eleves[0]));
+        auto f = ouvrir_fenetre(d);
+        r.puis(cliquer("Continuer")).puis(cliquer("Continuer"));
+        jouer(*f, "bdefgi");
+        jouer(*f, "chat");
+        QTRY_COMPARE(r.restantes(), 0u);
+        r.puis([revision](QWidget* w) {
+            auto* s = qobject_cast<DialogueStatistiques*>(w);
+            QVERIFY(s);
+            if (revision) {
+                QVERIFY(s->maitrises() && s->motsARevoir());
+                QCOMPARE(s->maitrises()->text(), QStringLiteral("chat\u00A0: 1 sur 2"));
+                QCOMPARE(s->motsARevoir()->text(), QStringLiteral("chat"));
+            } else {
+                QVERIFY(!s->maitrises() && !s->motsARevoir());
+            }
+            s->accept();
+        });
+        f->Button_statistiquesClick(f->Button_statistiques);
+        QCOMPARE(r.restantes(), 0u);
+    }
+    bilan_revision b;
+    b.maitrises = {{"\xE9t\xE9", 4, 5}};
+    const QList<entree_a_imprimer> imprimees = entrees_de_revision(b);
+    QCOMPARE(imprimees.size(), 2);
+    QCOMPARE(imprimees[0].tete + imprimees[0].texte, QStringLiteral("été4 sur 5"));
+    QCOMPARE(imprimees[1].texte, QStringLiteral("aucun"));
 }
 
 QTEST_MAIN(TestClasse)
