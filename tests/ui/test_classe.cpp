@@ -13,6 +13,8 @@
 
 #include "outils.hpp"
 #include "storage/classe.hpp"
+#include "storage/code_enseignant.hpp"
+#include "storage/journal_eleve.hpp"
 #include "ui/dialogs/dialogue_classe.hpp"
 #include "ui/dialogs/dialogue_qui_joue.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
@@ -83,6 +85,7 @@ private slots:
     void tableau_en_pdf();
     void tableau_filtre();
     void statistiques_de_revision();
+    void effacer_les_resultats();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -499,6 +502,64 @@ void TestClasse::statistiques_de_revision()
     QCOMPARE(imprimees.size(), 2);
     QCOMPARE(imprimees[0].tete + imprimees[0].texte, QStringLiteral("été4 sur 5"));
     QCOMPARE(imprimees[1].texte, QStringLiteral("aucun"));
+}
+
+// Another pupil's results, cleared from the class's dialog behind the code,
+// once confirmed; the pupil playing here is refused by name.
+void TestClasse::effacer_les_resultats()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0]));
+    auto f = ouvrir_fenetre(d);
+    const classe& c = f->joueur().classe();
+    const eleve jean = *c.trouver(en_utf8(eleves[1]));
+    const eleve wang = *c.trouver(en_utf8(eleves[2]));
+    for (const eleve& e : {jean, wang}) {
+        verrou_eleve v;
+        QCOMPARE(QString::fromStdString(v.prendre(c, e)), QString());
+        for (const char* nom : {"mem_1.txt", "parties.txt"}) QVERIFY(ecrire_fichier_atomique(c.fichier_de(e, nom), "x\n").reussi);
+    }
+    const auto restent = [&](const eleve& e) {
+        return QFile::exists(nom_qt(c.fichier_de(e, "mem_1.txt"))) && QFile::exists(nom_qt(c.fichier_de(e, "parties.txt")));
+    };
+    QCOMPARE(QString::fromStdString(definir_code(c.dossier(), "1234")), QString());
+
+    // Without the code the dialog does not open.
+    r.puis([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(restent(jean));
+
+    r.vus.clear();
+    const auto effacer = [&](const QString& nom) {
+        return [nom](QWidget* w) {
+            choisir_dans_la_liste(nom)(w);
+            cliquer_plus_tard(QStringLiteral("Effacer les résultats…"))(w);
+        };
+    };
+    r.puis(saisir_le_nom(QStringLiteral("1234")))
+        .puis(effacer(eleves[1]))
+        .puis(cliquer("Non"))
+        .puis([&](QWidget* w) {
+            QVERIFY(restent(jean));
+            effacer(eleves[1])(w);
+        })
+        .puis(cliquer("Oui"))
+        .puis(effacer(eleves[0]))
+        .puis(cliquer("Oui"))
+        .puis(cliquer("OK"))
+        .puis(cliquer("Fermer"));
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(!QFile::exists(nom_qt(c.fichier_de(jean, "mem_1.txt"))));
+    QVERIFY(!QFile::exists(nom_qt(c.fichier_de(jean, "parties.txt"))));
+    QVERIFY(restent(wang));
+    const auto refus = std::find_if(r.vus.begin(), r.vus.end(), [](const QString& v) {
+        return v.contains(QStringLiteral("Léa")) && v.contains(QStringLiteral("joue déjà"));
+    });
+    QVERIFY2(refus != r.vus.end(), qPrintable(r.vus.join('|')));
 }
 
 QTEST_MAIN(TestClasse)

@@ -16,6 +16,7 @@
 #include "ui/dialogs/habillage_dialogue.hpp"
 #include "core/codage.hpp"
 #include "storage/code_enseignant.hpp"
+#include "storage/journal_eleve.hpp"
 #include "ui/qt/texte_qt.hpp"
 
 namespace {
@@ -58,6 +59,7 @@ DialogueClasse::DialogueClasse(QWidget* fenetre, const QColor& fond, classe& c) 
         {QStringLiteral("&Renommer…"), &DialogueClasse::renommer},
         {QStringLiteral("Re&tirer"), &DialogueClasse::retirer},
         {QStringLiteral("&Code de l'enseignant…"), &DialogueClasse::changer_le_code},
+        {QStringLiteral("&Effacer les résultats…"), &DialogueClasse::effacer_les_resultats},
     };
     for (const auto& [texte, action] : actions) {
         QPushButton* b = bouton_de_dialogue(this, texte);
@@ -109,6 +111,20 @@ void DialogueClasse::retirer()
     if (!i) return;
     // The pupil's folder stays: put back, they find their games again.
     conclure(classe_.retirer(en_utf8(i->text())));
+}
+
+// This dialog opens behind the teacher's code, which so guards this too.
+void DialogueClasse::effacer_les_resultats()
+{
+    const QListWidgetItem* i = liste_->currentItem();
+    if (!i) return;
+    const eleve* e = classe_.trouver(en_utf8(i->text()));
+    if (!e) return;
+    const QString question = QStringLiteral("Effacer les résultats de «\u00A0%1\u00A0»\u00A0? Son historique et le "
+                                            "journal de ses parties seront perdus.")
+                                 .arg(i->text());
+    if (question_oui_non(this, question) != reponse::oui) return;
+    if (const std::string m = effacer_resultats(classe_, *e); !m.empty()) avertir(this, depuis_utf8(m));
 }
 
 // Asked twice, so that a slip of the finger locks no one out; empty removes it.

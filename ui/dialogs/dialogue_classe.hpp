@@ -28,6 +28,7 @@ private:
     void renommer();
     void retirer();
     void changer_le_code();
+    void effacer_les_resultats();
     // Shows the refusal, or writes the class; true when written.
     bool conclure(const std::string& refus);
     void remplir();
