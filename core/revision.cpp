@@ -44,3 +44,20 @@ bool revision::tour_de_revision() {
     if (mots_.empty()) return false;
     return ++tirages_ % tirages_par_mot_nouveau != 0;
 }
+
+bilan_revision bilan_de_revision(const std::vector<jeu_revise>& jeux) {
+    std::map<std::string_view, std::vector<bool>> sues_par_mot;
+    revision r;
+    for (const jeu_revise& j : jeux) {
+        sues_par_mot[j.mot].push_back(j.gagnee && !j.avec_indice);
+        r.noter(j.mot, j.gagnee, j.avec_indice);
+    }
+    bilan_revision b;
+    for (const auto& [mot, sues] : sues_par_mot) {
+        const auto debut = sues.end() - std::min<std::ptrdiff_t>(parties_de_maitrise, std::ssize(sues));
+        b.maitrises.push_back({std::string(mot), static_cast<int>(std::count(debut, sues.end(), true)),
+                               static_cast<int>(sues.end() - debut)});
+    }
+    b.a_revoir = r.a_revoir();
+    return b;
+}

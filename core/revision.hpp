@@ -39,3 +39,26 @@ private:
     std::uint64_t parties_ = 0;
     std::uint64_t tirages_ = 0;
 };
+
+// How well a pupil knows each word played: over its last games, at most
+// this many, how many were won without a hint.
+inline constexpr int parties_de_maitrise = 5;
+struct maitrise_mot {
+    std::string mot;
+    int sues = 0;
+    int jouees = 0;
+
+    bool operator==(const maitrise_mot&) const = default;
+};
+struct jeu_revise {
+    std::string_view mot;
+    bool gagnee = false;
+    bool avec_indice = false;
+};
+// From the pupil's games in the order played: each word once, in byte
+// order, and the words still to review as the draw brings them back.
+struct bilan_revision {
+    std::vector<maitrise_mot> maitrises;
+    std::vector<std::string> a_revoir;
+};
+bilan_revision bilan_de_revision(const std::vector<jeu_revise>& jeux);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/codage.hpp"
 
@@ -154,6 +155,25 @@ std::vector<ligne_tableau> tableau_de_la_classe(const classe& c, const std::vect
         t.push_back(std::move(l));
     }
     return t;
+}
+
+std::vector<partie_d_eleve> parties_filtrees(const std::vector<partie_d_eleve>& parties, const filtre_tableau& f) {
+    std::vector<partie_d_eleve> gardees;
+    for (const partie_d_eleve& p : parties) {
+        // The journal's dates begin with the day, so that they compare as text.
+        const std::string_view jour = std::string_view(p.partie.date).substr(0, 10);
+        if (!f.liste.empty() && p.partie.liste != f.liste) continue;
+        if (!f.du.empty() && jour < f.du) continue;
+        if (!f.au.empty() && jour > f.au) continue;
+        gardees.push_back(p);
+    }
+    return gardees;
+}
+
+std::vector<std::string> listes_jouees(const std::vector<partie_d_eleve>& parties) {
+    std::set<std::string> listes;
+    for (const partie_d_eleve& p : parties) listes.insert(p.partie.liste);
+    return {listes.begin(), listes.end()};
 }
 
 std::vector<std::vector<std::string>> lignes_d_export(const std::vector<partie_d_eleve>& parties) {

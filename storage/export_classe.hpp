@@ -41,6 +41,17 @@ struct ligne_tableau {
 };
 std::vector<ligne_tableau> tableau_de_la_classe(const classe& c, const std::vector<partie_d_eleve>& parties);
 
+// The table's filter: one list (its file name as the journal keeps it) and
+// a range of days, "AAAA-MM-JJ", both ends kept; an empty field keeps all.
+struct filtre_tableau {
+    std::string liste;
+    std::string du;
+    std::string au;
+};
+std::vector<partie_d_eleve> parties_filtrees(const std::vector<partie_d_eleve>& parties, const filtre_tableau& f);
+// The lists played, each once, in byte order, for the filter to offer.
+std::vector<std::string> listes_jouees(const std::vector<partie_d_eleve>& parties);
+
 // The rows as the spreadsheet shows them, the header first, each field UTF-8.
 std::vector<std::vector<std::string>> lignes_d_export(const std::vector<partie_d_eleve>& parties);
 std::string texte_csv(const std::vector<std::vector<std::string>>& lignes);

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_eleve.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 #include "core/partie.hpp"
+#include "core/codage.hpp"
 #include "core/revision.hpp"
+#include "classe.hpp"
+#include "historique.hpp"
 
 namespace {
 
@@ -118,4 +125,44 @@ resultat_ecriture ajouter_au_journal(const std::string& chemin, const partie_de_
     if (!octets.empty() && octets.back() != '\n') octets += '\n';
     octets.append(ligne_de_journal(p)).append("\n");
     return ecrire_fichier_atomique(chemin, octets);
+}
+
+namespace {
+
+std::string refus_d_effacer(const std::string& fichier, int erreur) {
+    return "Le fichier «\u00A0" + fichier + "\u00A0» n'a pas pu être effacé\u00A0: " +
+           cp1252_vers_utf8(raison_erreur(erreur)) + ".";
+}
+
+}  // namespace
+
+std::string effacer_resultats(const classe& c, const eleve& e) {
+    verrou_eleve verrou;
+    if (const std::string refus = verrou.prendre(c, e); !refus.empty())
+        return "Les résultats de «\u00A0" + e.nom + "\u00A0» n'ont pas été effacés\u00A0: " + refus;
+    // Both set aside first, then removed: a refusal midway puts the first
+    // back, so that no pupil is left with half their results.
+    std::vector<std::pair<std::string, std::string>> ecartes;
+    const auto remettre = [&ecartes] {
+        for (const auto& [fichier, ecarte] : ecartes) std::rename(ecarte.c_str(), fichier.c_str());
+    };
+    for (const std::string& fichier : {c.fichier_de(e, nom_fichier_historique), c.fichier_de(e, nom_journal_eleve)}) {
+        struct stat st;
+        int erreur = 0;
+        if (::lstat(fichier.c_str(), &st) != 0) {
+            if (errno == ENOENT) continue;
+            erreur = errno;
+        } else if (!S_ISREG(st.st_mode)) {
+            erreur = EISDIR;
+        }
+        const std::string ecarte = fichier + ".efface";
+        if (!erreur && std::rename(fichier.c_str(), ecarte.c_str()) != 0) erreur = errno;
+        if (erreur) {
+            remettre();
+            return refus_d_effacer(fichier, erreur);
+        }
+        ecartes.emplace_back(fichier, ecarte);
+    }
+    for (const auto& [fichier, ecarte] : ecartes) std::remove(ecarte.c_str());
+    return {};
 }

@@ -18,6 +18,9 @@
 
 #include "system/fichier.hpp"
 
+class classe;
+struct eleve;
+
 inline constexpr const char* nom_journal_eleve = "parties.txt";
 
 struct partie_de_classe {
@@ -54,3 +57,8 @@ std::vector<std::string> mots_a_revoir(const std::vector<partie_de_classe>& part
 
 // Reads the journal, adds the line, writes it back atomically.
 resultat_ecriture ajouter_au_journal(const std::string& chemin, const partie_de_classe& p);
+
+// Removes the pupil's history and journal, both or neither, under their
+// lock so that no copy where they play writes them meanwhile. Empty when
+// done; else why not, in UTF-8, naming the pupil or the file.
+std::string effacer_resultats(const classe& c, const eleve& e);

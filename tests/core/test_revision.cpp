@@ -91,4 +91,35 @@ TEST(Revision, VingtMotsToujoursPerdusReviennent) {
     for (const std::string& m : perdus) EXPECT_TRUE(premier_retour.contains(m)) << m;
 }
 
+// Mastery counts only a word's last five games, hintless wins alone.
+TEST(Revision, MaitriseSurLesCinqDernieresParties) {
+    struct cas {
+        const char* nom;
+        std::vector<jeu> parties;
+        std::vector<maitrise_mot> maitrises;
+        std::vector<std::string> a_revoir;
+    };
+    const std::vector<jeu> six_de_a = {{"a", false, false}, {"a", true, false}, {"a", true, false},
+                                       {"a", false, false}, {"a", true, true},  {"a", true, false}};
+    const cas table[] = {
+        {"aucune partie", {}, {}, {}},
+        {"une gagnée", {{"a", true, false}}, {{"a", 1, 1}}, {}},
+        {"l'indice ne compte pas", {{"a", true, true}}, {{"a", 0, 1}}, {"a"}},
+        {"la sixième plus ancienne oubliée", six_de_a, {{"a", 3, 5}}, {"a"}},
+        {"chaque mot les siennes",
+         {{"b", false, false}, {"a", true, false}, {"b", true, false}, {"b", true, false}},
+         {{"a", 1, 1}, {"b", 2, 3}},
+         {}},
+        {"accent en octets", {{"\xE9t\xE9", false, false}, {"z", false, false}}, {{"z", 0, 1}, {"\xE9t\xE9", 0, 1}},
+         {"\xE9t\xE9", "z"}},
+    };
+    for (const cas& c : table) {
+        std::vector<jeu_revise> jeux;
+        for (const jeu& j : c.parties) jeux.push_back({j.mot, j.gagnee, j.indice});
+        const bilan_revision b = bilan_de_revision(jeux);
+        EXPECT_EQ(b.maitrises, c.maitrises) << c.nom;
+        EXPECT_EQ(b.a_revoir, c.a_revoir) << c.nom;
+    }
+}
+
 }  // namespace

@@ -240,4 +240,59 @@ TEST(JournalEleve, LigneAllerRetour) {
     EXPECT_EQ(j.lignes_ignorees, 1u);
 }
 
+// A pupil's results cleared: both files or neither, never while they play,
+// and no other pupil's touched.
+TEST_F(fixture_classe, EffacerLesResultats) {
+    ecrire_brut(eleves, "Léa\nTom\n");
+    classe c;
+    ASSERT_EQ(c.charger(dossier), "");
+    const eleve& lea = c.eleves()[0];
+    const eleve& tom = c.eleves()[1];
+    const std::string historique = c.fichier_de(lea, "mem_1.txt"), journal = c.fichier_de(lea, nom_journal_eleve);
+    struct cas {
+        const char* nom;
+        std::function<void()> preparer;
+        bool efface;
+        std::string dans_le_refus;
+    };
+    verrou_eleve ailleurs;
+    const cas table[] = {
+        {"les deux", [] {}, true, ""},
+        {"le journal seul", [&] { fs::remove(historique); }, true, ""},
+        {"aucun", [&] {
+             fs::remove(historique);
+             fs::remove(journal);
+         }, true, ""},
+        {"journal en dossier",
+         [&] {
+             fs::remove(journal);
+             fs::create_directory(journal);
+         },
+         false, journal},
+        {"joue ailleurs", [&] { ASSERT_EQ(ailleurs.prendre(c, lea), ""); }, false, "joue déjà"},
+    };
+    for (const cas& k : table) {
+        ailleurs.rendre();
+        fs::remove_all(c.dossier_de(lea));
+        for (const eleve* e : {&lea, &tom}) {
+            verrou_eleve v;
+            ASSERT_EQ(v.prendre(c, *e), "");
+            ecrire_brut(c.fichier_de(*e, "mem_1.txt"), "<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n");
+            ecrire_brut(c.fichier_de(*e, nom_journal_eleve), "ligne\n");
+        }
+        k.preparer();
+        const bool existait = fs::exists(historique);
+        const std::string refus = effacer_resultats(c, lea);
+        EXPECT_EQ(refus.empty(), k.efface) << k.nom << ": " << refus;
+        EXPECT_NE(refus.find(k.dans_le_refus), std::string::npos) << k.nom << ": " << refus;
+        EXPECT_EQ(fs::exists(historique), !k.efface && existait) << k.nom;
+        EXPECT_EQ(fs::exists(journal), !k.efface) << k.nom;
+        EXPECT_TRUE(fs::exists(c.fichier_de(tom, "mem_1.txt")) && fs::exists(c.fichier_de(tom, nom_journal_eleve)))
+            << k.nom;
+        // Nothing set aside stays behind.
+        for (const auto& f : fs::directory_iterator(c.dossier_de(lea)))
+            EXPECT_FALSE(f.path().string().ends_with(".efface")) << k.nom << ": " << f.path();
+    }
+}
+
 }  // namespace

@@ -101,4 +101,40 @@ TEST_F(fixture_export, CeQuiNeSExportePas) {
     }
 }
 
+// The table's filter, each case the games it keeps, by their words.
+TEST(FiltreTableau, ListesEtJours) {
+    const auto partie = [](const char* date, const char* liste, const char* mot) {
+        partie_de_classe p;
+        p.date = date;
+        p.liste = liste;
+        p.mot = mot;
+        return partie_d_eleve{"Léa", p};
+    };
+    const std::vector<partie_d_eleve> parties = {
+        partie("2026-12-01 08:00:00", "animaux.txt", "chat"),
+        partie("2026-12-01 23:59:59", "ville.txt", "rue"),
+        partie("2026-12-02 00:00:00", "animaux.txt", "chien"),
+        partie("2026-12-10 12:00:00", "animaux.txt", "loup"),
+    };
+    const struct {
+        filtre_tableau filtre;
+        std::vector<std::string> gardes;
+    } cas[] = {
+        {{}, {"chat", "rue", "chien", "loup"}},
+        {{"animaux.txt", "", ""}, {"chat", "chien", "loup"}},
+        {{"", "2026-12-01", "2026-12-01"}, {"chat", "rue"}},
+        {{"", "2026-12-02", ""}, {"chien", "loup"}},
+        {{"", "", "2026-12-02"}, {"chat", "rue", "chien"}},
+        {{"animaux.txt", "2026-12-02", "2026-12-09"}, {"chien"}},
+        {{"absente.txt", "", ""}, {}},
+        {{"", "2026-12-11", "2026-12-01"}, {}},
+    };
+    for (const auto& [filtre, gardes] : cas) {
+        std::vector<std::string> mots;
+        for (const partie_d_eleve& p : parties_filtrees(parties, filtre)) mots.push_back(p.partie.mot);
+        EXPECT_EQ(mots, gardes) << filtre.liste << " " << filtre.du << " " << filtre.au;
+    }
+    EXPECT_EQ(listes_jouees(parties), (std::vector<std::string>{"animaux.txt", "ville.txt"}));
+}
+
 }  // namespace

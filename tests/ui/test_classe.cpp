@@ -2,6 +2,8 @@
 // Class mode through the real window: who plays, each pupil's own files,
 // a pupil playing elsewhere, and the class's export read back.
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
@@ -11,8 +13,11 @@
 
 #include "outils.hpp"
 #include "storage/classe.hpp"
+#include "storage/code_enseignant.hpp"
+#include "storage/journal_eleve.hpp"
 #include "ui/dialogs/dialogue_classe.hpp"
 #include "ui/dialogs/dialogue_qui_joue.hpp"
+#include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/qt/texte_qt.hpp"
 
 namespace {
@@ -78,6 +83,9 @@ private slots:
     void code_de_l_enseignant();
     void journal_impossible_a_ecrire();
     void tableau_en_pdf();
+    void tableau_filtre();
+    void statistiques_de_revision();
+    void effacer_les_resultats();
 };
 
 // Each pupil wins, loses, and wins with a hint; their games go to their own
@@ -392,6 +400,166 @@ void TestClasse::tableau_en_pdf()
     for (const QString& attendu : {QStringLiteral("Tableaudelaclasse"), QStringLiteral("Léa"), QStringLiteral("12"),
                                    QStringLiteral("été,chat"), QStringLiteral("王小明")})
         QVERIFY2(lu.contains(attendu), qPrintable(attendu + QStringLiteral(" ? ") + lu.left(300)));
+}
+
+// The table's list and days chosen in its dialog change each pupil's figures.
+void TestClasse::tableau_filtre()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    {
+        classe c;
+        QCOMPARE(QString::fromStdString(c.charger(nom_systeme(d.chemin(QStringLiteral("classe"))))), QString());
+        const struct {
+            const char* date;
+            const char* liste;
+        } parties[] = {{"2026-12-01 09:00:00", "animaux.txt"}, {"2026-12-05 09:00:00", "ville.txt"},
+                       {"2026-12-09 09:00:00", "animaux.txt"}};
+        for (const eleve& e : c.eleves()) {
+            verrou_eleve v;
+            QCOMPARE(QString::fromStdString(v.prendre(c, e)), QString());
+            for (const auto& [date, liste] : parties) {
+                partie_de_classe p;
+                p.date = date;
+                p.liste = liste;
+                p.mot = "chat";
+                p.gagnee = true;
+                QVERIFY(ajouter_au_journal(c.fichier_de(e, nom_journal_eleve), p).reussi);
+            }
+            if (&e == &c.eleves().front()) break;
+        }
+    }
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[1]));
+    auto f = ouvrir_fenetre(d);
+    r.puis([](QWidget* w) {
+        auto* t = w->findChild<QTableWidget*>(QStringLiteral("tableau"));
+        auto* liste = w->findChild<QComboBox*>(QStringLiteral("filtre_liste"));
+        auto* du = w->findChild<QDateEdit*>(QStringLiteral("filtre_du"));
+        auto* au = w->findChild<QDateEdit*>(QStringLiteral("filtre_au"));
+        QVERIFY(t && liste && du && au);
+        const auto parties_de_lea = [t] {
+            const QList<QTableWidgetItem*> l = t->findItems(QStringLiteral("Léa"), Qt::MatchExactly);
+            return l.size() == 1 ? t->item(l[0]->row(), 1)->data(Qt::DisplayRole).toInt() : -1;
+        };
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(parties_de_lea(), 3);
+        QCOMPARE(liste->count(), 3);
+        liste->setCurrentIndex(liste->findText(QStringLiteral("animaux.txt")));
+        QCOMPARE(parties_de_lea(), 2);
+        du->setDate(QDate(2026, 12, 2));
+        QCOMPARE(parties_de_lea(), 1);
+        QCOMPARE(t->item(t->findItems(QStringLiteral("Léa"), Qt::MatchExactly)[0]->row(), 5)->text(),
+                 QStringLiteral("2026-12-09 09:00:00"));
+        au->setDate(QDate(2026, 12, 8));
+        QCOMPARE(parties_de_lea(), 0);
+        liste->setCurrentIndex(0);
+        du->setDate(du->minimumDate());
+        au->setDate(au->minimumDate());
+        QCOMPARE(parties_de_lea(), 3);
+        QCOMPARE(t->rowCount(), 3);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    f->Tableau_de_la_classeClick();
+    QCOMPARE(r.restantes(), 0u);
+}
+
+// With review on, the statistics show the pupil's mastery of each word and
+// the words to review, and print them; with it off, neither.
+void TestClasse::statistiques_de_revision()
+{
+    for (const bool revision : {true, false}) {
+        Dossier d;
+        preparer_la_classe(d);
+        d.parametres({d.racine(), QStringLiteral("liste.txt"), QStringLiteral("0"), QStringLiteral("3"),
+                      QStringLiteral("11597567"),
+                      revision ? QStringLiteral("classe=1;revision=1") : QStringLiteral("classe=1")});
+        Repondeur r;
+        r.puis(choisir_l_eleve(eleves[0]));
+        auto f = ouvrir_fenetre(d);
+        r.puis(cliquer("Continuer")).puis(cliquer("Continuer"));
+        jouer(*f, "bdefgi");
+        jouer(*f, "chat");
+        QTRY_COMPARE(r.restantes(), 0u);
+        r.puis([revision](QWidget* w) {
+            auto* s = qobject_cast<DialogueStatistiques*>(w);
+            QVERIFY(s);
+            if (revision) {
+                QVERIFY(s->maitrises() && s->motsARevoir());
+                QCOMPARE(s->maitrises()->text(), QStringLiteral("chat\u00A0: 1 sur 2"));
+                QCOMPARE(s->motsARevoir()->text(), QStringLiteral("chat"));
+            } else {
+                QVERIFY(!s->maitrises() && !s->motsARevoir());
+            }
+            s->accept();
+        });
+        f->Button_statistiquesClick(f->Button_statistiques);
+        QCOMPARE(r.restantes(), 0u);
+    }
+    bilan_revision b;
+    b.maitrises = {{"\xE9t\xE9", 4, 5}};
+    const QList<entree_a_imprimer> imprimees = entrees_de_revision(b);
+    QCOMPARE(imprimees.size(), 2);
+    QCOMPARE(imprimees[0].tete + imprimees[0].texte, QStringLiteral("été4 sur 5"));
+    QCOMPARE(imprimees[1].texte, QStringLiteral("aucun"));
+}
+
+// Another pupil's results, cleared from the class's dialog behind the code,
+// once confirmed; the pupil playing here is refused by name.
+void TestClasse::effacer_les_resultats()
+{
+    Dossier d;
+    preparer_la_classe(d);
+    Repondeur r;
+    r.puis(choisir_l_eleve(eleves[0]));
+    auto f = ouvrir_fenetre(d);
+    const classe& c = f->joueur().classe();
+    const eleve jean = *c.trouver(en_utf8(eleves[1]));
+    const eleve wang = *c.trouver(en_utf8(eleves[2]));
+    for (const eleve& e : {jean, wang}) {
+        verrou_eleve v;
+        QCOMPARE(QString::fromStdString(v.prendre(c, e)), QString());
+        for (const char* nom : {"mem_1.txt", "parties.txt"}) QVERIFY(ecrire_fichier_atomique(c.fichier_de(e, nom), "x\n").reussi);
+    }
+    const auto restent = [&](const eleve& e) {
+        return QFile::exists(nom_qt(c.fichier_de(e, "mem_1.txt"))) && QFile::exists(nom_qt(c.fichier_de(e, "parties.txt")));
+    };
+    QCOMPARE(QString::fromStdString(definir_code(c.dossier(), "1234")), QString());
+
+    // Without the code the dialog does not open.
+    r.puis([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(restent(jean));
+
+    r.vus.clear();
+    const auto effacer = [&](const QString& nom) {
+        return [nom](QWidget* w) {
+            choisir_dans_la_liste(nom)(w);
+            cliquer_plus_tard(QStringLiteral("Effacer les résultats…"))(w);
+        };
+    };
+    r.puis(saisir_le_nom(QStringLiteral("1234")))
+        .puis(effacer(eleves[1]))
+        .puis(cliquer("Non"))
+        .puis([&](QWidget* w) {
+            QVERIFY(restent(jean));
+            effacer(eleves[1])(w);
+        })
+        .puis(cliquer("Oui"))
+        .puis(effacer(eleves[0]))
+        .puis(cliquer("Oui"))
+        .puis(cliquer("OK"))
+        .puis(cliquer("Fermer"));
+    f->ClasseClick();
+    QCOMPARE(r.restantes(), 0u);
+    QVERIFY(!QFile::exists(nom_qt(c.fichier_de(jean, "mem_1.txt"))));
+    QVERIFY(!QFile::exists(nom_qt(c.fichier_de(jean, "parties.txt"))));
+    QVERIFY(restent(wang));
+    const auto refus = std::find_if(r.vus.begin(), r.vus.end(), [](const QString& v) {
+        return v.contains(QStringLiteral("Léa")) && v.contains(QStringLiteral("joue déjà"));
+    });
+    QVERIFY2(refus != r.vus.end(), qPrintable(r.vus.join('|')));
 }
 
 QTEST_MAIN(TestClasse)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/dialogue_classe.hpp"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -12,7 +14,9 @@
 
 #include "ui/dialogs/dialogues.hpp"
 #include "ui/dialogs/habillage_dialogue.hpp"
+#include "core/codage.hpp"
 #include "storage/code_enseignant.hpp"
+#include "storage/journal_eleve.hpp"
 #include "ui/qt/texte_qt.hpp"
 
 namespace {
@@ -55,6 +59,7 @@ DialogueClasse::DialogueClasse(QWidget* fenetre, const QColor& fond, classe& c) 
         {QStringLiteral("&Renommer…"), &DialogueClasse::renommer},
         {QStringLiteral("Re&tirer"), &DialogueClasse::retirer},
         {QStringLiteral("&Code de l'enseignant…"), &DialogueClasse::changer_le_code},
+        {QStringLiteral("&Effacer les résultats…"), &DialogueClasse::effacer_les_resultats},
     };
     for (const auto& [texte, action] : actions) {
         QPushButton* b = bouton_de_dialogue(this, texte);
@@ -108,6 +113,20 @@ void DialogueClasse::retirer()
     conclure(classe_.retirer(en_utf8(i->text())));
 }
 
+// This dialog opens behind the teacher's code, which so guards this too.
+void DialogueClasse::effacer_les_resultats()
+{
+    const QListWidgetItem* i = liste_->currentItem();
+    if (!i) return;
+    const eleve* e = classe_.trouver(en_utf8(i->text()));
+    if (!e) return;
+    const QString question = QStringLiteral("Effacer les résultats de «\u00A0%1\u00A0»\u00A0? Son historique et le "
+                                            "journal de ses parties seront perdus.")
+                                 .arg(i->text());
+    if (question_oui_non(this, question) != reponse::oui) return;
+    if (const std::string m = effacer_resultats(classe_, *e); !m.empty()) avertir(this, depuis_utf8(m));
+}
+
 // Asked twice, so that a slip of the finger locks no one out; empty removes it.
 void DialogueClasse::changer_le_code()
 {
@@ -146,21 +165,73 @@ QList<entree_a_imprimer> entrees_du_tableau(const std::vector<ligne_tableau>& li
 DialogueTableauClasse::DialogueTableauClasse(QWidget* fenetre, const QColor& fond, const std::vector<ligne_tableau>& lignes)
     : QDialog(fenetre), lignes_(lignes)
 {
-    habiller_dialogue(this, fenetre, fond, QStringLiteral("Tableau de la classe"));
-    auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(titre_de_dialogue(this, fenetre, QStringLiteral("Tableau de la classe")));
-    const QStringList entetes = {QStringLiteral("Élève"),          QStringLiteral("Parties"),
-                                 QStringLiteral("Gagnées"),        QStringLiteral("Lettres ratées"),
-                                 QStringLiteral("Indices"),        QStringLiteral("Dernière partie"),
-                                 QStringLiteral("Mots à revoir")};
-    tableau_ = new QTableWidget(static_cast<int>(lignes.size()), static_cast<int>(entetes.size()), this);
-    tableau_->setObjectName(QStringLiteral("tableau"));
-    tableau_->setAccessibleName(QStringLiteral("Tableau de la classe"));
-    tableau_->setHorizontalHeaderLabels(entetes);
-    tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
-        const ligne_tableau& l = lignes[static_cast<std::size_t>(r)];
+    construire(fenetre, fond, nullptr);
+    remplir();
+}
+
+DialogueTableauClasse::DialogueTableauClasse(QWidget* fenetre, const QColor& fond, const classe& c,
+                                             std::vector<partie_d_eleve> parties)
+    : QDialog(fenetre), classe_(&c), parties_(std::move(parties))
+{
+    construire(fenetre, fond, construire_les_filtres());
+    filtrer();
+}
+
+// The list's name shown as the export shows it, its bytes kept to filter.
+QLayout* DialogueTableauClasse::construire_les_filtres()
+{
+    auto* rangee = new QHBoxLayout;
+    liste_ = new QComboBox(this);
+    liste_->setObjectName(QStringLiteral("filtre_liste"));
+    liste_->addItem(QStringLiteral("Toutes les listes"), QByteArray());
+    for (const std::string& l : listes_jouees(parties_))
+        liste_->addItem(depuis_utf8(utf8_valide(l) ? l : cp1252_vers_utf8(l)), QByteArray::fromStdString(l));
+    // The earliest date stands for no bound, shown as such.
+    const auto jour = [this](const QString& nom, const QString& accessible) {
+        auto* d = new QDateEdit(this);
+        d->setObjectName(nom);
+        d->setAccessibleName(accessible);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setMinimumDate(QDate(2000, 1, 1));
+        d->setSpecialValueText(QStringLiteral("sans limite"));
+        d->setDate(d->minimumDate());
+        connect(d, &QDateEdit::dateChanged, this, &DialogueTableauClasse::filtrer);
+        return d;
+    };
+    du_ = jour(QStringLiteral("filtre_du"), QStringLiteral("Parties du"));
+    au_ = jour(QStringLiteral("filtre_au"), QStringLiteral("Parties jusqu'au"));
+    const std::pair<QString, QWidget*> champs[] = {
+        {QStringLiteral("&Liste\u00A0:"), liste_}, {QStringLiteral("&Du\u00A0:"), du_}, {QStringLiteral("&Au\u00A0:"), au_}};
+    for (const auto& [texte, champ] : champs) {
+        auto* etiquette = new QLabel(texte, this);
+        etiquette->setBuddy(champ);
+        rangee->addWidget(etiquette);
+        rangee->addWidget(champ);
+    }
+    rangee->addStretch();
+    connect(liste_, &QComboBox::currentIndexChanged, this, &DialogueTableauClasse::filtrer);
+    return rangee;
+}
+
+void DialogueTableauClasse::filtrer()
+{
+    if (!classe_ || !liste_ || !du_ || !au_) return;
+    const auto jour = [](const QDateEdit* d) {
+        return d->date() == d->minimumDate() ? std::string() : d->date().toString(Qt::ISODate).toStdString();
+    };
+    const filtre_tableau f{liste_->currentData().toByteArray().toStdString(), jour(du_), jour(au_)};
+    lignes_ = tableau_de_la_classe(*classe_, parties_filtrees(parties_, f));
+    remplir();
+}
+
+void DialogueTableauClasse::remplir()
+{
+    tableau_->setSortingEnabled(false);
+    tableau_->clearContents();
+    tableau_->setRowCount(static_cast<int>(lignes_.size()));
+    for (int r = 0; r < static_cast<int>(lignes_.size()); ++r) {
+        const ligne_tableau& l = lignes_[static_cast<std::size_t>(r)];
         tableau_->setItem(r, 0, new QTableWidgetItem(depuis_utf8(l.eleve)));
         tableau_->setItem(r, 1, nombre(l.parties));
         tableau_->setItem(r, 2, nombre(l.gagnees));
@@ -170,8 +241,26 @@ DialogueTableauClasse::DialogueTableauClasse(QWidget* fenetre, const QColor& fon
         tableau_->setItem(r, 6, new QTableWidgetItem(mots(l.a_revoir)));
     }
     tableau_->setSortingEnabled(true);
-    tableau_->horizontalHeader()->setStretchLastSection(true);
     tableau_->resizeColumnsToContents();
+}
+
+void DialogueTableauClasse::construire(QWidget* fenetre, const QColor& fond, QLayout* filtres)
+{
+    habiller_dialogue(this, fenetre, fond, QStringLiteral("Tableau de la classe"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(titre_de_dialogue(this, fenetre, QStringLiteral("Tableau de la classe")));
+    if (filtres) colonne->addLayout(filtres);
+    const QStringList entetes = {QStringLiteral("Élève"),          QStringLiteral("Parties"),
+                                 QStringLiteral("Gagnées"),        QStringLiteral("Lettres ratées"),
+                                 QStringLiteral("Indices"),        QStringLiteral("Dernière partie"),
+                                 QStringLiteral("Mots à revoir")};
+    tableau_ = new QTableWidget(0, static_cast<int>(entetes.size()), this);
+    tableau_->setObjectName(QStringLiteral("tableau"));
+    tableau_->setAccessibleName(QStringLiteral("Tableau de la classe"));
+    tableau_->setHorizontalHeaderLabels(entetes);
+    tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableau_->horizontalHeader()->setStretchLastSection(true);
     colonne->addWidget(tableau_);
     auto* bas = new QHBoxLayout;
     const QString titre = QStringLiteral("Tableau de la classe");

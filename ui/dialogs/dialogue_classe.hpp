@@ -13,6 +13,8 @@
 #include "ui/dialogs/impression.hpp"
 #include "storage/export_classe.hpp"
 
+class QComboBox;
+class QDateEdit;
 class QListWidget;
 class QTableWidget;
 
@@ -26,6 +28,7 @@ private:
     void renommer();
     void retirer();
     void changer_le_code();
+    void effacer_les_resultats();
     // Shows the refusal, or writes the class; true when written.
     bool conclure(const std::string& refus);
     void remplir();
@@ -42,9 +45,21 @@ class DialogueTableauClasse : public QDialog {
     Q_OBJECT
 public:
     DialogueTableauClasse(QWidget* fenetre, const QColor& fond, const std::vector<ligne_tableau>& lignes);
+    // With the class's games, filtered by list and by days.
+    DialogueTableauClasse(QWidget* fenetre, const QColor& fond, const classe& c, std::vector<partie_d_eleve> parties);
     QTableWidget* tableau() const { return tableau_; }
 
 private:
-    QTableWidget* tableau_;
+    void construire(QWidget* fenetre, const QColor& fond, QLayout* filtres);
+    QLayout* construire_les_filtres();
+    void filtrer();
+    void remplir();
+
+    QTableWidget* tableau_ = nullptr;
     std::vector<ligne_tableau> lignes_;
+    const classe* classe_ = nullptr;
+    std::vector<partie_d_eleve> parties_;
+    QComboBox* liste_ = nullptr;
+    QDateEdit* du_ = nullptr;
+    QDateEdit* au_ = nullptr;
 };

@@ -251,10 +251,39 @@ DialogueStatistiques::DialogueStatistiques(QWidget* parent, const statistiques& 
     auto* imprimer = new Bouton(this, QStringLiteral("Imprimer…"), QRect(0, 0, 113, 30));
     imprimer->poserPoliceDessin(police(ms_sans_serif, 16));
     imprimer->setFixedSize(113, 30);
-    connect(imprimer, &QPushButton::clicked, this, [this] { imprimer_statistiques(this, statistiques_); });
+    connect(imprimer, &QPushButton::clicked, this, [this] {
+        if (revision_)
+            imprimer_statistiques(this, statistiques_, *revision_);
+        else
+            imprimer_statistiques(this, statistiques_);
+    });
     imprimer_ = imprimer;
     fermer_->installEventFilter(this);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DialogueStatistiques::montrerRevision(const bilan_revision& b)
+{
+    revision_ = b;
+    auto* colonne = qobject_cast<QVBoxLayout*>(layout());
+    if (!colonne || maitrises_) return;
+    const QList<entree_a_imprimer> entrees = entrees_de_revision(b);
+    QStringList maitrises;
+    for (qsizetype i = 0; i + 1 < entrees.size(); ++i)
+        maitrises << entrees[i].tete + QStringLiteral("\u00A0: ") + entrees[i].texte;
+    int place = colonne->indexOf(graphique_);
+    colonne->insertWidget(place++, texte(this, QStringLiteral("Mots sur leurs cinq dernières parties\u00A0:"), 16));
+    maitrises_ = texte(this, maitrises.isEmpty() ? QStringLiteral("aucun") : maitrises.join(QStringLiteral(", ")), 16);
+    maitrises_->setObjectName(QStringLiteral("maitrises"));
+    maitrises_->setWordWrap(true);
+    maitrises_->setFixedWidth(graphique_largeur);
+    colonne->insertWidget(place++, maitrises_);
+    colonne->insertWidget(place++, texte(this, entrees.back().tete, 16));
+    mots_a_revoir_ = texte(this, entrees.back().texte, 16, clRed);
+    mots_a_revoir_->setObjectName(QStringLiteral("mots_a_revoir"));
+    mots_a_revoir_->setWordWrap(true);
+    mots_a_revoir_->setFixedWidth(graphique_largeur);
+    colonne->insertWidget(place, mots_a_revoir_);
 }
 
 // Outside the layout as "Imprimer…" is, for the same reason.

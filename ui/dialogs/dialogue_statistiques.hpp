@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
+
+#include "core/revision.hpp"
 
 #include "storage/statistiques.hpp"
 
@@ -55,6 +58,10 @@ public:
     // The daily word's series, left of "Fermer" on its row; none until shown.
     void montrerSeriesDuJour(int serie, int meilleure);
     QLabel* seriesDuJour() const { return series_du_jour_; }
+    // Review's figures above the chart, and printed with the others.
+    void montrerRevision(const bilan_revision& b);
+    QLabel* maitrises() const { return maitrises_; }
+    QLabel* motsARevoir() const { return mots_a_revoir_; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -67,4 +74,7 @@ private:
     GraphiqueLongueurs* graphique_ = nullptr;
     QPushButton* imprimer_ = nullptr;
     QLabel* series_du_jour_ = nullptr;
+    std::optional<bilan_revision> revision_;
+    QLabel* maitrises_ = nullptr;
+    QLabel* mots_a_revoir_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "core/impression_liste.hpp"
 #include "core/listes.hpp"
 #include "core/regles_listes.hpp"
+#include "core/revision.hpp"
 #include "ui/dialogs/dialogue_statistiques.hpp"
 #include "ui/dialogs/dialogues.hpp"
 #include "system/fichier.hpp"
@@ -295,6 +296,18 @@ QList<entree_a_imprimer> entrees_des_statistiques(const statistiques& s)
     return entrees;
 }
 
+QList<entree_a_imprimer> entrees_de_revision(const bilan_revision& b)
+{
+    QList<entree_a_imprimer> entrees;
+    for (const maitrise_mot& m : b.maitrises)
+        entrees << entree_a_imprimer{en_qt(m.mot), QStringLiteral("%1 sur %2").arg(m.sues).arg(m.jouees)};
+    QStringList mots;
+    for (const std::string& m : b.a_revoir) mots << en_qt(m);
+    entrees << entree_a_imprimer{QStringLiteral("Mots à revoir\u00A0:"),
+                                 mots.isEmpty() ? QStringLiteral("aucun") : mots.join(QStringLiteral(", "))};
+    return entrees;
+}
+
 void preparer_pdf(QPdfWriter& pdf, const QString& titre)
 {
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -487,5 +500,11 @@ void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QL
 void imprimer_statistiques(QWidget* parent, const statistiques& s)
 {
     imprimer_avec_dialogue(parent, QStringLiteral("Statistiques"), entrees_des_statistiques(s),
+                           QStringLiteral("aucune partie"));
+}
+
+void imprimer_statistiques(QWidget* parent, const statistiques& s, const bilan_revision& b)
+{
+    imprimer_avec_dialogue(parent, QStringLiteral("Statistiques"), entrees_des_statistiques(s) + entrees_de_revision(b),
                            QStringLiteral("aucune partie"));
 }

@@ -17,6 +17,7 @@ class QPdfWriter;
 class QPaintDevice;
 class QPainter;
 class QWidget;
+struct bilan_revision;
 struct document_a_imprimer;
 struct listes_de_mots;
 struct statistiques;
@@ -104,6 +105,8 @@ QList<entree_a_imprimer> entrees_de_la_liste(const listes_de_mots& l, bool mode_
 QString titre_de_liste(const QString& nom, qsizetype nombre);
 // What the statistics dialog shows, figure by figure, then by word length.
 QList<entree_a_imprimer> entrees_des_statistiques(const statistiques& s);
+// Review's part of them: each word's mastery, then the words to review.
+QList<entree_a_imprimer> entrees_de_revision(const bilan_revision& b);
 
 // A4, margins of 15 mm: the PDF's pages.
 void preparer_pdf(QPdfWriter& pdf, const QString& titre);
@@ -128,3 +131,4 @@ void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QS
 void enregistrer_pdf_avec_dialogue(QWidget* parent, const QString& nom, const QList<partie_imprimee>& parties);
 // The statistics, printed as the list is, under the title "Statistiques".
 void imprimer_statistiques(QWidget* parent, const statistiques& s);
+void imprimer_statistiques(QWidget* parent, const statistiques& s, const bilan_revision& b);

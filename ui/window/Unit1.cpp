@@ -923,6 +923,7 @@ void TForm1::Button_statistiquesClick(QObject*)
 {
     DialogueStatistiques d(this, calculer_statistiques(historique_->lignes()), couleur_qt(Color()));
     d.montrerSeriesDuJour(partie_du_jour_.serie(jour_du_joueur()), partie_du_jour_.etat().meilleure_serie);
+    if (preferences_.mode_classe && preferences_.revision && joueur_.eleve_en_jeu()) d.montrerRevision(joueur_.bilan());
     d.exec();
 }
 

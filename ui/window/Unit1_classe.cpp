@@ -126,7 +126,7 @@ void TForm1::Tableau_de_la_classeClick()
     if (!acces_enseignant()) return;
     const parties_lues lues = parties_de_la_classe(joueur_.classe());
     for (const std::string& a : lues.avertissements) avertir(this, depuis_utf8(a));
-    DialogueTableauClasse(this, couleur_qt(Color()), tableau_de_la_classe(joueur_.classe(), lues.parties)).exec();
+    DialogueTableauClasse(this, couleur_qt(Color()), joueur_.classe(), lues.parties).exec();
 }
 
 void TForm1::Exporter_les_resultatsClick()

@@ -30,6 +30,15 @@ std::string joueur_de_classe::choisir(const eleve& e)
     return {};
 }
 
+bilan_revision joueur_de_classe::bilan() const
+{
+    if (!eleve_) return {};
+    const journal_lu j = lire_journal(lire_fichier(fichier_journal()).octets);
+    std::vector<jeu_revise> jeux;
+    for (const partie_de_classe& p : j.parties) jeux.push_back({p.mot, p.gagnee, p.indices > 0});
+    return bilan_de_revision(jeux);
+}
+
 void joueur_de_classe::personne()
 {
     verrou_.rendre();

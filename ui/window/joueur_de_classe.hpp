@@ -37,6 +37,8 @@ public:
     void quand_le_journal_echoue(std::function<void(const std::string&)> f) { echec_ = std::move(f); }
     // The pupil's review, from their journal; empty with no pupil.
     ::revision& revision() { return revision_; }
+    // Each word's mastery and the words to review, from their journal.
+    bilan_revision bilan() const;
 
     void partie_commencee(const partie& p) override;
     void indice_montre(const indice_donne& indice) override;
