@@ -68,7 +68,17 @@ def verifier_radicaux(entrees):
         for p in sorted(parties):
             if p in mots:
                 fautes.append(f"{e.lieu()} : « {p} », partie du mot, dans « {e.definition} »")
+        for m in sorted(set(mots)):
+            if bout_du_mot(plie(e.mot), m):
+                fautes.append(f"{e.lieu()} : « {m} », début ou fin du mot, dans « {e.definition} »")
     return fautes
+
+
+def bout_du_mot(mot, m):
+    """A word of five letters or more of the definition that begins or ends
+    the word written as one: the part of a compound without its hyphen
+    (autoroute, parapluie) or a stem with its suffix (poussette, désordre)."""
+    return 5 <= len(m) < len(mot) and " " not in mot and (mot.startswith(m) or mot.endswith(m))
 
 
 def verifier_tirets(entrees):

@@ -323,8 +323,8 @@ TEST(ListesFournies, ListeParDefautInchangee) {
     ASSERT_EQ(c.etat, etat_lecture::lu);
     std::uint64_t empreinte = 0xcbf29ce484222325u;  // FNV-1a
     for (const char o : c.octets) empreinte = (empreinte ^ static_cast<unsigned char>(o)) * 0x100000001b3u;
-    EXPECT_EQ(c.octets.size(), 81558u);
-    EXPECT_EQ(empreinte, 0xa55f032458497b58u);
+    EXPECT_EQ(c.octets.size(), 81763u);
+    EXPECT_EQ(empreinte, 0x7260a2077f684530u);
 }
 
 std::string nom_de_cas(const testing::TestParamInfo<liste_fournie>& i) { return i.param.nom_test; }

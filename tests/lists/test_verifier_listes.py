@@ -26,7 +26,12 @@ class Verifications(unittest.TestCase):
                ("porte-monnaie", "petit sac pour la monnaie", True),
                ("porte-monnaie", "petit sac pour les pièces", False),
                ("coup de pouce", "petite aide pour avancer", False),  # "de" and "pour" are no parts
-               ("chat", "animal qui chasse", False)]  # under 5 letters, the word alone counts
+               ("chat", "animal qui chasse", False),  # under 5 letters, the word alone counts
+               # A compound written as one word, or a stem and its suffix.
+               ("autoroute", "grande route rapide", True),
+               ("parapluie", "objet qui protège de la pluie", True),
+               ("poussette", "voiture d'enfant que l'on pousse", True),
+               ("hirondelle", "oiseau qui fait son nid sous les toits", False)]
         for mot, definition, en_faute in cas:
             with self.subTest(mot=mot, definition=definition):
                 self.assertEqual(bool(v.verifier_radicaux([entree(THEME, 1, mot, definition)])), en_faute)
