@@ -100,10 +100,18 @@ std::string dossier_classe_pres_de(const std::string& fichier_historique) {
                                     : fichier_historique.substr(0, sep + 1) + nom_dossier_classe;
 }
 
-std::string nom_eleve_nettoye(std::string_view nom) { return std::string(sans_blancs(nom)); }
+// Byte-order marks, which a column pasted from several files may hold at
+// any line's start, are invisible: none is kept, so that a name written
+// first in the file reads back as itself.
+std::string nom_eleve_nettoye(std::string_view nom) {
+    std::string s(nom);
+    for (std::size_t i = s.find(bom_utf8); i != std::string::npos; i = s.find(bom_utf8, i)) s.erase(i, bom_utf8.size());
+    return std::string(sans_blancs(s));
+}
 
-std::string nom_eleve_refuse(std::string_view nom) {
-    nom = sans_blancs(nom);
+std::string nom_eleve_refuse(std::string_view brut) {
+    const std::string nettoye = nom_eleve_nettoye(brut);
+    const std::string_view nom = nettoye;
     if (nom.empty()) return "le nom est vide";
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < nom.size();) {
@@ -131,7 +139,7 @@ noms_lus lire_noms_eleves(std::string_view octets) {
         std::string_view ligne = octets.substr(0, fin);
         octets = fin == std::string_view::npos ? std::string_view() : octets.substr(fin + 1);
         if (ligne.ends_with('\r')) ligne.remove_suffix(1);
-        if (sans_blancs(ligne).empty()) continue;
+        if (nom_eleve_nettoye(ligne).empty()) continue;
         const std::string ligne_n = "ligne " + std::to_string(numero_ligne);
         if (const std::string refus = nom_eleve_refuse(ligne); !refus.empty()) {
             lus.erreurs.push_back(ligne_n + "\u00A0: " + refus);

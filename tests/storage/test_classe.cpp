@@ -63,6 +63,16 @@ TEST(NomsEleves, LignesDuFichier) {
     EXPECT_NE(lus.erreurs[0].find("ligne 1"), std::string::npos) << lus.erreurs[0];
 }
 
+// Files pasted together leave byte-order marks at lines' starts: they are
+// no part of a name, which then reads back as itself once written first.
+TEST(NomsEleves, MarquesDOrdreAuMilieu) {
+    const noms_lus lus = lire_noms_eleves("Tom\n\xEF\xBB\xBF/x\n\xEF\xBB\xBF\n\xEF\xBB\xBF" "Léa\xEF\xBB\xBF\n");
+    EXPECT_EQ(lus.noms, (std::vector<std::string>{"Tom", "/x", "Léa"}));
+    EXPECT_TRUE(lus.erreurs.empty());
+    const std::vector<std::string> premier_en_tete{"/x", "Tom"};
+    EXPECT_EQ(lire_noms_eleves(ecrire_noms_eleves(premier_en_tete)).noms, premier_en_tete);
+}
+
 struct fixture_classe : ::testing::Test {
     dossier_temporaire d;
     std::string dossier = d.chemin("classe");
