@@ -104,8 +104,17 @@ std::string dossier_classe_pres_de(const std::string& fichier_historique) {
 // any line's start, are invisible: none is kept, so that a name written
 // first in the file reads back as itself.
 std::string nom_eleve_nettoye(std::string_view nom) {
-    std::string s(nom);
-    for (std::size_t i = s.find(bom_utf8); i != std::string::npos; i = s.find(bom_utf8, i)) s.erase(i, bom_utf8.size());
+    std::string s;
+    for (std::size_t i = 0; i < nom.size();) {
+        char32_t cp = 0;
+        const std::size_t n = caractere_utf8(nom, i, cp);
+        if (n == 0) {
+            s += nom[i++];  // not UTF-8: kept, for the refusal to name
+            continue;
+        }
+        if (cp != 0xFEFF) s.append(nom.substr(i, n));
+        i += n;
+    }
     return std::string(sans_blancs(s));
 }
 
@@ -120,6 +129,8 @@ std::string nom_eleve_refuse(std::string_view brut) {
         if (n == 0) return "le nom n'est pas du texte UTF-8";
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029)
             return "le nom contient un caractère de contrôle";
+        // Left only where removing the others joined broken bytes into one.
+        if (cp == 0xFEFF) return "le nom n'est pas du texte UTF-8";
         i += n;
         ++caracteres;
     }
